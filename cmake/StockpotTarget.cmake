@@ -1,0 +1,17 @@
+# Common compile settings for every target of the project.
+function(stockpot_settings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(STOCKPOT_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
+                                             -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# A library made of every source file below DIR (new files are picked up without editing CMake).
+function(stockpot_library target dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  stockpot_settings(${target})
+endfunction()

@@ -1,0 +1,47 @@
+# Shared by scripts/play and scripts/test: install what is missing, configure, build.
+# Sourced, not run.
+
+STOCKPOT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# Debian packages the build and the game need.
+STOCKPOT_PACKAGES=(
+    cmake g++ make pkg-config
+    nlohmann-json3-dev libsqlite3-dev libsodium-dev libcurl4-openssl-dev libcpp-httplib-dev
+    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+    libgtest-dev libbenchmark-dev
+)
+
+die() {
+    echo "stockpot: $*" >&2
+    exit 1
+}
+
+# Installs the packages of STOCKPOT_PACKAGES and of the arguments that are not yet installed.
+ensure_packages() {
+    local wanted=("${STOCKPOT_PACKAGES[@]}" "$@") missing=() p
+    for p in "${wanted[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    command -v apt-get >/dev/null || die "these Debian packages are missing and apt-get is not here: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || die "installing ${missing[*]} needs root, and sudo is not here"
+        sudo=(sudo)
+    fi
+    echo "stockpot: installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq || die "apt-get update failed; cannot install ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+        || die "apt-get could not install ${missing[*]}"
+}
+
+# configure_and_build DIR CMAKE-ARGS...
+configure_and_build() {
+    local dir="$1"
+    shift
+    cmake -S "$STOCKPOT_ROOT" -B "$dir" "$@" >"$dir.configure.log" 2>&1 \
+        || { cat "$dir.configure.log" >&2; die "cmake could not configure the build in $dir"; }
+    cmake --build "$dir" -j "$(nproc)" || die "the build in $dir failed"
+}

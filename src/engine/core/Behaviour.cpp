@@ -1,0 +1,54 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled_ == value) {
+        return;
+    }
+    enabled_ = value;
+    if (Attached()) {
+        app().UpdateEnabledState(*this);
+    }
+}
+
+bool Behaviour::IsActiveAndEnabled() const {
+    return Attached() && enabled_ && object().activeInHierarchy();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (!Attached() || object().Destroyed()) {
+        return {};
+    }
+    return app().routines().Start(std::move(routine), this);
+}
+
+void Behaviour::StopRoutine(RoutineHandle& handle) {
+    if (Attached() && !handle.Empty()) {
+        app().routines().Stop(handle);
+    }
+    handle = {};
+}
+
+void Behaviour::StopAllRoutines() {
+    if (Attached()) {
+        app().routines().StopAll(this);
+    }
+}
+
+bool Behaviour::RoutineRunning(RoutineHandle handle) const {
+    return Attached() && app().routines().Running(handle);
+}
+
+App& Behaviour::app() const {
+    return object().app();
+}
+
+const Time& Behaviour::time() const {
+    return app().time();
+}
+
+}  // namespace engine

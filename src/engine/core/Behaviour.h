@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class App;
+struct Time;
+
+// A component with a lifecycle and routines. The frame loop calls, in this order over an
+// object's life:
+//   Awake()      once, when the object is created (after a template or scene build has set
+//                its fields), whether or not it is active;
+//   OnEnable()   each time it becomes active and enabled;
+//   Start()      once, at the beginning of the first frame in which it is active and enabled;
+//   Update()     every frame while active and enabled;
+//   OnDisable()  each time it stops being active and enabled, and before it is destroyed;
+//   OnDestroy()  once, at the end of the frame in which its object was destroyed.
+// OnApplicationPause(bool) and OnApplicationQuit() reach every live behaviour.
+class Behaviour : public Component {
+  public:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    // Active in the hierarchy and enabled.
+    bool IsActiveAndEnabled() const;
+
+    // Starts a routine owned by this behaviour: it runs at once up to its first wait and is
+    // stopped when this behaviour's object is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle& handle);
+    void StopAllRoutines();
+    bool RoutineRunning(RoutineHandle handle) const;
+
+    // The app this behaviour runs in, and its frame clock.
+    App& app() const;
+    const Time& time() const;
+
+  private:
+    friend class Object;
+    friend class App;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran more recently than OnDisable
+    std::size_t appIndex_ = 0;    // place in the app's list of live behaviours
+};
+
+}  // namespace engine

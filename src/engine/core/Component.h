@@ -1,0 +1,32 @@
+#pragma once
+
+namespace engine {
+
+class Object;
+class Transform;
+
+// Something attached to a scene object: a behaviour or a widget. The object owns its
+// components and destroys them with itself.
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    // The object this component is attached to. Only valid once attached.
+    Object& object() const { return *object_; }
+    Transform& transform() const;
+    bool Attached() const { return object_ != nullptr; }
+
+    // Pointer input: a tap goes to the topmost object with a pointer target under it, then to
+    // the first component on it or its ancestors that handles the click.
+    virtual bool IsPointerTarget() const { return false; }
+    virtual bool OnPointerClick() { return false; }
+
+  private:
+    friend class Object;
+    Object* object_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/core/RoutineScheduler.h"
+
+namespace engine {
+
+namespace {
+// Waits end on the first frame whose time reaches the wake time; the tolerance keeps a wait of
+// exactly N frame times from slipping a frame through the rounding of the summed frame times.
+constexpr double kWakeTolerance = 1e-6;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Behaviour* owner) {
+    if (!routine.Valid()) {
+        return {};
+    }
+    std::uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+        slots_.back().index = index;
+    }
+    RoutineSlot& slot = slots_[index];
+    slot.scheduler = this;
+    slot.owner = owner;
+    slot.root = routine.Release();
+    slot.leaf = slot.root;
+    slot.root.promise().slot = &slot;
+    slot.inUse = true;
+    slot.finished = false;
+    slot.stopRequested = false;
+    ++live_;
+    const RoutineHandle handle{index, slot.generation};
+    Resume(slot);
+    return handle;
+}
+
+RoutineSlot* RoutineScheduler::Find(RoutineHandle handle) {
+    if (handle.index >= slots_.size()) {
+        return nullptr;
+    }
+    RoutineSlot& slot = slots_[handle.index];
+    return slot.inUse && slot.generation == handle.generation ? &slot : nullptr;
+}
+
+const RoutineSlot* RoutineScheduler::Find(RoutineHandle handle) const {
+    return const_cast<RoutineScheduler*>(this)->Find(handle);
+}
+
+bool RoutineScheduler::Running(RoutineHandle handle) const {
+    const RoutineSlot* slot = Find(handle);
+    return slot != nullptr && !slot->finished && !slot->stopRequested;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    RoutineSlot* slot = Find(handle);
+    if (slot == nullptr) {
+        return;
+    }
+    if (slot->running) {
+        slot->stopRequested = true;  // it is on the call stack: end it when it next waits
+        return;
+    }
+    Release(*slot);
+}
+
+void RoutineScheduler::StopAll(const Behaviour* owner) {
+    for (RoutineSlot& slot : slots_) {
+        if (slot.inUse && slot.owner == owner) {
+            if (slot.running) {
+                slot.stopRequested = true;
+            } else {
+                Release(slot);
+            }
+        }
+    }
+}
+
+void RoutineScheduler::StopEverything() {
+    for (RoutineSlot& slot : slots_) {
+        if (slot.inUse && !slot.running) {
+            Release(slot);
+        }
+    }
+}
+
+void RoutineScheduler::BeginFrame(std::uint64_t frame, double time) {
+    frame_ = frame;
+    time_ = time;
+}
+
+void RoutineScheduler::ResumeDue() {
+    // Routines started while this loop runs are not due before the next frame.
+    const std::size_t count = slots_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineSlot& slot = slots_[i];
+        if (slot.inUse && !slot.running && slot.resumeFrame <= frame_ &&
+            slot.wakeTime <= time_ + kWakeTolerance) {
+            Resume(slot);
+        }
+    }
+}
+
+void RoutineScheduler::Resume(RoutineSlot& slot) {
+    slot.running = true;
+    slot.leaf.resume();
+    slot.running = false;
+    if (slot.finished || slot.stopRequested) {
+        Release(slot);
+    }
+}
+
+void RoutineScheduler::Release(RoutineSlot& slot) {
+    Routine::Handle root = slot.root;
+    slot.root = {};
+    slot.leaf = {};
+    slot.owner = nullptr;
+    slot.inUse = false;
+    ++slot.generation;
+    free_.push_back(slot.index);
+    --live_;
+    // Destroying the outermost frame destroys the routines it awaits along with it.
+    if (root) {
+        root.destroy();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <typeinfo>
+
+#include "engine/core/App.h"
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+// Find-or-create access to the one scene object of a class. `Instance()` returns the object
+// found earlier if it is still alive, else the first live one in the loaded scenes, else a new
+// object named after the class, made in the active scene.
+template <class T>
+class Singleton : public Behaviour {
+  public:
+    static T& Instance() {
+        std::lock_guard<std::mutex> lock(deadLock_);
+        if (instance_ == nullptr || instance_->object().Destroyed()) {
+            instance_ = App::Current().FindObjectOfType<T>();
+        }
+        if (instance_ == nullptr) {
+            App& app = App::Current();
+            Scene* scene = app.ActiveScene() != nullptr ? app.ActiveScene() : &app.CreateScene("main");
+            instance_ = &scene->CreateObject(TypeName()).template AddComponent<T>();
+        }
+        return *instance_;
+    }
+
+    // True when an instance is alive; does not create one.
+    static bool Exists() { return instance_ != nullptr && !instance_->object().Destroyed(); }
+
+    ~Singleton() override {
+        if (instance_ == static_cast<Behaviour*>(this)) {
+            instance_ = nullptr;
+        }
+    }
+
+  private:
+    static std::string TypeName() {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
+        return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
+    }
+
+    static inline T* instance_ = nullptr;
+    static inline std::mutex deadLock_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+Vector2 Transform::Position() const {
+    const Object* parent = owner_.Parent();
+    if (parent == nullptr) {
+        return localPosition;
+    }
+    const Transform& pt = parent->transform();
+    return pt.Position() + localPosition * pt.Scale();
+}
+
+void Transform::SetPosition(Vector2 scenePosition) {
+    const Object* parent = owner_.Parent();
+    if (parent == nullptr) {
+        localPosition = scenePosition;
+        return;
+    }
+    const Transform& pt = parent->transform();
+    const Vector2 ps = pt.Scale();
+    const Vector2 d = scenePosition - pt.Position();
+    localPosition = {ps.x != 0.0f ? d.x / ps.x : 0.0f, ps.y != 0.0f ? d.y / ps.y : 0.0f};
+}
+
+Vector2 Transform::Scale() const {
+    const Object* parent = owner_.Parent();
+    return parent == nullptr ? localScale : parent->transform().Scale() * localScale;
+}
+
+Vector2 Transform::ScaledSize() const {
+    const Vector2 s = Scale();
+    return {size.x * std::fabs(s.x), size.y * std::fabs(s.y)};
+}
+
+Vector2 Transform::TopLeft() const {
+    return Position() - ScaledSize() * 0.5f;
+}
+
+bool Transform::Contains(Vector2 p) const {
+    const Vector2 tl = TopLeft();
+    const Vector2 sz = ScaledSize();
+    return p.x >= tl.x && p.y >= tl.y && p.x <= tl.x + sz.x && p.y <= tl.y + sz.y;
+}
+
+}  // namespace engine

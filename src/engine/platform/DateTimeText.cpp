@@ -1,0 +1,83 @@
+#include "engine/platform/DateTimeText.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+using namespace std::chrono;
+
+// Reads exactly `count` decimal digits at `pos`.
+bool Digits(std::string_view text, std::size_t pos, std::size_t count, int& out) {
+    if (pos + count > text.size()) {
+        return false;
+    }
+    int value = 0;
+    for (std::size_t i = pos; i < pos + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') {
+            return false;
+        }
+        value = value * 10 + (c - '0');
+    }
+    out = value;
+    return true;
+}
+
+bool At(std::string_view text, std::size_t pos, char c) {
+    return pos < text.size() && text[pos] == c;
+}
+
+// The longest offset any time zone uses is under 15 hours; 18 is the conventional bound.
+constexpr int kMaxOffsetMinutes = 18 * 60;
+
+}  // namespace
+
+std::string DateTimeText::Format(sys_seconds moment, seconds utcOffset) {
+    const sys_seconds local = moment + utcOffset;
+    const sys_days day = floor<days>(local);
+    const year_month_day ymd{day};
+    const hh_mm_ss<seconds> tod{local - day};
+    const long offsetMinutes = static_cast<long>(utcOffset.count() / 60);
+    const long absOffset = std::labs(offsetMinutes);
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02ld:%02ld:%02ld%c%02ld:%02ld",
+                  static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()), static_cast<long>(tod.hours().count()),
+                  static_cast<long>(tod.minutes().count()), static_cast<long>(tod.seconds().count()),
+                  offsetMinutes < 0 ? '-' : '+', absOffset / 60, absOffset % 60);
+    return buffer;
+}
+
+std::optional<sys_seconds> DateTimeText::Parse(std::string_view text) {
+    int y, mo, d, h, mi, s;
+    if (!Digits(text, 0, 4, y) || !At(text, 4, '-') || !Digits(text, 5, 2, mo) || !At(text, 7, '-') ||
+        !Digits(text, 8, 2, d) || !At(text, 10, 'T') || !Digits(text, 11, 2, h) || !At(text, 13, ':') ||
+        !Digits(text, 14, 2, mi) || !At(text, 16, ':') || !Digits(text, 17, 2, s)) {
+        return std::nullopt;
+    }
+    int offsetMinutes = 0;
+    if (text.size() == 20 && text[19] == 'Z') {
+        offsetMinutes = 0;
+    } else {
+        int oh, om;
+        if (text.size() != 25 || (text[19] != '+' && text[19] != '-') || !Digits(text, 20, 2, oh) ||
+            !At(text, 22, ':') || !Digits(text, 23, 2, om) || om > 59) {
+            return std::nullopt;
+        }
+        offsetMinutes = (oh * 60 + om) * (text[19] == '-' ? -1 : 1);
+        if (offsetMinutes > kMaxOffsetMinutes || offsetMinutes < -kMaxOffsetMinutes) {
+            return std::nullopt;
+        }
+    }
+    const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+    if (!ymd.ok() || h > 23 || mi > 59 || s > 59) {
+        return std::nullopt;
+    }
+    const sys_seconds local = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+    return local - minutes{offsetMinutes};
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "game/rules/GameUtilities.h"
+
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "engine/core/App.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DateTimeText.h"
+#include "engine/ui/Text.h"
+#include "game/rules/Rounding.h"
+#include "game/rules/TextConstants.h"
+
+namespace game {
+
+using namespace rules;
+
+const std::array<std::string_view, 30> GameUtilities::Currencies::format = {
+    "K",  "M",  "B",  "T",  "aa", "ab", "ac", "ad", "ae", "af", "ag", "ah", "ai", "aj", "ak",
+    "al", "am", "an", "ao", "ap", "aq", "ar", "as", "at", "au", "av", "aw", "ax", "ay", "az"};
+
+std::string GameUtilities::DecimalText(double value, int maxDecimals) {
+    if (std::isnan(value)) {
+        return "0";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.*f", maxDecimals, value);
+    std::string text(buffer);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    if (text == "-0") {
+        text = "0";
+    }
+    return text;
+}
+
+std::string GameUtilities::Currencies::Convert(double input) {
+    if (input < kT0) {
+        return DecimalText(Rounding::HalfEven(input), 0);
+    }
+    double c = input;
+    for (std::size_t a = 0; a < format.size(); ++a) {
+        c = input / std::pow(kB, static_cast<double>(a + 1));
+        if (c < kB) {
+            const int digits = c >= kT2 ? kDHI : kDLO;
+            std::string text = DecimalText(Rounding::HalfEven(c, digits), digits);
+            text.append(format[a]);
+            return text;
+        }
+    }
+    // Beyond the table: the amount in units of the last suffix, without a suffix.
+    return DecimalText(c, kDLO);
+}
+
+std::string GameUtilities::DateTime::Convert(std::int32_t second) {
+    const std::int32_t days = second / kD;
+    const std::int32_t hours = (second % kD) / kH;
+    const std::int32_t minutes = (second % kH) / kM;
+    const std::int32_t seconds = second % kM;
+    std::string text;
+    auto put = [&text](std::int32_t n, std::string_view unit) {
+        text += std::to_string(n);
+        text += unit;
+    };
+    if (days > 0) {
+        put(days, kSD);
+        if (hours > 0) {
+            put(hours, kSH);
+        }
+    } else if (hours > 0) {
+        put(hours, kSH);
+        if (minutes > 0) {
+            put(minutes, kSM);
+        }
+    } else if (minutes > 0) {
+        put(minutes, kSM);
+        if (seconds > 0) {
+            put(seconds, kSS);
+        }
+    } else {
+        put(seconds, kSS);
+    }
+    return text;
+}
+
+std::int32_t GameUtilities::DateTime::Offline(std::string_view dateTime) {
+    return Offline(dateTime, engine::App::Current().clock());
+}
+
+std::int32_t GameUtilities::DateTime::Offline(std::string_view dateTime, const engine::Clock& clock) {
+    if (dateTime.empty()) {
+        return 0;
+    }
+    const std::optional<engine::Clock::TimePoint> then = engine::DateTimeText::Parse(dateTime);
+    if (!then) {
+        return 0;
+    }
+    const double seconds = static_cast<double>((clock.Now() - *then).count());
+    return Rounding::TruncateToInt32(Rounding::HalfEven(seconds));
+}
+
+void GameUtilities::String::ToText(engine::ui::Text* text, std::string_view content) {
+    if (text != nullptr) {
+        text->SetText(content);
+    }
+}
+
+}  // namespace game

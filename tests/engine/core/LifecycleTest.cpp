@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+namespace {
+
+// Records every lifecycle call with its name.
+struct Probe : Behaviour {
+    std::vector<std::string>* trace = nullptr;
+    std::string tag;
+    int field = 0;
+    int fieldAtAwake = -1;
+
+    void Log(const std::string& what) {
+        if (trace != nullptr) {
+            trace->push_back(tag + "." + what);
+        }
+    }
+    void Awake() override {
+        fieldAtAwake = field;
+        Log("Awake");
+    }
+    void OnEnable() override { Log("OnEnable"); }
+    void Start() override { Log("Start"); }
+    void Update() override { Log("Update"); }
+    void OnDisable() override { Log("OnDisable"); }
+    void OnDestroy() override { Log("OnDestroy"); }
+    void OnApplicationPause(bool paused) override { Log(paused ? "Pause" : "Resume"); }
+    void OnApplicationQuit() override { Log("Quit"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> trace;  // outlives the app, whose teardown still reports
+    App app;
+    Scene& scene = app.CreateScene("test");
+
+    Probe& Add(Object& o, const std::string& tag) {
+        App::CreationBatch batch(app);
+        Probe& p = o.AddComponent<Probe>();
+        p.trace = &trace;
+        p.tag = tag;
+        return p;
+    }
+    using Trace = std::vector<std::string>;
+};
+
+TEST_F(LifecycleTest, OrderOverALife) {
+    Probe& p = Add(scene.CreateObject("o"), "p");
+    EXPECT_EQ(trace, (Trace{"p.Awake", "p.OnEnable"}));
+    app.Step();
+    app.Step();
+    EXPECT_EQ(trace, (Trace{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.Update"}));
+    trace.clear();
+    p.object().SetActive(false);
+    app.Step();
+    p.object().SetActive(true);
+    app.Step();
+    EXPECT_EQ(trace, (Trace{"p.OnDisable", "p.OnEnable", "p.Update"}));
+    trace.clear();
+    Destroy(p.object());
+    EXPECT_EQ(trace, Trace{});  // nothing happens before the end of the frame
+    app.Step();
+    EXPECT_EQ(trace, (Trace{"p.Update", "p.OnDisable", "p.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, TemplateSetsFieldsBeforeAwake) {
+    Template t("thing", [this](Object& o) {
+        Probe& p = o.AddComponent<Probe>();
+        p.trace = &trace;
+        p.tag = "t";
+        p.field = 42;
+        Object& child = o.CreateChild("child");
+        Probe& c = child.AddComponent<Probe>();
+        c.trace = &trace;
+        c.tag = "c";
+    });
+    Object& copy = t.Instantiate(scene.root());
+    EXPECT_EQ(copy.name(), "thing");
+    EXPECT_EQ(copy.GetComponent<Probe>()->fieldAtAwake, 42);
+    EXPECT_EQ(trace, (Trace{"t.Awake", "t.OnEnable", "c.Awake", "c.OnEnable"}));
+    Object& second = t.Instantiate(scene.root());
+    EXPECT_NE(&second, &copy);
+    EXPECT_EQ(scene.root().ChildCount(), 2u);
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesButStartsOnlyWhenShown) {
+    Object& o = scene.CreateObject("hidden");
+    o.SetActive(false);
+    Probe& p = Add(o, "p");
+    app.StepFrames(2);
+    EXPECT_EQ(trace, (Trace{"p.Awake"}));
+    o.SetActive(true);
+    app.Step();
+    EXPECT_EQ(trace, (Trace{"p.Awake", "p.OnEnable", "p.Start", "p.Update"}));
+    (void)p;
+}
+
+TEST_F(LifecycleTest, HidingAParentDisablesItsChildren) {
+    Object& parent = scene.CreateObject("parent");
+    Object& child = parent.CreateChild("child");
+    Add(child, "c");
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    child.SetActive(false);
+    parent.SetActive(true);  // the child stays hidden by its own flag
+    EXPECT_EQ(trace, (Trace{"c.Awake", "c.OnEnable", "c.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdate) {
+    Probe& p = Add(scene.CreateObject("o"), "p");
+    app.Step();
+    trace.clear();
+    p.SetEnabled(false);
+    app.Step();
+    p.SetEnabled(true);
+    EXPECT_EQ(trace, (Trace{"p.OnDisable", "p.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesChildrenAlongAndMarksThemAtOnce) {
+    Object& parent = scene.CreateObject("parent");
+    Object& child = parent.CreateChild("child");
+    Add(parent, "p");
+    Add(child, "c");
+    Destroy(child);
+    Destroy(parent);  // child and parent both asked: each goes once
+    EXPECT_TRUE(child.Destroyed());
+    trace.clear();
+    app.Step();
+    EXPECT_EQ(scene.root().ChildCount(), 0u);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "c.OnDestroy"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "p.OnDestroy"), 1);
+}
+
+TEST_F(LifecycleTest, NoticesReachEveryLiveBehaviourEvenHiddenOnes) {
+    Add(scene.CreateObject("a"), "a");
+    Object& b = scene.CreateObject("b");
+    b.SetActive(false);
+    Add(b, "b");
+    trace.clear();
+    app.SendPause(true);
+    app.SendPause(false);
+    app.SendQuit();
+    EXPECT_EQ(trace, (Trace{"a.Pause", "b.Pause", "a.Resume", "b.Resume", "a.Quit", "b.Quit"}));
+}
+
+TEST_F(LifecycleTest, UnloadingASceneDestroysItsBehaviours) {
+    Scene& other = app.CreateScene("other");
+    Add(other.CreateObject("o"), "o");
+    trace.clear();
+    app.UnloadScene(other);
+    EXPECT_EQ(trace, (Trace{"o.OnDisable", "o.OnDestroy"}));
+    EXPECT_EQ(app.FindScene("other"), nullptr);
+    app.Step();
+}
+
+TEST(ObjectTest, SiblingOrderAndPaths) {
+    App app;
+    Scene& scene = app.CreateScene("s");
+    Object& list = scene.CreateObject("list");
+    Object& a = list.CreateChild("a");
+    list.CreateChild("b");
+    Object& c = list.CreateChild("c");
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(list.Child(0).name(), "c");
+    EXPECT_EQ(a.SiblingIndex(), 1);
+    a.SetSiblingIndex(99);
+    EXPECT_EQ(list.Child(2).name(), "a");
+    a.CreateChild("deep");
+    EXPECT_NE(scene.Find("list/a/deep"), nullptr);
+    EXPECT_EQ(scene.Find("list/x"), nullptr);
+}
+
+TEST(ObjectTest, PositionsFollowParentsAndScale) {
+    App app;
+    Object& parent = app.CreateScene("s").CreateObject("p");
+    parent.transform().localPosition = {100, 200};
+    parent.transform().localScale = {2, 2};
+    Object& child = parent.CreateChild("c");
+    child.transform().localPosition = {10, -5};
+    child.transform().size = {20, 10};
+    EXPECT_EQ(child.transform().Position(), (Vector2{120, 190}));
+    EXPECT_TRUE(child.transform().Contains({100, 180}));
+    EXPECT_FALSE(child.transform().Contains({99, 180}));
+    child.transform().SetPosition({0, 0});
+    EXPECT_EQ(child.transform().localPosition, (Vector2{-50, -100}));
+}
+
+}  // namespace
+}  // namespace engine

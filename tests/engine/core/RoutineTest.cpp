@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+namespace {
+
+struct Host : Behaviour {};
+
+class RoutineTest : public ::testing::Test {
+  protected:
+    std::vector<std::string> trace;
+    App app;
+    Scene& scene = app.CreateScene("test");
+    Host& host = scene.CreateObject("host").AddComponent<Host>();
+
+    std::string Frame() const { return std::to_string(app.time().frameCount); }
+};
+
+TEST_F(RoutineTest, RunsToFirstWaitAtOnceThenOncePerFrame) {
+    auto r = [this]() -> Routine {
+        trace.push_back("a" + Frame());
+        co_await NextFrame{};
+        trace.push_back("b" + Frame());
+        co_await NextFrame{};
+        trace.push_back("c" + Frame());
+    };
+    host.StartRoutine(r());
+    EXPECT_EQ(trace, (std::vector<std::string>{"a0"}));
+    app.StepFrames(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a0", "b1", "c2"}));
+    EXPECT_EQ(app.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, WaitEndsOnTheFrameThatReachesTheTime) {
+    struct Case {
+        double seconds;
+        std::uint64_t frame;  // at 60 frames per second
+    };
+    for (const Case c : {Case{0.0, 1}, Case{1.0 / 60.0, 1}, Case{0.5, 30}, Case{0.51, 31}, Case{2.0, 120}}) {
+        std::uint64_t woke = 0;
+        App local;
+        Host& h = local.CreateScene("s").CreateObject("h").AddComponent<Host>();
+        auto r = [&]() -> Routine {
+            co_await Wait{c.seconds};
+            woke = local.time().frameCount;
+        };
+        h.StartRoutine(r());
+        local.StepFrames(200);
+        EXPECT_EQ(woke, c.frame) << c.seconds;
+    }
+}
+
+TEST_F(RoutineTest, LongWaitsDoNotDriftAfterManyFrames) {
+    app.StepFrames(1'000'000);  // about 4.6 hours of game time
+    std::uint64_t woke = 0;
+    auto r = [&]() -> Routine {
+        co_await Wait{3.0};
+        woke = app.time().frameCount;
+    };
+    const std::uint64_t start = app.time().frameCount;
+    host.StartRoutine(r());
+    app.StepFrames(400);
+    EXPECT_EQ(woke - start, 180u);
+}
+
+TEST_F(RoutineTest, AwaitedRoutineRunsInsideItsCaller) {
+    auto walk = [this](int n) -> Routine {
+        for (int i = 0; i < n; ++i) {
+            trace.push_back("walk" + Frame());
+            co_await NextFrame{};
+        }
+    };
+    auto trip = [&, this]() -> Routine {
+        co_await walk(2);
+        trace.push_back("cook" + Frame());
+        co_await Wait{1.0 / 60.0};
+        co_await walk(1);
+        trace.push_back("done" + Frame());
+    };
+    host.StartRoutine(trip());
+    app.StepFrames(10);
+    EXPECT_EQ(trace, (std::vector<std::string>{"walk0", "walk1", "cook2", "walk3", "done4"}));
+}
+
+TEST_F(RoutineTest, StopByHandleEndsItAndDestroysItsFrame) {
+    struct Marker {
+        bool* gone;
+        ~Marker() { *gone = true; }
+    };
+    bool gone = false;
+    int steps = 0;
+    auto r = [&]() -> Routine {
+        Marker m{&gone};
+        for (;;) {
+            ++steps;
+            co_await NextFrame{};
+        }
+    };
+    RoutineHandle h = host.StartRoutine(r());
+    app.StepFrames(2);
+    EXPECT_TRUE(host.RoutineRunning(h));
+    RoutineHandle copy = h;
+    host.StopRoutine(h);
+    EXPECT_TRUE(h.Empty());
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(host.RoutineRunning(copy));
+    app.StepFrames(2);
+    EXPECT_EQ(steps, 3);
+    host.StopRoutine(copy);  // a stale handle does nothing
+}
+
+TEST_F(RoutineTest, StaleHandleDoesNotStopALaterRoutineInTheSameSlot) {
+    auto once = []() -> Routine { co_return; };
+    RoutineHandle first = host.StartRoutine(once());
+    int steps = 0;
+    auto forever = [&]() -> Routine {
+        for (;;) {
+            ++steps;
+            co_await NextFrame{};
+        }
+    };
+    RoutineHandle second = host.StartRoutine(forever());
+    host.StopRoutine(first);
+    app.StepFrames(2);
+    EXPECT_TRUE(host.RoutineRunning(second));
+    EXPECT_EQ(steps, 3);
+}
+
+TEST_F(RoutineTest, RoutineThatStopsItselfEndsAtItsNextWait) {
+    RoutineHandle self;
+    int after = 0;
+    auto r = [&]() -> Routine {
+        co_await NextFrame{};
+        host.StopRoutine(self);
+        ++after;  // runs on: the stop takes effect when the routine next waits
+        co_await NextFrame{};
+        ++after;
+    };
+    self = host.StartRoutine(r());
+    app.StepFrames(3);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(app.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, OwnerDestroyedStopsItsRoutinesAtTheEndOfTheFrame) {
+    int steps = 0;
+    auto r = [&]() -> Routine {
+        for (;;) {
+            ++steps;
+            co_await NextFrame{};
+        }
+    };
+    host.StartRoutine(r());
+    Host& other = scene.CreateObject("other").AddComponent<Host>();
+    int otherSteps = 0;
+    auto r2 = [&]() -> Routine {
+        for (;;) {
+            ++otherSteps;
+            co_await NextFrame{};
+        }
+    };
+    other.StartRoutine(r2());
+    Destroy(host.object());
+    app.Step();  // still resumed in the frame of the destroy
+    app.StepFrames(3);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(otherSteps, 5);
+}
+
+TEST_F(RoutineTest, RoutineStartedDuringAFrameFirstResumesNextFrame) {
+    struct Starter : Behaviour {
+        std::vector<std::uint64_t>* frames = nullptr;
+        bool started = false;
+        void Update() override {
+            if (started) {
+                return;
+            }
+            started = true;
+            StartRoutine(Later());
+        }
+        Routine Later() {
+            co_await NextFrame{};
+            frames->push_back(time().frameCount);
+        }
+    };
+    std::vector<std::uint64_t> frames;
+    Starter& s = scene.CreateObject("s").AddComponent<Starter>();
+    s.frames = &frames;
+    app.StepFrames(3);
+    EXPECT_EQ(frames, (std::vector<std::uint64_t>{2}));
+}
+
+TEST_F(RoutineTest, DestroyedOwnerCannotStartRoutines) {
+    Destroy(host.object());
+    auto r = []() -> Routine { co_await NextFrame{}; };
+    EXPECT_TRUE(host.StartRoutine(r()).Empty());
+}
+
+}  // namespace
+}  // namespace engine
