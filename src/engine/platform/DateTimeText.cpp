@@ -42,7 +42,7 @@ std::string DateTimeText::Format(sys_seconds moment, seconds utcOffset) {
     const hh_mm_ss<seconds> tod{local - day};
     const long offsetMinutes = static_cast<long>(utcOffset.count() / 60);
     const long absOffset = std::labs(offsetMinutes);
-    char buffer[40];
+    char buffer[96];  // room for any int the format could print
     std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02ld:%02ld:%02ld%c%02ld:%02ld",
                   static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
                   static_cast<unsigned>(ymd.day()), static_cast<long>(tod.hours().count()),
