@@ -1,0 +1,160 @@
+#include "shell/store/PlayerPrefsMgr.h"
+
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Log.h"
+#include "shell/store/StoreConstants.h"
+
+namespace shell {
+
+namespace {
+
+template <class T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string ListText(const std::vector<std::int32_t>& list) {
+    std::string text;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) {
+            text += store::kListSeparator;
+        }
+        text += std::to_string(list[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+void PlayerPrefsMgr::SetObject(const std::string& key, std::string value) {
+    dic_[key] = std::move(value);
+}
+
+std::optional<std::string> PlayerPrefsMgr::GetObject(const std::string& key) const {
+    const auto it = dic_.find(key);
+    if (it == dic_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+void PlayerPrefsMgr::SetInt(const std::string& name, std::int32_t value) {
+    SetObject(name, std::to_string(value));
+}
+
+std::int32_t PlayerPrefsMgr::GetInt(const std::string& name, std::int32_t defaultValue) const {
+    const auto it = dic_.find(name);
+    if (it == dic_.end()) {
+        return defaultValue;
+    }
+    return ParseWhole<std::int32_t>(it->second).value_or(defaultValue);
+}
+
+void PlayerPrefsMgr::SetFloat(const std::string& key, float value) {
+    char buffer[32];
+    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    SetObject(key, ec == std::errc() ? std::string(buffer, ptr) : std::string("0"));
+}
+
+float PlayerPrefsMgr::GetFloat(const std::string& key, float defaultValue) const {
+    const auto it = dic_.find(key);
+    if (it == dic_.end()) {
+        return defaultValue;
+    }
+    const std::optional<float> value = ParseWhole<float>(it->second);
+    return value && std::isfinite(*value) ? *value : defaultValue;
+}
+
+void PlayerPrefsMgr::SetString(const std::string& key, std::string value) {
+    SetObject(key, std::move(value));
+}
+
+std::string PlayerPrefsMgr::GetString(const std::string& key, const std::string& defaultValue) const {
+    const auto it = dic_.find(key);
+    return it == dic_.end() ? defaultValue : it->second;
+}
+
+void PlayerPrefsMgr::DeleteKey(const std::string& key) {
+    dic_.erase(key);
+}
+
+void PlayerPrefsMgr::DeleteAll() {
+    dic_.clear();
+}
+
+bool PlayerPrefsMgr::HasKey(const std::string& key) const {
+    return dic_.find(key) != dic_.end();
+}
+
+std::string PlayerPrefsMgr::SerializeData() const {
+    nlohmann::json object = nlohmann::json::object();
+    for (const auto& [key, value] : dic_) {
+        object[key] = value;
+    }
+    // Text that is not valid UTF-8 cannot be written as JSON; it is written with replacement
+    // characters instead of failing the whole write-out.
+    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool PlayerPrefsMgr::DeSerializeData(const std::string& json) {
+    nlohmann::json parsed = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) {
+        engine::Log::Instance().Warning(store::kLogBadText);
+        return false;
+    }
+    std::map<std::string, std::string, std::less<>> entries;
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+        if (!it.value().is_string()) {
+            engine::Log::Instance().Warning(store::kLogBadText);
+            return false;
+        }
+        entries.emplace(it.key(), it.value().get<std::string>());
+    }
+    dic_ = std::move(entries);
+    return true;
+}
+
+void PlayerPrefsMgr::AddIntToList(const std::string& key, std::int32_t value) {
+    std::vector<std::int32_t> list = GetIntList(key);
+    list.push_back(value);
+    SetObject(key, ListText(list));
+}
+
+std::vector<std::int32_t> PlayerPrefsMgr::GetIntList(const std::string& key) const {
+    std::vector<std::int32_t> list;
+    const auto it = dic_.find(key);
+    if (it == dic_.end()) {
+        return list;
+    }
+    std::string_view rest = it->second;
+    while (!rest.empty()) {
+        const std::size_t cut = rest.find(store::kListSeparator);
+        if (const auto n = ParseWhole<std::int32_t>(rest.substr(0, cut))) {
+            list.push_back(*n);
+        }
+        rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
+    }
+    return list;
+}
+
+void PlayerPrefsMgr::RemoveIntFromList(const std::string& key, std::int32_t value) {
+    std::vector<std::int32_t> list = GetIntList(key);
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (*it == value) {
+            list.erase(it);
+            SetObject(key, ListText(list));
+            return;
+        }
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,87 @@
+#include "shell/store/PlayerPrefsMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace shell {
+namespace {
+
+TEST(PlayerPrefsMgrTest, NumbersAreKeptAsTheirText) {
+    PlayerPrefsMgr m;
+    m.SetInt("i", -42);
+    m.SetFloat("f", 0.1f);
+    EXPECT_EQ(m.GetObject("i"), "-42");
+    EXPECT_EQ(m.GetInt("i", 0), -42);
+    EXPECT_EQ(m.GetFloat("f", 0), 0.1f);  // the shortest text reads back the same float
+    EXPECT_EQ(m.GetObject("missing"), std::nullopt);
+    EXPECT_EQ(m.GetString("missing", "dflt"), "dflt");
+    EXPECT_EQ(m.GetInt("missing", 7), 7);
+}
+
+TEST(PlayerPrefsMgrTest, TextThatIsNotANumberReadsAsTheDefault) {
+    PlayerPrefsMgr m;
+    for (const char* text : {"", "abc", "12abc", " 12", "1.5", "99999999999", "nan"}) {
+        m.SetString("k", text);
+        EXPECT_EQ(m.GetInt("k", -1), -1) << text;
+    }
+    for (const char* text : {"", "x", "1.5.2", "inf", "nan"}) {
+        m.SetString("k", text);
+        EXPECT_EQ(m.GetFloat("k", -1.0f), -1.0f) << text;
+    }
+}
+
+TEST(PlayerPrefsMgrTest, IntegerLists) {
+    PlayerPrefsMgr m;
+    EXPECT_TRUE(m.GetIntList("k").empty());
+    m.AddIntToList("k", 3);
+    m.AddIntToList("k", 5);
+    m.AddIntToList("k", 3);
+    EXPECT_EQ(m.GetObject("k"), "3,5,3");
+    EXPECT_EQ(m.GetIntList("k"), (std::vector<std::int32_t>{3, 5, 3}));
+    m.RemoveIntFromList("k", 3);  // the first equal number only
+    EXPECT_EQ(m.GetIntList("k"), (std::vector<std::int32_t>{5, 3}));
+    m.RemoveIntFromList("k", 9);
+    EXPECT_EQ(m.GetObject("k"), "5,3");
+    m.SetString("k", "1,x,,2");
+    EXPECT_EQ(m.GetIntList("k"), (std::vector<std::int32_t>{1, 2}));
+}
+
+TEST(PlayerPrefsMgrTest, SerializesToAnObjectOfStringsAndBack) {
+    PlayerPrefsMgr m;
+    m.SetString("game", R"({"cash":12.5,"name":"Ünïcode \"quoted\""})");
+    m.SetInt("n", 3);
+    const std::string text = m.SerializeData();
+    PlayerPrefsMgr back;
+    ASSERT_TRUE(back.DeSerializeData(text));
+    EXPECT_EQ(back.dic(), m.dic());
+}
+
+TEST(PlayerPrefsMgrTest, TextThatIsNotAnObjectOfStringsChangesNothing) {
+    PlayerPrefsMgr m;
+    m.SetString("keep", "me");
+    for (const std::string& text :
+         std::vector<std::string>{"", "[]", "\"x\"", "{", R"({"a":1})", R"({"a":{"b":"c"}})", R"({"a":null})",
+                                  std::string(100000, '[') + std::string(100000, ']')}) {
+        EXPECT_FALSE(m.DeSerializeData(text));
+        EXPECT_EQ(m.GetString("keep", ""), "me");
+    }
+    EXPECT_TRUE(m.DeSerializeData("{}"));
+    EXPECT_FALSE(m.HasKey("keep"));
+}
+
+TEST(PlayerPrefsMgrTest, InvalidUtf8IsWrittenOutWithoutFailing) {
+    PlayerPrefsMgr m;
+    m.SetString("bad", std::string("a\xff"
+                                   "b"));
+    const std::string text = m.SerializeData();
+    PlayerPrefsMgr back;
+    ASSERT_TRUE(back.DeSerializeData(text));
+    EXPECT_EQ(back.GetString("bad", ""),
+              "a\xEF\xBF\xBD"
+              "b");
+}
+
+}  // namespace
+}  // namespace shell
