@@ -9,7 +9,7 @@
 #include "engine/platform/DateTimeText.h"
 #include "engine/ui/Text.h"
 #include "game/rules/Rounding.h"
-#include "game/rules/TextConstants.h"
+#include "game/rules/RulesConstants.h"
 
 namespace game {
 

@@ -63,7 +63,7 @@ TEST(PlayerPrefsMgrTest, TextThatIsNotAnObjectOfStringsChangesNothing) {
     m.SetString("keep", "me");
     for (const std::string& text :
          std::vector<std::string>{"", "[]", "\"x\"", "{", R"({"a":1})", R"({"a":{"b":"c"}})", R"({"a":null})",
-                                  std::string(100000, '[') + std::string(100000, ']')}) {
+                                  R"({"a":1e400})", std::string(100000, '[') + std::string(100000, ']')}) {
         EXPECT_FALSE(m.DeSerializeData(text));
         EXPECT_EQ(m.GetString("keep", ""), "me");
     }

@@ -1,0 +1,46 @@
+#include "SaveCommands.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/SystemClock.h"
+#include "game/data/Configuration.h"
+#include "game/data/DatabaseJson.h"
+#include "shell/store/PlayerPerfsDataMgr.h"
+
+namespace sim {
+
+void SaveCommands::FreshRecord(const game::Configuration& config, std::ostream& out) {
+    out << game::DatabaseJson::Write(game::Database(config, engine::SystemClock().NowText())) << '\n';
+}
+
+bool SaveCommands::CheckSave(const std::string& path, const game::Configuration& config, std::ostream& out,
+                             std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    shell::PlayerPerfsDataMgr store;
+    if (!store.LoadFromJson(text.str())) {
+        error = path + ": not a store text (a JSON object of string to string)";
+        return false;
+    }
+    const std::string& key = config.general.dataName;
+    const auto saved = store.dataModel->GetObject(key);
+    if (!saved) {
+        error = path + ": the store holds no saved game under '" + key + "'";
+        return false;
+    }
+    const auto read = game::DatabaseJson::Read(*saved, config, engine::SystemClock().NowText());
+    if (!read.database) {
+        error = path + ": the saved game under '" + key + "' cannot be loaded: " + read.error;
+        return false;
+    }
+    out << game::DatabaseJson::ToJson(*read.database).dump(2) << '\n';
+    return true;
+}
+
+}  // namespace sim

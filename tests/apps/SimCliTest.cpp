@@ -1,0 +1,137 @@
+// stockpot-sim as its users run it: the real program, its output and its exit status.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct SimRun {
+    int status = -1;
+    std::string out;  // standard output and standard error together
+};
+
+SimRun Sim(const std::string& arguments) {
+    const std::string command = std::string(STOCKPOT_SIM) + " " + arguments + " 2>&1";
+    SimRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        run.out.append(buffer, n);
+    }
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class SimCliTest : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("stockpot-sim-test-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const auto path = dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+};
+
+TEST_F(SimCliTest, HelpAndBadCommandLines) {
+    const SimRun help = Sim("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("check-save FILE"), std::string::npos);
+
+    for (const char* args :
+         {"", "dance", "table", "table pantry", "check-save", "fresh-record --floors 3",
+          "table kitchen --from x", "table kitchen --from 5 --to 2", "table kitchen --floor -1",
+          "table kitchen --from 0", "table floors --idle -5", "check-save a b"}) {
+        const SimRun r = Sim(args);
+        EXPECT_EQ(r.status, 1) << args;
+        if (*args != '\0') {
+            EXPECT_EQ(Lines(r.out), 1) << args << ": " << r.out;
+            EXPECT_EQ(r.out.rfind("stockpot-sim: ", 0), 0u) << r.out;
+        }
+    }
+}
+
+TEST_F(SimCliTest, AFreshRecordPassesCheckSave) {
+    const SimRun fresh = Sim("fresh-record");
+    ASSERT_EQ(fresh.status, 0) << fresh.out;
+    const auto record = nlohmann::json::parse(fresh.out);
+    EXPECT_EQ(record.size(), 9u);
+
+    const std::string store = nlohmann::json{{"stockpot.game", fresh.out}}.dump();
+    const std::string path = Write("store.json", store);
+    const SimRun check = Sim("check-save " + path);
+    ASSERT_EQ(check.status, 0) << check.out;
+    EXPECT_EQ(nlohmann::json::parse(check.out), record);
+}
+
+TEST_F(SimCliTest, CheckSaveSaysWhyASaveCannotBeLoaded) {
+    struct Case {
+        std::string file;  // empty: a file that does not exist
+        std::string says;
+    };
+    const Case cases[] = {
+        {"", "cannot be read"},
+        {"not json", "not a store text"},
+        {R"({"other":"x"})", "holds no saved game under 'stockpot.game'"},
+        {R"({"stockpot.game":"{\"cash\":\"lots\"}"})", "cannot be loaded: cash: expected a number"},
+        {R"({"stockpot.game":"{\"targetRestaurant\":4}"})", "targetRestaurant: 4 names no restaurant"},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const std::string path = c.file.empty() ? (dir / "missing.json").string()
+                                                : Write("case" + std::to_string(i++) + ".json", c.file);
+        const SimRun r = Sim("check-save " + path);
+        EXPECT_EQ(r.status, 1) << c.file;
+        EXPECT_EQ(Lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+}
+
+TEST_F(SimCliTest, TablesHaveAHeaderAndOneRowPerLevelOrFloor) {
+    const SimRun kitchen = Sim("table kitchen --floor 2 --from 1 --to 10");
+    ASSERT_EQ(kitchen.status, 0) << kitchen.out;
+    EXPECT_EQ(Lines(kitchen.out), 11);
+    EXPECT_EQ(
+        kitchen.out.substr(0, kitchen.out.find('\n')),
+        "level,price,diamonds,transporter,walkingSpeed,workingSpeed,totalExtraction,transporterCapacity");
+
+    for (const char* station : {"elevator", "restaurant"}) {
+        const SimRun r = Sim(std::string("table ") + station + " --from 1 --to 3");
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(Lines(r.out), 4);
+    }
+    const SimRun floors = Sim("table floors --idle 50");
+    ASSERT_EQ(floors.status, 0) << floors.out;
+    EXPECT_EQ(floors.out.substr(0, floors.out.find('\n')), "floor,cashPrice,diamondPrice");
+    EXPECT_GE(Lines(floors.out), 21);  // the header and one row per floor
+}
+
+TEST_F(SimCliTest, ABrokenTuningStopsWithTheFieldAndTheRule) {
+    const std::string path = Write("config.json", R"({"general": {}})");
+    const SimRun r = Sim("fresh-record --config " + path);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(Lines(r.out), 1) << r.out;
+    EXPECT_NE(r.out.find("general.dataName"), std::string::npos) << r.out;
+}
+
+}  // namespace
