@@ -52,7 +52,14 @@ std::string GameUtilities::Currencies::Convert(double input) {
         c = input / std::pow(kB, static_cast<double>(a + 1));
         if (c < kB) {
             const int digits = c >= kT2 ? kDHI : kDLO;
-            std::string text = DecimalText(Rounding::HalfEven(c, digits), digits);
+            const double shown = Rounding::HalfEven(c, digits);
+            // An amount a hair below the next power (as 1e18 / 1e15 comes out in floating point,
+            // or 999,999 rounded to one decimal) would read "1000" of this suffix: it is one of
+            // the next.
+            if (shown >= kB && a + 1 < format.size()) {
+                return "1" + std::string(format[a + 1]);
+            }
+            std::string text = DecimalText(shown, digits);
             text.append(format[a]);
             return text;
         }

@@ -1,0 +1,93 @@
+#include "game/rules/GameUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/platform/ManualClock.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+namespace {
+
+using Currencies = GameUtilities::Currencies;
+using DateTime = GameUtilities::DateTime;
+
+TEST(GameUtilitiesTest, ShortCashForm) {
+    struct Case {
+        double input;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},           {-1500.5, "-1500"},  // negative amounts are never shortened; halves go to even
+        {2.5, "2"},         {3.5, "4"},         {999.4, "999"},  {999.5, "1000"},  // below T0 the amount is
+                                                                                   // only rounded
+        {1000, "1K"},       {1234, "1.23K"},    {1235, "1.24K"},  // 1.235 is stored just above the half
+        {12500, "12.5K"},   {99999, "100K"},     // c = 99.999 rounds up to 100.00 but stays on K
+        {100000, "100K"},   {123450, "123.4K"},  // halves to even at one decimal
+        {999949, "999.9K"}, {999999, "1M"},      // rounding up to a thousand K moves to the next suffix
+        {1e6, "1M"},        {2.5e9, "2.5B"},    {1e12, "1T"},    {1e15, "1aa"},   {4.2e16, "42aa"},
+        {1e90, "1az"},      {9.99e92, "999az"}, {1e93, "1000"},  // beyond the table: units of the last
+                                                                 // suffix, no suffix
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Currencies::Convert(c.input), c.text) << c.input;
+    }
+    EXPECT_EQ(Currencies::format.size(), 30u);
+    for (std::size_t a = 0; a < Currencies::format.size(); ++a) {
+        EXPECT_EQ(Currencies::format[a].size(), a < 4 ? 1u : 2u);
+        // Each power B^(a+1) switches to suffix a; just below it stays on the suffix before.
+        const double power = std::pow(1000.0, static_cast<double>(a + 1));
+        EXPECT_EQ(Currencies::Convert(power), "1" + std::string(Currencies::format[a]));
+    }
+}
+
+TEST(GameUtilitiesTest, ShortDurationNamesAtMostTwoUnits) {
+    struct Case {
+        std::int32_t seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0s"},       {59, "59s"},      {60, "1m"},   {61, "1m1s"},  {3599, "59m59s"},
+        {3600, "1h"},    {3660, "1h1m"},   {3601, "1h"}, {86400, "1d"}, {86400 + 300, "1d"},
+        {90000, "1d1h"}, {200000, "2d7h"}, {-5, "-5s"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateTime::Convert(c.seconds), c.text) << c.seconds;
+    }
+}
+
+TEST(GameUtilitiesTest, SecondsSinceAStoredTime) {
+    using namespace std::chrono;
+    const engine::ManualClock clock(sys_days{2026y / 12 / 29} + 21h + 14min + 13s, hours{1});
+    struct Case {
+        const char* stored;
+        std::int32_t seconds;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"2026-12-29T22:14:13+01:00", 0},
+        {"2026-12-29T22:13:13+01:00", 60},
+        {"2026-12-29T21:14:13+00:00", 0},  // the same moment written in another zone
+        {"2026-12-29T23:14:13+01:00", -3600},
+        {"2026-12-28T22:14:13+01:00", 86400},
+        {"1900-01-01T00:00:00+00:00", 2147483647},  // saturates
+        {"12/29/2026 10:14:13 PM", 0},              // not a time the game writes
+        {"garbage", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateTime::Offline(c.stored, clock), c.seconds) << c.stored;
+    }
+}
+
+TEST(GameUtilitiesTest, ToTextLeavesExactlyTheLastContent) {
+    engine::ui::Text text;
+    GameUtilities::String::ToText(&text, "first");
+    GameUtilities::String::ToText(&text, "2nd");
+    EXPECT_EQ(text.text, "2nd");
+    GameUtilities::String::ToText(nullptr, "ignored");
+}
+
+}  // namespace
+}  // namespace game
