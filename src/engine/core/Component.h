@@ -24,6 +24,10 @@ class Component {
     virtual bool IsPointerTarget() const { return false; }
     virtual bool OnPointerClick() { return false; }
 
+    // The object's children were added, removed, reordered, shown or hidden (a layout
+    // arranges them again).
+    virtual void OnChildrenChanged() {}
+
   private:
     friend class Object;
     Object* object_ = nullptr;

@@ -23,7 +23,14 @@ App& Object::app() const {
 
 Object& Object::CreateChild(std::string name) {
     children_.push_back(std::make_unique<Object>(scene_, this, std::move(name)));
+    NotifyChildrenChanged();
     return *children_.back();
+}
+
+void Object::NotifyChildrenChanged() {
+    for (const auto& c : components_) {
+        c->OnChildrenChanged();
+    }
 }
 
 int Object::SiblingIndex() const {
@@ -53,6 +60,29 @@ void Object::SetSiblingIndex(int index) {
     std::unique_ptr<Object> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    parent_->NotifyChildrenChanged();
+}
+
+bool Object::SetParent(Object& parent, bool keepWorldPosition) {
+    if (parent_ == nullptr || parent_ == &parent || &parent.scene_ != &scene_) {
+        return parent_ == &parent;
+    }
+    for (const Object* p = &parent; p != nullptr; p = p->parent_) {
+        if (p == this) {
+            return false;
+        }
+    }
+    const Vector2 world = transform_.Position();
+    Object* old = parent_;
+    std::unique_ptr<Object> self = old->DetachChild(*this);
+    parent_ = &parent;
+    parent.children_.push_back(std::move(self));
+    if (keepWorldPosition) {
+        transform_.SetPosition(world);
+    }
+    RefreshActive(parent.activeInHierarchy_);
+    parent.NotifyChildrenChanged();
+    return true;
 }
 
 Object* Object::Find(std::string_view path) const {
@@ -82,6 +112,9 @@ void Object::SetActive(bool active) {
     }
     activeSelf_ = active;
     RefreshActive(parent_ == nullptr || parent_->activeInHierarchy_);
+    if (parent_ != nullptr) {
+        parent_->NotifyChildrenChanged();
+    }
 }
 
 void Object::RefreshActive(bool parentActive) {
@@ -122,6 +155,7 @@ std::unique_ptr<Object> Object::DetachChild(Object& child) {
         if (it->get() == &child) {
             std::unique_ptr<Object> owned = std::move(*it);
             children_.erase(it);
+            NotifyChildrenChanged();
             return owned;
         }
     }

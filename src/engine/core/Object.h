@@ -42,6 +42,10 @@ class Object {
     int SiblingIndex() const;
     // Moves this object to `index` among its siblings (clamped to the valid range).
     void SetSiblingIndex(int index);
+    // Moves this object under another parent of the same scene, as its last child. With
+    // keepWorldPosition the object stays where it is on screen; otherwise it keeps its local
+    // offset. Moving an object under itself or its own descendant is refused.
+    bool SetParent(Object& parent, bool keepWorldPosition = false);
     // The descendant at a slash-separated path of child names ("panel/title"), or null.
     Object* Find(std::string_view path) const;
 
@@ -90,6 +94,9 @@ class Object {
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Tells this object's components that its children changed.
+    void NotifyChildrenChanged();
 
   private:
     friend class App;

@@ -11,6 +11,7 @@ Object& Template::Instantiate(Object& parent) const {
     if (build_) {
         build_(copy);
     }
+    parent.NotifyChildrenChanged();  // the copy now has its size
     return copy;
 }
 

@@ -196,3 +196,26 @@ TEST(ObjectTest, PositionsFollowParentsAndScale) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ObjectTest, ReparentingMovesTheObjectAndItsActiveState) {
+    App app;
+    Scene& scene = app.CreateScene("s");
+    Object& shown = scene.CreateObject("shown");
+    Object& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.transform().localPosition = {50, 0};
+    Object& item = shown.CreateChild("item");
+    item.transform().localPosition = {10, 10};
+    EXPECT_TRUE(item.SetParent(hidden, /*keepWorldPosition=*/true));
+    EXPECT_EQ(item.Parent(), &hidden);
+    EXPECT_FALSE(item.activeInHierarchy());
+    EXPECT_EQ(item.transform().Position(), (Vector2{10, 10}));
+    EXPECT_EQ(shown.ChildCount(), 0u);
+    EXPECT_FALSE(hidden.SetParent(item));  // not under its own child
+}
+
+}  // namespace
+}  // namespace engine

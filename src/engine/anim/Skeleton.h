@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// An animated figure: a named looping clip on track 0, a time scale and a skin. The window
+// draws it as frame animation from the clip's pictures; headless it is plain state that tests
+// can read.
+class Skeleton : public Component {
+  public:
+    explicit Skeleton(std::string_view figure = {}) : figure_(figure) {}
+
+    // The figure's art: clips are looked up as "<figure>/<clip>", skins as variants of it.
+    const std::string& figure() const { return figure_; }
+
+    float timeScale = 1.0f;
+
+    // Sets a clip on track 0. Setting the clip that already plays keeps its phase.
+    void SetAnimation(int track, std::string_view clip, bool loop);
+    const std::string& clip() const { return clip_; }
+    bool looping() const { return loop_; }
+    // Game time at which the clip started, for drawing its frames.
+    double clipStart() const { return clipStart_; }
+
+    void SetSkin(std::string_view skin) { skin_.assign(skin.data(), skin.size()); }
+    const std::string& skin() const { return skin_; }
+    // Applies the skin to the drawn figure (a no-op headless; kept so callers read as intended).
+    void SetSlotsToSetupPose() {}
+
+  private:
+    std::string figure_;
+    std::string clip_;
+    std::string skin_;
+    bool loop_ = false;
+    double clipStart_ = 0.0;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/audio/AudioPlayer.h"
+
+namespace engine {
+
+void AudioPlayer::PlayOneShot(std::string_view clipName, float volume) {
+    Played p{std::string(clipName), volume, !mute};
+    ++playCount_;
+    if (output_ != nullptr && p.audible) {
+        output_->OneShot(*this, p);
+    }
+    played_.push_back(std::move(p));
+    if (played_.size() > kRemembered) {
+        played_.pop_front();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// An audio player: one-shot effects at a volume, or a looping clip (music), with an on/off
+// property. The window backend makes it sound; headless it plays nothing but remembers what it
+// was asked to play, so tests can check it.
+class AudioPlayer : public Component {
+  public:
+    struct Played {
+        std::string clip;
+        float volume = 1.0f;
+        bool audible = true;  // false when the player was muted at the time
+    };
+
+    bool mute = false;
+    std::string clip;  // the looping clip of a music player
+    bool loop = false;
+
+    // Plays a clip once, over whatever already plays.
+    void PlayOneShot(std::string_view clipName, float volume);
+    // Starts the looping clip.
+    void Play() { playing_ = true; }
+    void Stop() { playing_ = false; }
+    bool playing() const { return playing_; }
+    // Audible now: playing and not muted.
+    bool audible() const { return playing_ && !mute; }
+
+    // The most recent one-shot requests, oldest first (at most kRemembered), and how many
+    // there were in all.
+    static constexpr std::size_t kRemembered = 64;
+    const std::deque<Played>& played() const { return played_; }
+    std::size_t playCount() const { return playCount_; }
+
+    // Hook for a backend that makes the sound.
+    class Output {
+      public:
+        virtual ~Output() = default;
+        virtual void OneShot(const AudioPlayer& player, const Played& played) = 0;
+    };
+    static void SetOutput(Output* output) { output_ = output; }
+
+  private:
+    std::deque<Played> played_;
+    std::size_t playCount_ = 0;
+    bool playing_ = false;
+    static inline Output* output_ = nullptr;
+};
+
+}  // namespace engine
