@@ -106,6 +106,18 @@ Object* Object::Find(std::string_view path) const {
     return const_cast<Object*>(at);
 }
 
+Object* Object::FindDescendant(std::string_view name) const {
+    for (const auto& child : children_) {
+        if (child->name_ == name) {
+            return child.get();
+        }
+        if (Object* deeper = child->FindDescendant(name)) {
+            return deeper;
+        }
+    }
+    return nullptr;
+}
+
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) {
         return;

@@ -48,6 +48,8 @@ class Object {
     bool SetParent(Object& parent, bool keepWorldPosition = false);
     // The descendant at a slash-separated path of child names ("panel/title"), or null.
     Object* Find(std::string_view path) const;
+    // The first descendant with this name, depth first, or null.
+    Object* FindDescendant(std::string_view name) const;
 
     // Shown or hidden. An object is active in the hierarchy when it and all its ancestors are.
     bool activeSelf() const { return activeSelf_; }

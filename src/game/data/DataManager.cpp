@@ -5,6 +5,7 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "game/chain/ShellLink.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/DatabaseJson.h"

@@ -11,7 +11,7 @@ struct Configuration;
 
 // Owns the saved game while the game scene runs: loads it (or makes a fresh one) when the
 // scene is created, and writes it into the key-value store when the app is paused or quits
-// and whenever the shell asks.
+// (then asking the shell to write the store to durable storage) and whenever the shell asks.
 class DataManager : public engine::Singleton<DataManager> {
   public:
     Database database;
@@ -41,6 +41,7 @@ class DataManager : public engine::Singleton<DataManager> {
   private:
     void LoadDatabase();
     void SaveDatabase();
+    void SaveAndPersist();
 
     LoadReport loadReport_;
 };

@@ -10,6 +10,13 @@ namespace game::layout {
 inline constexpr float kScreenWidth = 720.0f;
 inline constexpr float kScreenHeight = 1280.0f;
 
+// The screen: the top bar, below it the scrolling world (the restaurant at the top, the
+// elevator shaft down the left side, the kitchen floors stacked below the restaurant and the
+// barrier panel under the last floor), and over both the layer of panels.
+inline constexpr float kHudHeight = 140.0f;
+inline constexpr float kWorldHeight = kScreenHeight - kHudHeight;
+inline constexpr float kRestaurantHeight = 300.0f;
+
 // A kitchen floor is a row of this height; its points are relative to the row's centre.
 inline constexpr float kFloorRowHeight = 170.0f;
 // Where a floor's cooks hand their loads over (by the elevator shaft) and where they cook.

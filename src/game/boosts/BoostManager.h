@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "game/boosts/SpriteBoost.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Picture;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+struct Boost;
+struct BoostData;
+struct Configuration;
+
+// The income boost of the played restaurant: the multiplier `totalEffective` from item boosts,
+// the ad boost and the boost pack, and the countdown of their time, also across time away.
+// The first one made registers itself as `instance`; a later duplicate destroys its object.
+class BoostManager : public engine::Behaviour {
+  public:
+    static BoostManager* instance;
+
+    bool boosting = false;
+    std::int32_t totalRemaining = 0;
+    std::int32_t totalEffective = 1;
+    BoostData* boostData = nullptr;
+    const Configuration* configuration = nullptr;
+
+    engine::ui::Picture* boostBorder = nullptr;
+    engine::ui::Picture* nextBoostFill = nullptr;
+    engine::ui::Picture* currentBoostFill = nullptr;
+    std::vector<engine::Object*> boostItem;  // slots; each has an icon picture child
+    std::vector<SpriteBoost> spriteBoost;
+    engine::ui::Text* boostDescription = nullptr;
+    engine::ui::Text* inventoryEffective = nullptr;
+    engine::ui::Text* inventoryRemaining = nullptr;
+    engine::ui::Text* mainScreenEffective = nullptr;
+    engine::ui::Text* mainScreenRemaining = nullptr;
+    engine::Object* boostVFX = nullptr;
+    engine::Object* targetPopup = nullptr;
+    engine::Object* enablePanel = nullptr;
+    engine::Object* disablePanel = nullptr;
+
+    engine::Wait tick;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    void Initialize();
+    void TotalEffectiveCompute();
+    void AddBoostItem(Boost boost);
+    void WatchAdBoost();
+    void AdBoostPopupDisplay();
+    void OfflineTimeCalculate();
+    engine::Routine Boosting();
+    void ShowPopup(bool value);
+};
+
+}  // namespace game

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "game/data/ElevatorProperties.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Picture;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+class BoostController;
+class ElevatorPopup;
+class KitchenController;
+class ManagerController;
+struct ElevatorData;
+
+// The elevator: its cabin visits the floors in order, loads their stock up to its capacity,
+// rides home and unloads into the elevator's own stock.
+class ElevatorController : public engine::Behaviour {
+  public:
+    engine::ui::Text* cashText = nullptr;
+    engine::ui::Text* cabinText = nullptr;
+    engine::ui::Text* levelText = nullptr;
+    engine::ui::Picture* processFill = nullptr;
+    engine::Object* cabinPoint = nullptr;
+    engine::Object* targetCabin = nullptr;
+    engine::Object* productFX = nullptr;
+    engine::Object* progress = nullptr;
+    std::array<engine::Object*, 3> levelUp{};
+    engine::Object* productFill = nullptr;
+    ElevatorPopup* elevatorPopup = nullptr;
+    BoostController* boostController = nullptr;
+    ManagerController* managerController = nullptr;
+    engine::Object* tutorial_3 = nullptr;
+    engine::Object* tutorial_4 = nullptr;
+
+    ElevatorData* elevatorData = nullptr;
+    ElevatorProperties elevatorProperties;
+    // The floors, in floor order: the game manager's own list, so later floors are seen too.
+    std::vector<KitchenController*>* kitchenController = nullptr;
+    int processCount = 0;
+    bool transporting = false;
+    float movementSpeed = 0.0f;
+    float transferDuration = 0.0f;
+    double cashBeforeTransfer = 0.0;
+    double cashAfterTransfer = 0.0;
+    double totalCashTransport = 0.0;
+
+    void Initialize();
+    void ShowManagerProfile();
+    void ShowElevatorProperties();
+    void SetCash(double cash);
+    void Upgrade();
+    void StartTransport();
+    void Tutorial_3();
+    void Process(int value);
+    engine::Routine Transporting();
+    void RefreshTransportData();
+    void OnCashChange(double cash);
+    void FillProduct(float value);
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace game {
+
+class BarrierController;
+class BoostManager;
+class ElevatorController;
+class KitchenController;
+class RestaurantController;
+struct Configuration;
+struct Database;
+
+// The backbone of a running game: it builds the chain from the saved record at start, is the
+// only writer of cash and diamonds, owns the kitchen floors, recomputes the idle income and
+// keeps the record of finished tutorial steps.
+class GameManager : public engine::Singleton<GameManager> {
+  public:
+    engine::ui::Text* idleCashText = nullptr;
+    engine::ui::Text* mainScreenCash = nullptr;
+    engine::ui::Text* shopScreenCash = nullptr;
+    engine::ui::Text* mainScreenDiamond = nullptr;
+    engine::ui::Text* shopScreenDiamond = nullptr;
+    engine::Template kitchenPrefab;
+    engine::Object* kitchenContent = nullptr;
+    BarrierController* barrier = nullptr;
+    BoostManager* boostManager = nullptr;
+    const Configuration* configuration = nullptr;
+    Database* database = nullptr;
+    std::vector<KitchenController*> kitchenController;
+    ElevatorController* elevator = nullptr;
+    RestaurantController* restaurant = nullptr;
+    engine::Event<double> onCashChange;
+    engine::Event<double> onIdleCashChange;
+
+    void Awake() override;
+    void Start() override;
+
+    void IdleCashCompute();
+    void UnlockKitchen();
+    void SetCash(double amount);
+    void SetDiamond(std::int32_t amount);
+    static bool IsDoneTutorial(std::int32_t step);
+    static void TutorialDone(std::int32_t step);
+
+  private:
+    void InitKitchen();
+    void InitElevator();
+    void InitRestaurant();
+    void InitManager();
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Template.h"
+#include "game/data/KitchenProperties.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace game {
+
+class BoostController;
+class ManagerController;
+class TransporterController;
+struct KitchenData;
+
+// One kitchen floor: its row of cooks, its stock, its level, its manager slot and boost
+// factors. A tap starts every idle cook; under a manager the cooks never stop.
+class KitchenController : public engine::Behaviour {
+  public:
+    engine::ui::Text* cashText = nullptr;
+    engine::ui::Text* levelText = nullptr;
+    engine::ui::Text* floorText = nullptr;
+    std::array<engine::Object*, 3> levelUp{};
+    engine::Template transporterPrefab;
+    engine::Object* kitchenGroup = nullptr;
+    engine::Object* exploitedPoint = nullptr;
+    engine::Object* gatheringPoint = nullptr;
+    BoostController* boostController = nullptr;
+    ManagerController* managerController = nullptr;
+    engine::Object* tutorial_2 = nullptr;
+    engine::Object* tutorial_5 = nullptr;
+
+    KitchenData* kitchenData = nullptr;
+    KitchenProperties kitchenProperties;
+    float distance = 0.0f;
+    std::vector<TransporterController*> transporterController;
+
+    void Initialize();
+    void ShowManagerProfile();
+    void ShowKitchenProperties();
+    void SetCash(double cash);
+    void StartWorking();
+    void Upgrade();
+    void Tutorial_5();
+    void SetTransporter(int count);
+    void OnCashChange(double cash);
+};
+
+}  // namespace game

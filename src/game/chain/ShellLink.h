@@ -1,0 +1,34 @@
+#pragma once
+
+namespace game {
+
+// What the game asks of the shell around it. The program installs one: the shell bridge in the
+// full application, a local store in tools and tests. With none installed the requests do
+// nothing.
+class ShellLink {
+  public:
+    virtual ~ShellLink() = default;
+
+    // Write the player's store out now (to disk, and to the server for a player with an
+    // account). The store asks the game for its latest record first.
+    virtual void SaveData() = 0;
+    // Show the shell's rate-the-game prompt if its own conditions allow.
+    virtual void OpenRateUs() = 0;
+    // Pay out a diamond credit that arrived before the game scene ran.
+    virtual void OnValueChangedEvent() = 0;
+
+    static ShellLink* Current() { return current_; }
+    static void Install(ShellLink* link) { current_ = link; }
+
+    // Convenience forms that do nothing when no link is installed.
+    static void RequestSave() {
+        if (current_ != nullptr) {
+            current_->SaveData();
+        }
+    }
+
+  private:
+    static inline ShellLink* current_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "game/data/ManagerProfile.h"
+
+namespace engine {
+class Object;
+class Skeleton;
+namespace ui {
+class Picture;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+class BoostController;
+
+// A station's manager slot: empty, or holding one hired manager whose skill can be activated,
+// runs for its duration, writes its factor into the station's BoostController, and then cools
+// down. The timing lives in the profile, so a boost or cooldown goes on across restarts.
+class ManagerController : public engine::Behaviour {
+  public:
+    engine::ui::Text* timeText = nullptr;
+    engine::ui::Picture* skillSprite = nullptr;
+    engine::Object* activeButton = nullptr;
+    engine::Object* emptyManager = nullptr;
+    engine::Object* targetManager = nullptr;
+    engine::Object* boostEffect = nullptr;
+    BoostController* boostController = nullptr;
+    engine::Skeleton* skeletonGraphic = nullptr;
+
+    // The assigned manager, a record of the saved game. An empty slot at scene start holds an
+    // empty profile of its own; after ManagerUnassign it holds none.
+    ManagerProfile* managerProfile = &emptyProfile_;
+    bool hasManager = false;
+    std::function<void()> managerAssign;  // the station's start-work operation
+
+    engine::RoutineHandle cooldown;
+    engine::RoutineHandle boosting;
+    engine::Wait tick;
+
+    void ManagerAssign();
+    void ManagerUnassign();
+    void ManagerActivate();
+    void ActiveSkill();
+    engine::Routine Cooldown();
+    engine::Routine Boosting();
+
+  private:
+    ManagerProfile emptyProfile_;
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Singleton.h"
+#include "engine/core/Template.h"
+#include "game/data/RecordList.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Picture;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+class ElevatorController;
+class KitchenController;
+class RestaurantController;
+class SellManagerPopup;
+struct ManagerProfile;
+
+// The manager panel of one station: hire (for cash, or the special hire without a junior),
+// assign and unassign, activate, and sell managers of the roster.
+class ManagerPopup : public engine::Singleton<ManagerPopup> {
+  public:
+    std::string enableSprite;
+    std::string disableSprite;
+    engine::ui::Text* managerPriceText = nullptr;
+    engine::ui::Picture* hireManagerButton = nullptr;
+    engine::Object* targetPopup = nullptr;
+    engine::Template managerItem;
+    engine::Object* hireSpecialButton = nullptr;
+    engine::Object* assignContent = nullptr;
+    engine::Object* unassignContent = nullptr;
+    SellManagerPopup* sellManager = nullptr;
+    engine::Object* tutorial_6 = nullptr;
+
+    int targetRestaurant = 0;
+    KitchenController* kitchen = nullptr;
+    ElevatorController* elevator = nullptr;
+    RestaurantController* restaurant = nullptr;
+    RecordList<ManagerProfile>* profile = nullptr;
+    std::vector<engine::Object*> profileItem;
+
+    void Start() override;
+
+    void Show(KitchenController& station);
+    void Show(ElevatorController& station);
+    void Show(RestaurantController& station);
+    void Close();
+    void HireManager(bool value);  // true: the special hire
+    void HireManagerApply(bool noJunior);
+    void Assign(ManagerProfile& targetProfile);
+    void Unassign(ManagerProfile& targetProfile);
+    void SellConfirm(ManagerProfile& targetProfile, engine::Object& tag);
+    void OnCashChange(double cash);
+    void CreateProfileItem(engine::Object& parent, ManagerProfile& shown);
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector3.h"
+
+namespace game {
+
+// One flying coin: it follows its path along arcs and pays its cash when it arrives.
+class CoinItem : public engine::Behaviour {
+  public:
+    double cash = 0.0;
+    int nodeIndex = 0;
+    bool movement = false;
+    std::vector<engine::Vector3> path;
+    float movementSpeed = 6.0f;
+
+    void Init(std::vector<engine::Vector3> points, double amount);
+    void Update() override;
+    void OnDisable() override;
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+
+// A shower of coins that pays out a sum of cash: coins fly from around this object to a
+// target, each paying its share when it arrives.
+class CoinItemPool : public engine::Behaviour {
+  public:
+    engine::Wait waitForSeconds;
+    int itemCount = 10;
+    float randomRadius = 60.0f;
+    float spawnDeltaTime = 0.05f;
+    engine::Object* coinParent = nullptr;
+    engine::Template coinPrefab;
+
+    void Start() override;
+
+    void Pool(engine::Object& target, double cash);
+    engine::Routine Spawn(engine::Object& target, double cash);
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+// Names of the objects that carry the scene's buttons, so that tests and the balance bot press
+// the real buttons (engine::Object::FindDescendant) rather than calling the code behind them.
+namespace game::buttons {
+
+// On a kitchen floor, the elevator and the restaurant.
+inline constexpr std::string_view kTap = "tap";
+inline constexpr std::string_view kLevel = "levelButton";
+inline constexpr std::string_view kManager = "managerButton";
+// On a manager slot (the slot's activeButton object).
+inline constexpr std::string_view kActivate = "activateButton";
+
+// The barrier panel and the new-floor slot.
+inline constexpr std::string_view kUnlockCash = "unlockCash";
+inline constexpr std::string_view kUnlockDiamond = "unlockDiamond";
+inline constexpr std::string_view kStartProcess = "startProcess";
+inline constexpr std::string_view kReduceProcess = "reduceProcess";
+inline constexpr std::string_view kFinishDiamond = "finishDiamond";
+inline constexpr std::string_view kDismiss = "dismiss";
+
+// Upgrade panels.
+inline constexpr std::string_view kUpgrade = "upgrade";
+inline constexpr std::string_view kStepMax = "stepMax";
+inline constexpr std::string_view kStep1 = "step1";
+inline constexpr std::string_view kStep10 = "step10";
+inline constexpr std::string_view kStep50 = "step50";
+
+// The manager panel, its entries and the sale panel.
+inline constexpr std::string_view kHire = "hire";
+inline constexpr std::string_view kHireSpecial = "hireSpecial";
+inline constexpr std::string_view kAssign = "assign";
+inline constexpr std::string_view kUnassign = "unassign";
+inline constexpr std::string_view kSell = "sell";
+inline constexpr std::string_view kSellHalf = "sellHalf";
+inline constexpr std::string_view kSellFull = "sellFull";
+
+// Shared by every panel and box.
+inline constexpr std::string_view kClose = "close";
+inline constexpr std::string_view kYes = "yes";
+inline constexpr std::string_view kNo = "no";
+
+// The top bar, the settings panel and the boost panel.
+inline constexpr std::string_view kSettings = "settingsButton";
+inline constexpr std::string_view kMusic = "musicButton";
+inline constexpr std::string_view kSound = "soundButton";
+inline constexpr std::string_view kBoost = "boostButton";
+inline constexpr std::string_view kWatchAd = "watchAdButton";
+
+}  // namespace game::buttons

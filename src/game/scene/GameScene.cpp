@@ -1,0 +1,95 @@
+#include "game/scene/GameScene.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/ui/ScrollView.h"
+#include "game/boosts/BoostManager.h"
+#include "game/chain/BarrierController.h"
+#include "game/chain/ElevatorController.h"
+#include "game/chain/GameManager.h"
+#include "game/chain/RestaurantController.h"
+#include "game/data/DataManager.h"
+#include "game/panels/ElevatorPopup.h"
+#include "game/panels/KitchenPopup.h"
+#include "game/panels/RestaurantPopup.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameProcess.h"
+#include "game/scene/BoostBuilder.h"
+#include "game/scene/ChainBuilder.h"
+#include "game/scene/GameLayout.h"
+#include "game/scene/ManagerPanelBuilder.h"
+#include "game/scene/PanelBuilder.h"
+#include "game/scene/PresentationBuilder.h"
+#include "game/scene/UiKit.h"
+
+namespace game {
+
+GameScene GameScene::Build(engine::App& app, const Configuration& config) {
+    using namespace layout;
+    GameScene g;
+    g.scene = &app.CreateScene(kName);
+    app.SetActiveScene(*g.scene);
+    // Everything is made inside one creation batch, so every behaviour wakes with its fields set,
+    // and every Awake (the saved game's load first of all) runs before any Start.
+    engine::App::CreationBatch batch(app);
+
+    engine::Object& services = g.scene->CreateObject("services");
+    g.dataManager = &UiKit::Node(services, "DataManager").AddComponent<DataManager>();
+    g.dataManager->configuration = &config;
+    g.gameProcess = &UiKit::Node(services, "GameProcess").AddComponent<GameProcess>();
+    g.gameProcess->configuration = &config;
+    g.gameProcess->random = &app.random();
+    g.tracking = &UiKit::Node(services, "Tracking").AddComponent<Tracking>();
+
+    g.root = &UiKit::Node(g.scene->root(), "screen", {kScreenWidth / 2, kScreenHeight / 2},
+                          {kScreenWidth, kScreenHeight});
+    engine::Object& viewport =
+        UiKit::Node(*g.root, "world", {0, -kScreenHeight / 2 + kHudHeight + kWorldHeight / 2},
+                    {kScreenWidth, kWorldHeight});
+    g.scroll = &viewport.AddComponent<engine::ui::ScrollView>();
+    g.world = &UiKit::Node(viewport, "content", {0, 0}, {kScreenWidth, kWorldHeight});
+    g.scroll->content = g.world;
+    g.hud =
+        &UiKit::Node(*g.root, "hud", {0, -kScreenHeight / 2 + kHudHeight / 2}, {kScreenWidth, kHudHeight});
+    g.overlay = &UiKit::Node(*g.root, "overlay", {}, {kScreenWidth, kScreenHeight});
+
+    const PresentationBuilder::Parts presentation = PresentationBuilder::Build(*g.hud, *g.overlay);
+    g.notification = presentation.notification;
+    g.soundManager = presentation.soundManager;
+    g.settingPopup = presentation.settingPopup;
+    g.rating = presentation.rating;
+    g.objectPool = presentation.objectPool;
+    g.coinPool = presentation.coinPool;
+
+    const ChainBuilder::Parts chain = ChainBuilder::Build(*g.hud, *g.world, config);
+    g.gameManager = chain.gameManager;
+    g.elevator = chain.elevator;
+    g.restaurant = chain.restaurant;
+    g.barrier = chain.barrier;
+
+    g.boostManager = &BoostBuilder::Build(*g.hud, *g.overlay, config);
+    g.managerPopup = &ManagerPanelBuilder::Build(*g.overlay);
+    const PanelBuilder::Parts panels = PanelBuilder::Build(*g.overlay);
+    g.kitchenPopup = panels.kitchen;
+    g.elevatorPopup = panels.elevator;
+    g.restaurantPopup = panels.restaurant;
+
+    // The references between the parts, as the editor sets them.
+    g.gameManager->boostManager = g.boostManager;
+    g.gameManager->configuration = &config;
+    g.restaurant->gameManager = g.gameManager;
+    g.restaurant->boostManager = g.boostManager;
+    g.restaurant->elevatorController = g.elevator;
+    g.restaurant->restaurantPopup = g.restaurantPopup;
+    g.restaurant->jumpCashPrefab = presentation.jumpCash;
+    g.elevator->elevatorPopup = g.elevatorPopup;
+    g.elevatorPopup->elevatorController = g.elevator;
+    g.restaurantPopup->restaurantController = g.restaurant;
+    g.barrier->rating = g.rating;
+    g.barrier->config = &config;
+    g.boostManager->configuration = &config;
+    return g;
+}
+
+}  // namespace game
