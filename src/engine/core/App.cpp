@@ -74,6 +74,60 @@ Scene* App::FindScene(std::string_view name) const {
     return nullptr;
 }
 
+void App::RegisterScene(std::string name, SceneBuilder builder) {
+    for (auto& [n, b] : sceneBuilders_) {
+        if (n == name) {
+            b = std::move(builder);
+            return;
+        }
+    }
+    sceneBuilders_.emplace_back(std::move(name), std::move(builder));
+}
+
+std::shared_ptr<AsyncOperation> App::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = name;
+    loads_.push_back(op);
+    return op;
+}
+
+void App::RunLoads() {
+    if (loads_.empty()) {
+        return;
+    }
+    std::vector<std::shared_ptr<AsyncOperation>> pending;
+    pending.swap(loads_);
+    for (const auto& op : pending) {
+        const SceneBuilder* builder = nullptr;
+        for (const auto& [n, b] : sceneBuilders_) {
+            if (n == op->sceneName) {
+                builder = &b;
+            }
+        }
+        if (builder == nullptr) {
+            op->isDone = true;  // nothing to load; the caller finds no new scene
+            continue;
+        }
+        op->progress = 0.9f;
+        if (!op->allowSceneActivation) {
+            loads_.push_back(op);
+            continue;
+        }
+        Scene* previous = active_;
+        (*builder)(*this);
+        if (active_ == previous) {
+            if (Scene* made = scenes_.empty() ? nullptr : scenes_.back().get(); made != previous) {
+                active_ = made;
+            }
+        }
+        if (previous != nullptr && previous != active_) {
+            UnloadScene(*previous);
+        }
+        op->progress = 1.0f;
+        op->isDone = true;
+    }
+}
+
 void App::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = std::max(1, framesPerSecond);
 }
@@ -87,6 +141,7 @@ void App::Step(double deltaTime) {
     RunBehaviours();
     routines_.ResumeDue();
     RunDestroys();
+    RunLoads();
     if (renderer_ != nullptr) {
         renderer_->Draw(*this);
     }

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include <functional>
+
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -30,7 +33,7 @@ class Renderer {
 //   2. input: queued taps reach the topmost pointer target under them;
 //   3. behaviours: Start for those that became active, then Update;
 //   4. routines whose wait is over resume;
-//   5. objects destroyed during the frame go;
+//   5. objects destroyed during the frame go, and background scene loads advance;
 //   6. the renderer, if any, draws.
 // The headless backend steps it with a fixed frame time (1 / target frame rate); tests step it
 // frame by frame or second by second.
@@ -52,6 +55,13 @@ class App {
     Scene* ActiveScene() const { return active_; }
     void SetActiveScene(Scene& scene) { active_ = &scene; }
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
+
+    // Scenes by name: a builder makes the named scene in this app. A background load keeps the
+    // new scene back until its activation is allowed; then it is built, made active, and the
+    // scene that was active before is unloaded. Loads advance in the destroy stage of a frame.
+    using SceneBuilder = std::function<void(App&)>;
+    void RegisterScene(std::string name, SceneBuilder builder);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
     // The first live component of type T in any loaded scene.
     template <class T>
@@ -123,6 +133,7 @@ class App {
     void RunDestroys();
     void TearDown(Object& object);
     void Forget(Behaviour& behaviour);
+    void RunLoads();
 
     Time time_;
     int targetFrameRate_ = 60;
@@ -138,6 +149,8 @@ class App {
     std::vector<Behaviour*> pendingAwake_;  // made inside a creation batch
     std::vector<Object*> pendingDestroy_;
     std::vector<Vector2> taps_;
+    std::vector<std::pair<std::string, SceneBuilder>> sceneBuilders_;
+    std::vector<std::shared_ptr<AsyncOperation>> loads_;
     int creationDepth_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
