@@ -9,8 +9,13 @@ function(stockpot_settings target)
 endfunction()
 
 # A library made of every source file below DIR (new files are picked up without editing CMake).
+# EXCLUDE names sub-folders of DIR that are left out (they build as targets of their own).
 function(stockpot_library target dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCLUDE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${dir}/*.cpp")
+  foreach(sub IN LISTS arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/${sub}/")
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   stockpot_settings(${target})

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "PlayCommand.h"
 #include "SaveCommands.h"
 #include "SimArgs.h"
 #include "TableCommand.h"
@@ -27,6 +28,11 @@ commands:
                                of floors the elevator serves
   table floors [--idle X]      CSV, one row per floor: its cash price and its diamond price
                                at an idle income of X
+  play --hours H [--seed S] [--save FILE] [--csv FILE]
+                               play H simulated hours with a greedy bot that presses the real
+                               buttons; one line per simulated 10 minutes, then the bot's
+                               timeline and the speed of the run. --save continues from FILE
+                               if it exists and writes the store's text there at the end.
 
 options:
   --config FILE                the tuning to use (default: the game's configuration.json)
@@ -54,7 +60,8 @@ int main(int argc, char** argv) {
     }
     sim::SimArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, {"config", "floor", "from", "to", "idle"}, error)) {
+    if (!args.Parse(argc, argv, {"config", "floor", "from", "to", "idle", "hours", "seed", "save", "csv"},
+                    error)) {
         return Fail(error + " (see --help)");
     }
     if (args.command().empty()) {
@@ -97,6 +104,15 @@ int main(int argc, char** argv) {
     if (command == "table") {
         if (!expect(1, "table kitchen|elevator|restaurant|floors [OPTIONS]") ||
             !sim::TableCommand::Run(rest[0], args, *config, std::cout, error)) {
+            return Fail(error);
+        }
+        return 0;
+    }
+    if (command == "play") {
+        sim::PlayCommand::Options options;
+        if (!expect(0, "play --hours H [--seed S] [--save FILE] [--csv FILE] [--config FILE]") ||
+            !sim::PlayCommand::Parse(args, options, error) ||
+            !sim::PlayCommand::Run(options, *config, std::cout, error)) {
             return Fail(error);
         }
         return 0;

@@ -14,7 +14,8 @@ class Skeleton : public Component {
   public:
     explicit Skeleton(std::string_view figure = {}) : figure_(figure) {}
 
-    // The figure's art: clips are looked up as "<figure>/<clip>", skins as variants of it.
+    // The figure's art: the window draws a clip as the sprites "<figure>_<clip>_0", "_1", ...
+    // and, with a skin, tries "<figure>_<skin>_<clip>_<n>" first.
     const std::string& figure() const { return figure_; }
 
     float timeScale = 1.0f;

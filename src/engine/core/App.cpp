@@ -239,11 +239,15 @@ void App::RunInput() {
             if (!o.activeInHierarchy()) {
                 return;
             }
+            bool clips = false;
             for (const auto& c : o.Components()) {
-                if (c->IsPointerTarget() && o.transform().Contains(p)) {
+                if (hit != &o && c->IsPointerTarget() && o.transform().Contains(p)) {
                     hit = &o;
-                    break;
                 }
+                clips = clips || c->ClipsChildren();
+            }
+            if (clips && !o.transform().Contains(p)) {
+                return;  // the children lie outside the part of them that is seen
             }
             for (std::size_t i = 0; i < o.ChildCount(); ++i) {
                 self(self, o.Child(i));

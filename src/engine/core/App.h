@@ -30,7 +30,8 @@ class Renderer {
 // The running game: its loaded scenes, its frame clock and frame loop, its routines, random
 // source and wall clock. Each frame runs, in this order:
 //   1. the clock advances by one frame time;
-//   2. input: queued taps reach the topmost pointer target under them;
+//   2. input: queued taps reach the topmost pointer target under them (a scrolling
+//      viewport's content only inside the viewport);
 //   3. behaviours: Start for those that became active, then Update;
 //   4. routines whose wait is over resume;
 //   5. objects destroyed during the frame go, and background scene loads advance;

@@ -23,6 +23,9 @@ class Component {
     // the first component on it or its ancestors that handles the click.
     virtual bool IsPointerTarget() const { return false; }
     virtual bool OnPointerClick() { return false; }
+    // Whether the object's children are only seen, and only take taps, inside its rectangle
+    // (a scrolling viewport).
+    virtual bool ClipsChildren() const { return false; }
 
     // The object's children were added, removed, reordered, shown or hidden (a layout
     // arranges them again).

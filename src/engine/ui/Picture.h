@@ -26,6 +26,7 @@ class Picture : public Component {
     float fillAmount = 1.0f;     // 0 to 1, the shown part under the fill method
     Vector2 naturalSize;         // the sprite's own size in virtual pixels
     bool raycastTarget = false;  // takes taps, so that what lies below does not get them
+    float cornerRadius = 0.0f;   // a plain rectangle (no sprite) gets rounded corners this large
 
     void SetSprite(std::string_view spriteName, Vector2 natural) {
         sprite.assign(spriteName.data(), spriteName.size());

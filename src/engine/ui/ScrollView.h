@@ -20,6 +20,9 @@ class ScrollView : public Component {
     void ScrollBy(float delta) { ScrollTo(offset_ + delta); }
     float MaxOffset() const;
 
+    // The content is seen and tapped only inside the viewport.
+    bool ClipsChildren() const override { return true; }
+
   private:
     float offset_ = 0.0f;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "game/boosts/BoostsConstants.h"
 
 namespace game {
 
@@ -10,12 +11,12 @@ namespace game {
 // the station multiplies its speeds and loads by them and the price rules read the discount.
 class BoostController : public engine::Component {
   public:
-    std::int32_t upgradeCostReduced = 0;
-    float walkingSpeedBoost = 1.0f;
-    float cookingSpeedBoost = 1.0f;
-    float loadingSpeedBoost = 1.0f;
-    float loadExpansionBoost = 1.0f;
-    float movementSpeedBoost = 1.0f;
+    std::int32_t upgradeCostReduced = boosts::kNoCostReduction;
+    float walkingSpeedBoost = boosts::kBaseFactor;
+    float cookingSpeedBoost = boosts::kBaseFactor;
+    float loadingSpeedBoost = boosts::kBaseFactor;
+    float loadExpansionBoost = boosts::kBaseFactor;
+    float movementSpeedBoost = boosts::kBaseFactor;
 
     // Every factor back to its base value and no discount.
     void Refresh();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "game/boosts/BoostsConstants.h"
 #include "game/boosts/SpriteBoost.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ namespace game {
 struct Boost;
 struct BoostData;
 struct Configuration;
+struct Database;
 
 // The income boost of the played restaurant: the multiplier `totalEffective` from item boosts,
 // the ad boost and the boost pack, and the countdown of their time, also across time away.
@@ -30,9 +32,12 @@ class BoostManager : public engine::Behaviour {
 
     bool boosting = false;
     std::int32_t totalRemaining = 0;
-    std::int32_t totalEffective = 1;
+    std::int32_t totalEffective = boosts::kNeutralFactor;
     BoostData* boostData = nullptr;
     const Configuration* configuration = nullptr;
+    // The saved game whose played restaurant the boosts belong to (its time stamp and the
+    // bought packs are read here). Initialize takes it from the data manager when it is unset.
+    Database* database = nullptr;
 
     engine::ui::Picture* boostBorder = nullptr;
     engine::ui::Picture* nextBoostFill = nullptr;
@@ -49,7 +54,7 @@ class BoostManager : public engine::Behaviour {
     engine::Object* enablePanel = nullptr;
     engine::Object* disablePanel = nullptr;
 
-    engine::Wait tick;
+    engine::Wait tick{boosts::kTickSeconds};
 
     void Awake() override;
     void OnDestroy() override;
@@ -63,6 +68,12 @@ class BoostManager : public engine::Behaviour {
     void OfflineTimeCalculate();
     engine::Routine Boosting();
     void ShowPopup(bool value);
+
+    // Whether the saved game owns the boost pack.
+    bool PackOwned() const;
+
+  private:
+    void RemoveEnded();
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "game/data/Configuration.h"
 
 namespace engine {
 class Object;
@@ -17,7 +19,7 @@ namespace game {
 
 class Rating;
 struct BarrierData;
-struct Configuration;
+struct Database;
 
 // The panel below the last floor: the slot that sells the next floor for cash or diamonds,
 // or, every few floors, the barrier whose timed process must run before more floors can be
@@ -79,6 +81,22 @@ class BarrierController : public engine::Behaviour {
     void OnCashChange(double cash);
     void OnIdleCashChange(double idleCash);
     void OfflineTimeCalculate();
+
+  private:
+    std::int32_t Floors() const;
+    Database& Data() const;
+    // B(n): the barrier record that stands at `floors` floors; null without a barrier table.
+    const Configuration::Barrier* BarrierAt(std::int32_t floors) const;
+    // Whether the new-floor slot is offered, and whether the barrier panel stands instead.
+    bool SlotOpen(std::int32_t floors) const;
+    bool BarrierShown(std::int32_t floors) const;
+    double FloorPrice(std::int32_t floors) const;
+    double BarrierPrice(std::int32_t floors) const;
+    // Diamonds that finish the running process now: the share of the time left, rounded up.
+    std::int32_t FinishPrice(std::int32_t floors) const;
+    void WarnNoDiamonds();
+    void ConfirmFloorWithDiamond(std::int32_t floors, std::int32_t diamonds);
+    void ConfirmFinishWithDiamond(std::int32_t offered);
 };
 
 }  // namespace game

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Vector2.h"
+#include "game/data/DataConstants.h"
 #include "game/scene/GameLayout.h"
 
 // Fixed numbers of the production chain.
@@ -10,5 +15,117 @@ inline constexpr float kKitchenMultiplier = 1.0f;
 
 // h: the elevator travels one floor row per floor it serves.
 inline constexpr float kFloorHeight = layout::kFloorRowHeight;
+
+// --- Game manager -----------------------------------------------------------------------------
+
+// The frame rate the game asks for: smooth walking on every phone that runs it.
+inline constexpr int kTargetFrameRate = 60;
+
+// p: a new floor is moved to this place among the children of the floor container. The barrier
+// panel is child 0 and the container lays its children out last first, so every new floor
+// lands between the floors before it and the barrier panel: floor 0 at the top, the barrier
+// panel always under the newest floor.
+inline constexpr int kFloorSiblingPosition = 1;
+
+// F: a chain without an elevator or a restaurant manager moves nothing on its own.
+inline constexpr double kIdleCashUnmanaged = 0.0;
+
+// D: the stations' figures are per second, so the idle income reads as cash per second.
+inline constexpr double kIdleCashDivisor = 1.0;
+
+// Level of a newly unlocked floor.
+inline constexpr std::int32_t kKitchenFloorStartLevel = kKitchenStartLevel;
+
+// K: when the floor count reaches this (the first floor), a managed elevator that had nothing
+// to visit starts riding. The same number as a new floor's level.
+inline constexpr std::int32_t kElevatorStartFloors = kKitchenFloorStartLevel;
+
+// R1, R2: the shell's rating prompt is offered when the player has built this many floors:
+// once early, once when the game has held them for a while.
+inline constexpr std::int32_t kRatePromptFloors1 = 3;
+inline constexpr std::int32_t kRatePromptFloors2 = 10;
+
+// --- Tutorial ---------------------------------------------------------------------------------
+
+// T1..T6: the tutorial steps as recorded in the saved game, in the order the player meets them.
+inline constexpr std::int32_t kTutorial1 = 1;  // open the first floor
+inline constexpr std::int32_t kTutorial2 = 2;  // tap a kitchen floor
+inline constexpr std::int32_t kTutorial3 = 3;  // tap the elevator
+inline constexpr std::int32_t kTutorial4 = 4;  // tap the restaurant
+inline constexpr std::int32_t kTutorial5 = 5;  // open a floor's manager panel
+inline constexpr std::int32_t kTutorial6 = 6;  // hire a manager
+
+// The names the analytics hooks receive for the steps.
+inline constexpr std::string_view kTutorial1Name = "unlock_first_floor";
+inline constexpr std::string_view kTutorial2Name = "tap_kitchen";
+inline constexpr std::string_view kTutorial3Name = "tap_elevator";
+inline constexpr std::string_view kTutorial4Name = "tap_restaurant";
+inline constexpr std::string_view kTutorial5Name = "open_manager_panel";
+inline constexpr std::string_view kTutorial6Name = "hire_manager";
+
+// --- Stations ---------------------------------------------------------------------------------
+
+// t1, t2: the second upgrade indicator lights when ten levels are affordable and the third at
+// fifty, the same steps the upgrade panels offer.
+inline constexpr std::int32_t kLevelUpThreshold1 = 9;
+inline constexpr std::int32_t kLevelUpThreshold2 = 50;
+
+// Empty stock, cargo and load, and the start of every loading and serving timer.
+inline constexpr double kEmpty = 0.0;
+inline constexpr float kTimerStart = 0.0f;
+
+// d, s: a floor's cooks stand in a row from the drop spot towards the work spot.
+inline constexpr engine::Vector2 kCookRowDirection{1.0f, 0.0f};
+inline constexpr float kCookSpacing = 40.0f;
+
+// The restaurant's waiters stand in a row from the counter towards the pick-up spot.
+inline constexpr engine::Vector2 kWaiterRowDirection{-1.0f, 0.0f};
+inline constexpr float kWaiterSpacing = 40.0f;
+
+// The four clips of a cook or waiter figure.
+inline constexpr std::string_view kClipWalk = "walk";
+inline constexpr std::string_view kClipWalkCarry = "walk_carry";
+inline constexpr std::string_view kClipCook = "cook";
+inline constexpr std::string_view kClipIdle = "idle";
+
+// f: a resting cook plays its idle clip at normal speed.
+inline constexpr float kIdleSpeed = 1.0f;
+// g, g2: a waiter loads and serves at normal animation speed; skills do not speed these clips.
+inline constexpr float kWaiterLoadingSpeed = 1.0f;
+inline constexpr float kWaiterServingSpeed = 1.0f;
+
+// The turn between legs mirrors the figure: its horizontal scale is multiplied by this, and
+// the same again turns it back.
+inline constexpr float kTurnScaleX = -1.0f;
+
+// The decrement that ends a waiter's loading wait at the elevator undoes its +1.
+inline constexpr int kProcessEnter = 1;
+inline constexpr int kProcessLeave = -1;
+
+// The clips a decorative chef picks from; at least two, so that every change shows another.
+inline constexpr std::string_view kChefClips[] = {"idle", "stir", "taste", "wave"};
+
+// --- Elevator ---------------------------------------------------------------------------------
+
+// e: the cabin's fill bar starts empty.
+inline constexpr float kEmptyFill = 0.0f;
+// H: the height of the fill bar of a full cabin, in virtual pixels.
+inline constexpr float kFillFullHeight = 96.0f;
+// A fill bar with anything in it is at least a visible sliver and never taller than full.
+inline constexpr float kFillClampThreshold = 0.0f;
+inline constexpr float kFillMinHeight = 6.0f;
+inline constexpr float kFillMaxHeight = kFillFullHeight;
+
+// --- Barrier ----------------------------------------------------------------------------------
+
+// The countdown ticks once a second: every duration of the barrier is whole seconds.
+inline constexpr double kBarrierTick = 1.0;
+inline constexpr std::int32_t kBarrierTickSeconds = 1;
+
+// Idle income at or below this shows no diamond price for a floor.
+inline constexpr double kIdleCashNone = 0.0;
+
+// K of the rating hook: the prompt is offered after the second barrier has been passed.
+inline constexpr std::int32_t kRatingBarrier = 2;
 
 }  // namespace game::chain

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -67,6 +68,17 @@ class ElevatorController : public engine::Behaviour {
     void RefreshTransportData();
     void OnCashChange(double cash);
     void FillProduct(float value);
+
+  private:
+    std::size_t FloorCount() const;
+    // The travel distance of the rules: one floor height per floor, at least one.
+    float TravelDistance() const;
+    // The cabin's capacity C and loading rate R, with the boost factors of this moment.
+    double Capacity() const;
+    double Rate() const;
+    // A floor's height in the space the cabin moves in.
+    float FloorHeight(const KitchenController& floor) const;
+    engine::Routine RideToFloor(const KitchenController& floor);
 };
 
 }  // namespace game

@@ -20,9 +20,11 @@ class BarrierController;
 class BoostManager;
 class ElevatorController;
 class KitchenController;
+class ManagerController;
 class RestaurantController;
 struct Configuration;
 struct Database;
+struct ManagerProfile;
 
 // The backbone of a running game: it builds the chain from the saved record at start, is the
 // only writer of cash and diamonds, owns the kitchen floors, recomputes the idle income and
@@ -61,6 +63,13 @@ class GameManager : public engine::Singleton<GameManager> {
     void InitElevator();
     void InitRestaurant();
     void InitManager();
+
+    // A new floor object from the template, in its place among the floors.
+    KitchenController& CreateFloor();
+    // The slot a seated profile belongs in, or null when it names no existing station.
+    ManagerController* SlotFor(const ManagerProfile& profile) const;
+    // Makes the scrolling world tall enough for every floor and the panel below them.
+    void FitWorld();
 };
 
 }  // namespace game

@@ -44,6 +44,11 @@ class WaiterController : public engine::Behaviour {
     void StartTransport();
     void ApplyAnimationSpeed(std::string_view clip, float speed);
     engine::Routine Transport();
+
+  private:
+    // What one waiter carries (W) and loads or serves per second (R), with this moment's boosts.
+    double Capacity() const;
+    double Rate() const;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace game {
@@ -53,12 +55,24 @@ class RecordList {
     template <class Ptr, class Ref>
     class Iter {
       public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::remove_reference_t<Ref>*;
+        using reference = Ref;
+
+        Iter() = default;
         explicit Iter(Ptr p) : p_(p) {}
         Ref operator*() const { return **p_; }
         auto* operator->() const { return p_->get(); }
         Iter& operator++() {
             ++p_;
             return *this;
+        }
+        Iter operator++(int) {
+            Iter before = *this;
+            ++p_;
+            return before;
         }
         bool operator==(const Iter& o) const { return p_ == o.p_; }
 

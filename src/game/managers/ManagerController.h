@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "game/data/ManagerProfile.h"
+#include "game/managers/ManagersConstants.h"
 
 namespace engine {
 class Object;
@@ -41,7 +42,7 @@ class ManagerController : public engine::Behaviour {
 
     engine::RoutineHandle cooldown;
     engine::RoutineHandle boosting;
-    engine::Wait tick;
+    engine::Wait tick{managers::kTickSeconds};
 
     void ManagerAssign();
     void ManagerUnassign();

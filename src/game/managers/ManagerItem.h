@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
+#include "game/data/Enumerations.h"
 
 namespace engine {
 class Object;
@@ -32,6 +36,13 @@ class ManagerItem : public engine::Behaviour {
     void Unassign();
     void Sell();
     void Activate();
+
+    // The texts of a manager, shared with the sale panel: the grade's name in its colour and
+    // outline, "Lasts 1m30s", "x2 cooking speed".
+    static void ShowGrade(engine::ui::Text* text, Experience experience);
+    static std::string DurationText(const ManagerProfile& shown);
+    static std::string EffectiveText(const ManagerProfile& shown);
+    static std::string_view ExperienceName(Experience experience);
 };
 
 }  // namespace game

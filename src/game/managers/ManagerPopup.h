@@ -5,12 +5,14 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
+#include "game/data/Enumerations.h"
 #include "game/data/RecordList.h"
 
 namespace engine {
 class Object;
 namespace ui {
 class Picture;
+class ScrollView;
 class Text;
 }  // namespace ui
 }  // namespace engine
@@ -19,9 +21,12 @@ namespace game {
 
 class ElevatorController;
 class KitchenController;
+class ManagerController;
+class ManagerItem;
 class RestaurantController;
 class SellManagerPopup;
 struct ManagerProfile;
+struct Restaurant;
 
 // The manager panel of one station: hire (for cash, or the special hire without a junior),
 // assign and unassign, activate, and sell managers of the roster.
@@ -36,6 +41,7 @@ class ManagerPopup : public engine::Singleton<ManagerPopup> {
     engine::Object* hireSpecialButton = nullptr;
     engine::Object* assignContent = nullptr;
     engine::Object* unassignContent = nullptr;
+    engine::ui::ScrollView* rosterScroll = nullptr;  // the viewport onto unassignContent
     SellManagerPopup* sellManager = nullptr;
     engine::Object* tutorial_6 = nullptr;
 
@@ -59,6 +65,24 @@ class ManagerPopup : public engine::Singleton<ManagerPopup> {
     void SellConfirm(ManagerProfile& targetProfile, engine::Object& tag);
     void OnCashChange(double cash);
     void CreateProfileItem(engine::Object& parent, ManagerProfile& shown);
+
+    // The slot of the station shown, or null while the panel is closed.
+    ManagerController* ShownSlot() const;
+
+  private:
+    // Takes the played restaurant's manager list from the saved game, if not taken yet.
+    void Bind();
+    Restaurant& Played() const;
+    bool StationShown() const;
+    Location ShownLocation() const;
+    std::int32_t& Recruitment(Location location) const;
+    double HirePrice() const;
+    void DrawPrice(double price, double cash);
+    void ShowTutorialHint();
+    void ShowStation(ManagerController* slot, Location location);
+    void ReleaseEntries();
+    ManagerItem* AssignedEntry() const;
+    void SellApply(ManagerProfile& targetProfile, engine::Object& tag, bool full);
 };
 
 }  // namespace game

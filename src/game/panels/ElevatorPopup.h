@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/panels/UpgradePanel.h"
 
 namespace engine {
 class Object;
@@ -54,6 +55,10 @@ class ElevatorPopup : public engine::Behaviour {
     void Close();
     bool IsMaxLevel() const;
     void OnCashChange(double cash);
+
+  private:
+    UpgradePanel::Widgets Widgets();
+    UpgradePanel::Station Station() const;
 };
 
 }  // namespace game

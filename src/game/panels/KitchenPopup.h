@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
+#include "game/panels/UpgradePanel.h"
 
 namespace engine {
 class Object;
@@ -57,6 +58,10 @@ class KitchenPopup : public engine::Singleton<KitchenPopup> {
     void Close();
     bool IsMaxLevel() const;
     void OnCashChange(double cash);
+
+  private:
+    UpgradePanel::Widgets Widgets();
+    UpgradePanel::Station Station() const;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/panels/UpgradePanel.h"
 
 namespace engine {
 class Object;
@@ -56,6 +57,10 @@ class RestaurantPopup : public engine::Behaviour {
     void Close();
     bool IsMaxLevel() const;
     void OnCashChange(double cash);
+
+  private:
+    UpgradePanel::Widgets Widgets();
+    UpgradePanel::Station Station() const;
 };
 
 }  // namespace game

@@ -19,6 +19,11 @@ class CoinItem : public engine::Behaviour {
     void Init(std::vector<engine::Vector3> points, double amount);
     void Update() override;
     void OnDisable() override;
+
+  private:
+    void Arrive();
+
+    float depth_ = 0.0f;  // the coin's depth: the scene itself only keeps x and y
 };
 
 }  // namespace game

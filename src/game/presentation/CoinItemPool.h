@@ -25,6 +25,11 @@ class CoinItemPool : public engine::Behaviour {
 
     void Pool(engine::Object& target, double cash);
     engine::Routine Spawn(engine::Object& target, double cash);
+
+  private:
+    // Makes the wait between two coins, also for a payout asked for before the first frame.
+    void MakeWait();
+    bool waitMade_ = false;
 };
 
 }  // namespace game

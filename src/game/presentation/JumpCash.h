@@ -20,6 +20,9 @@ class JumpCash : public engine::Behaviour {
 
     void Init(double cash);
     engine::Routine DestroySelf(float time);
+
+  private:
+    engine::RoutineHandle countdown_;  // the running DestroySelf, so a second Init replaces it
 };
 
 }  // namespace game

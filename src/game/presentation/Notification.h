@@ -35,6 +35,9 @@ class Notification : public engine::Behaviour {
     void Warning(const std::string& text);
     void Apply();   // the yes button
     void Cancel();  // the no button
+
+  private:
+    void BringToFront();
 };
 
 }  // namespace game

@@ -31,6 +31,11 @@ class SoundManager : public engine::Singleton<SoundManager> {
     void SoundChange();  // the sound button
     // Plays the first effect of that name once, over any other; an unknown name plays nothing.
     void Play(std::string_view audioClip);
+
+  private:
+    // Takes the switches from the saved record (once) and applies both to the players and panel.
+    void TakeSetting();
+    void Apply();
 };
 
 }  // namespace game

@@ -10,12 +10,144 @@ namespace game::strings {
 
 // --- Production chain -------------------------------------------------------------------------
 
+// A station's level, written after this prefix ("Lv. 12").
+inline constexpr std::string_view kLevelPrefix = "Lv. ";
+// After the idle income in the top bar ("1.25K/s").
+inline constexpr std::string_view kIdleCashSuffix = "/s";
+// The cabin's cargo text while the cabin is empty.
+inline constexpr std::string_view kCabinEmpty = "0";
+// Before the time one speed-up takes off the barrier ("-1m").
+inline constexpr std::string_view kReduceTimePrefix = "-";
+// "Open the next floor for 12 diamonds?"
+inline constexpr std::string_view kUnlockFloorConfirm1 = "Open the next floor for ";
+inline constexpr std::string_view kUnlockConfirm2 = " diamonds?";
+// "Finish the works now for 12 diamonds?"
+inline constexpr std::string_view kFinishBarrierConfirm = "Finish the works now for ";
+inline constexpr std::string_view kNotEnoughDiamonds = "Not enough diamonds!";
+
+// Labels of the chain's screens.
+inline constexpr std::string_view kNewFloorTitle = "New kitchen floor";
+inline constexpr std::string_view kBarrierTitle = "Road works";
+inline constexpr std::string_view kBarrierLockedHint = "Clear the way to build on";
+inline constexpr std::string_view kBarrierProcessHint = "Works in progress";
+inline constexpr std::string_view kBarrierUnlockedHint = "The way is clear!";
+inline constexpr std::string_view kDismissLabel = "Build on";
+inline constexpr std::string_view kRestaurantTitle = "Restaurant";
+
+// Tutorial hints.
+inline constexpr std::string_view kHintUnlockFloor = "Open your first kitchen!";
+inline constexpr std::string_view kHintTapKitchen = "Tap to cook";
+inline constexpr std::string_view kHintTapElevator = "Tap to collect";
+inline constexpr std::string_view kHintTapRestaurant = "Tap to serve";
+inline constexpr std::string_view kHintManager = "Hire a manager";
+
 // --- Managers ---------------------------------------------------------------------------------
+// An empty manager slot, and the slot's activate button.
+inline constexpr std::string_view kSlotEmpty = "Hire";
+inline constexpr std::string_view kSlotActivate = "Boost!";
+// The manager panel.
+inline constexpr std::string_view kManagerTitle = "Managers";
+inline constexpr std::string_view kManagerAssignedHeader = "Working here";
+inline constexpr std::string_view kManagerRosterHeader = "Waiting for work";
+inline constexpr std::string_view kManagerHire = "Hire";
+inline constexpr std::string_view kManagerHireSpecial = "Free hire";
+inline constexpr std::string_view kManagerHireSpecialNote = "Senior or better";
+inline constexpr std::string_view kManagerHintHire = "Hire your first manager!";
+// An entry's buttons.
+inline constexpr std::string_view kManagerAssign = "Assign";
+inline constexpr std::string_view kManagerUnassign = "Remove";
+inline constexpr std::string_view kManagerSell = "Sell";
+inline constexpr std::string_view kManagerActivate = "Boost!";
+// An entry's skill lines: "Lasts 1m30s", "-20% upgrade cost", "x2 cooking speed".
+inline constexpr std::string_view kManagerDurationPrefix = "Lasts ";
+struct SkillText {
+    std::string_view prefix;  // one character
+    std::string_view suffix;
+};
+// By ManagerSkill: UpgradeCost, WalkingSpeed, CookingSpeed, LoadingSpeed, MovementSpeed,
+// LoadExpansion.
+inline constexpr std::array<SkillText, 6> kManagerSkillTexts = {{
+    {"-", "% upgrade cost"},
+    {"x", " walking speed"},
+    {"x", " cooking speed"},
+    {"x", " loading speed"},
+    {"x", " ride speed"},
+    {"x", " load size"},
+}};
+// The sale panel and its notice: "Manager sold for 1.25K!".
+inline constexpr std::string_view kSellTitle = "Sell manager";
+inline constexpr std::string_view kSellPaid = "Hired for";
+inline constexpr std::string_view kSellHalf = "Sell for half";
+inline constexpr std::string_view kSellFull = "Ad: full price";
+inline constexpr std::string_view kSoldPrefix = "Manager sold for ";
+inline constexpr std::string_view kSoldSuffix = "!";
 
 // --- Boosts -----------------------------------------------------------------------------------
+// The multiplier, "x4", and the remaining-time texts when no timed boost runs.
+inline constexpr std::string_view kBoostMultiplierPrefix = "x";
+inline constexpr std::string_view kBoostNone = "Boost";
+inline constexpr std::string_view kBoostPermanent = "Forever";
+// The panel's description: "Watch an ad to earn x2 income for 2h".
+inline constexpr std::string_view kBoostDescription1 = "Watch an ad to earn x";
+inline constexpr std::string_view kBoostDescription2 = " income for ";
+inline constexpr std::string_view kBoostTitle = "Income boost";
+inline constexpr std::string_view kBoostRunning = "Boost running";
+inline constexpr std::string_view kBoostIdle = "No boost running";
+inline constexpr std::string_view kBoostIdleHint = "Boost your income!";
+inline constexpr std::string_view kBoostWatchAd = "Watch ad";
+inline constexpr std::string_view kBoostItems = "Item boosts";
 
 // --- Upgrade panels ---------------------------------------------------------------------------
+// Headings and prefixes: "Kitchen level 12", "Lv. 12", "Lv. 25", "x10".
+inline constexpr std::string_view kPanelKitchenTitle = "Kitchen level ";
+inline constexpr std::string_view kPanelElevatorTitle = "Elevator level ";
+inline constexpr std::string_view kPanelRestaurantTitle = "Restaurant level ";
+inline constexpr std::string_view kPanelLevelPrefix = "Lv. ";
+inline constexpr std::string_view kPanelNoMilestone = "All bonuses";
+inline constexpr std::string_view kPanelLevelCountPrefix = "x";
+// An increase ("+12"), a rate ("350/s"), the diamond bonus ("+5").
+inline constexpr std::string_view kPanelIncreaseMark = "+";
+inline constexpr std::string_view kPanelPerSecond = "/s";
+inline constexpr std::string_view kPanelDiamondPrefix = "+";
+// At the maximum level: every increase and the level count, and the price.
+inline constexpr std::string_view kPanelMaxText = "MAX";
+inline constexpr std::string_view kPanelMaxPrice = "-";
+// Row names.
+inline constexpr std::string_view kPanelRowTotalOutput = "Output";
+inline constexpr std::string_view kPanelRowTotalTransport = "Transport";
+inline constexpr std::string_view kPanelRowCooks = "Cooks";
+inline constexpr std::string_view kPanelRowLoadPerCook = "Load per cook";
+inline constexpr std::string_view kPanelRowCookingSpeed = "Cooking speed";
+inline constexpr std::string_view kPanelRowWalkingSpeed = "Walking speed";
+inline constexpr std::string_view kPanelRowLoad = "Load";
+inline constexpr std::string_view kPanelRowLoadingSpeed = "Loading speed";
+inline constexpr std::string_view kPanelRowRideSpeed = "Ride speed";
+inline constexpr std::string_view kPanelRowWaiters = "Waiters";
+inline constexpr std::string_view kPanelRowLoadPerWaiter = "Load per waiter";
+inline constexpr std::string_view kPanelRowServingSpeed = "Serving speed";
+// Buttons and captions.
+inline constexpr std::string_view kPanelUpgrade = "Upgrade";
+inline constexpr std::string_view kPanelStep1 = "x1";
+inline constexpr std::string_view kPanelStep10 = "x10";
+inline constexpr std::string_view kPanelStep50 = "x50";
+inline constexpr std::string_view kPanelStepMax = "MAX";
+inline constexpr std::string_view kPanelNextBonus = "Next bonus";
 
 // --- Presentation -----------------------------------------------------------------------------
+// The confirmation box and the toast.
+inline constexpr std::string_view kNoticeYes = "Yes";
+inline constexpr std::string_view kNoticeNo = "No";
+inline constexpr std::string_view kNoticeTitle = "Are you sure?";
+// The settings panel: "Music: On", "Sound: Off".
+inline constexpr std::string_view kSettingsTitle = "Settings";
+inline constexpr std::string_view kSettingsMusic = "Music: ";
+inline constexpr std::string_view kSettingsSound = "Sound: ";
+inline constexpr std::string_view kSettingsOn = "On";
+inline constexpr std::string_view kSettingsOff = "Off";
+// The rating prompt.
+inline constexpr std::string_view kRateTitle = "Enjoying Stockpot?";
+inline constexpr std::string_view kRateMessage = "A quick rating helps a lot!";
+inline constexpr std::string_view kRateYes = "Rate";
+inline constexpr std::string_view kRateLater = "Later";
 
 }  // namespace game::strings

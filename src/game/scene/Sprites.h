@@ -17,13 +17,70 @@ inline constexpr std::string_view kIconDiamond = "icon_diamond";
 inline constexpr std::string_view kArrowHint = "hint_arrow";  // a tutorial hint
 
 // --- Production chain -------------------------------------------------------------------------
+inline constexpr std::string_view kIconIdle = "icon_idle";      // an hourglass over a coin
+inline constexpr std::string_view kFloorBg = "floor_bg";        // one kitchen row: tiles and stove
+inline constexpr std::string_view kStove = "stove";             // where the cooks cook
+inline constexpr std::string_view kDropTable = "drop_table";    // where the cooks leave their loads
+inline constexpr std::string_view kShaft = "shaft";             // one floor's piece of the shaft
+inline constexpr std::string_view kCabin = "cabin";             // the elevator cabin
+inline constexpr std::string_view kCabinFill = "cabin_fill";    // the cargo bar in the cabin
+inline constexpr std::string_view kProgressBg = "progress_bg";  // behind a progress fill
+inline constexpr std::string_view kProgressFill = "progress_fill";
+inline constexpr std::string_view kProductFx = "product_fx";  // sparkle while waiters load
+inline constexpr std::string_view kRestaurantBg = "restaurant_bg";
+inline constexpr std::string_view kCounter = "counter";           // where the waiters sell
+inline constexpr std::string_view kLevelBadge = "level_badge";    // the level button
+inline constexpr std::string_view kLevelUpArrow = "level_up";     // an upgrade indicator
+inline constexpr std::string_view kNewFloorBg = "new_floor_bg";   // the slot that sells a floor
+inline constexpr std::string_view kBarrierBg = "barrier_bg";      // road works before more floors
+inline constexpr std::string_view kBarrierOpen = "barrier_open";  // the works cleared away
+// Animated figures (their clips are "<figure>/<clip>").
+inline constexpr std::string_view kCook = "cook";
+inline constexpr std::string_view kWaiter = "waiter";
+inline constexpr std::string_view kChef = "chef";
 
 // --- Managers ---------------------------------------------------------------------------------
+inline constexpr std::string_view kManagerDesk = "manager_desk";        // a station's manager spot
+inline constexpr std::string_view kManagerEmpty = "manager_empty";      // a grey silhouette: hire one
+inline constexpr std::string_view kManagerGlow = "manager_boost_glow";  // behind a boosting manager
+inline constexpr std::string_view kManagerCard = "manager_card";        // one entry of the panel
+inline constexpr std::string_view kManagerArea = "manager_area";        // the panel's two areas
+inline constexpr std::string_view kManagerAd = "icon_ad";               // a watch-an-ad button
+// The seated manager, an animated figure; its skins "junior", "senior" and "expert" dress the
+// lower grades, its own look is the Master.
+inline constexpr std::string_view kManagerFigure = "manager";
 
 // --- Boosts -----------------------------------------------------------------------------------
+inline constexpr std::string_view kBoostButton = "boost_button";  // the top bar's rocket
+inline constexpr std::string_view kBoostBorder = "boost_border";  // its ring while the ad boost runs
+inline constexpr std::string_view kBoostVfx = "boost_vfx";        // sparks around it meanwhile
+inline constexpr std::string_view kBoostBadge = "boost_badge";    // the "x4" flag
+inline constexpr std::string_view kBoostBarBack = "boost_bar_back";
+inline constexpr std::string_view kBoostBarNext = "boost_bar_next";        // what one more ad adds
+inline constexpr std::string_view kBoostBarCurrent = "boost_bar_current";  // the ad boost left
+inline constexpr std::string_view kBoostSlot = "boost_slot";               // an item boost's frame
+inline constexpr std::string_view kBoostItemX2 = "boost_item_x2";
+inline constexpr std::string_view kBoostItemX3 = "boost_item_x3";
+inline constexpr std::string_view kBoostItemX5 = "boost_item_x5";
+inline constexpr std::string_view kBoostItemX10 = "boost_item_x10";
 
 // --- Upgrade panels ---------------------------------------------------------------------------
+inline constexpr std::string_view kMilestoneBar = "milestone_bar";         // the empty bar
+inline constexpr std::string_view kMilestoneNow = "milestone_fill_now";    // progress now
+inline constexpr std::string_view kMilestoneNext = "milestone_fill_next";  // after the purchase
+inline constexpr std::string_view kStepButton = "step_button";             // a purchase size choice
+inline constexpr std::string_view kStepMarker = "step_marker";             // frame on the chosen one
 
 // --- Presentation -----------------------------------------------------------------------------
+inline constexpr std::string_view kCoin = "coin";                   // a flying coin
+inline constexpr std::string_view kToast = "toast";                 // the warning strip
+inline constexpr std::string_view kIconSettings = "icon_settings";  // the top bar's gear
+inline constexpr std::string_view kIconMusicOn = "icon_music_on";
+inline constexpr std::string_view kIconMusicOff = "icon_music_off";
+inline constexpr std::string_view kIconSoundOn = "icon_sound_on";
+inline constexpr std::string_view kIconSoundOff = "icon_sound_off";
+inline constexpr std::string_view kSwitchOn = "switch_on";    // a switch button, on
+inline constexpr std::string_view kSwitchOff = "switch_off";  // and off
+inline constexpr std::string_view kRateStars = "rate_stars";  // five stars on the rating prompt
 
 }  // namespace game::sprites

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+class KitchenController;
+struct GameScene;
+}  // namespace game
+
+namespace sim {
+
+// A greedy player for balance runs. It looks at the game's state and acts only through the
+// real buttons: it taps idle stations that have no manager, buys floors, starts, shortens and
+// dismisses barriers, hires and seats managers, activates their skills, and buys the upgrade
+// that raises income most per unit of cash.
+class Bot {
+  public:
+    explicit Bot(game::GameScene& scene) : g_(scene) {}
+
+    // One look at the game; the play loop calls it every few frames.
+    void Act(double now);
+
+    // When things first happened, in simulated seconds (negative: not yet).
+    struct Timeline {
+        double firstFloor = -1;
+        double firstManager = -1;
+        double firstBarrierReached = -1;
+        double firstBarrierOpened = -1;
+        std::vector<double> purchases;  // the time of every purchase
+    };
+    const Timeline& timeline() const { return timeline_; }
+    // The longest time between two purchases (or from the start to the first) up to `until`.
+    double LongestWait(double until) const;
+    int managers() const;
+
+  private:
+    // A purchase the bot could make, and what it brings per unit of cash.
+    struct Choice {
+        enum class Kind { None, Floor, Hire, Upgrade } kind = Kind::None;
+        engine::Object* station = nullptr;  // the station's object, for its buttons
+        double price = 0;
+        double value = -1;  // income gained per unit of cash
+    };
+
+    bool Press(engine::Object* under, std::string_view name);
+    void Bought(double now);
+    void TapIdleStations();
+    void ActivateSkills();
+    void SeatRosterManagers(double now);
+    void HandleBarrier(double now);
+    Choice BestChoice() const;
+    void Buy(const Choice& choice, double now);
+    // The chain's idle throughput with one station's figure replaced (index -1: none).
+    double Throughput(int kitchenIndex, double kitchenFigure, double elevatorFigure,
+                      double restaurantFigure) const;
+
+    game::GameScene& g_;
+    Timeline timeline_;
+    double lastReduce_ = -1e9;
+};
+
+}  // namespace sim

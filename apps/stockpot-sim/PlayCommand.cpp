@@ -1,0 +1,183 @@
+#include "PlayCommand.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "Bot.h"
+#include "GameTimeClock.h"
+#include "SimArgs.h"
+#include "bridge/StoreLink.h"
+#include "engine/core/App.h"
+#include "engine/platform/DateTimeText.h"
+#include "game/chain/ElevatorController.h"
+#include "game/chain/GameManager.h"
+#include "game/chain/RestaurantController.h"
+#include "game/data/Configuration.h"
+#include "game/data/DataManager.h"
+#include "game/data/DatabaseJson.h"
+#include "game/rules/GameUtilities.h"
+#include "game/scene/GameScene.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kBotEveryFrames = 30;           // the bot looks twice a second
+constexpr int kReportEverySeconds = 10 * 60;  // one line per ten simulated minutes
+// A fresh run starts at a fixed moment, so two runs with one seed play the same game.
+constexpr engine::Clock::TimePoint kFreshStart{std::chrono::seconds{1798761600}};  // 2027-01-01
+
+std::string Clock(double seconds) {
+    const long s = std::lround(seconds);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+    return buffer;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    std::ostringstream s;
+    s << file.rdbuf();
+    text = s.str();
+    return true;
+}
+
+// Writes a file whole or not at all: a run killed while writing leaves the old save.
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+        if (!(file << text) || !file.flush()) {
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
+
+// When the saved game was last saved, so a continued run picks up from that moment.
+std::optional<engine::Clock::TimePoint> SavedAt(const std::string& storeText,
+                                                const game::Configuration& config) {
+    shell::PlayerPerfsDataMgr store;
+    if (!store.LoadFromJson(storeText)) {
+        return std::nullopt;
+    }
+    const auto saved = store.dataModel->GetObject(config.general.dataName);
+    if (!saved) {
+        return std::nullopt;
+    }
+    const auto read = game::DatabaseJson::Read(*saved, config, "");
+    if (!read.database) {
+        return std::nullopt;
+    }
+    return engine::DateTimeText::Parse(read.database->played().dateTime);
+}
+
+}  // namespace
+
+bool PlayCommand::Parse(const SimArgs& args, Options& options, std::string& error) {
+    long long seed = 1;
+    if (!args.DoubleOption("hours", -1, options.hours, error) || !args.IntOption("seed", 1, seed, error)) {
+        return false;
+    }
+    if (!(options.hours > 0)) {
+        error = "play needs --hours H with H above 0";
+        return false;
+    }
+    options.seed = static_cast<unsigned long long>(seed);
+    options.savePath = args.Option("save").value_or("");
+    options.csvPath = args.Option("csv").value_or("");
+    return true;
+}
+
+bool PlayCommand::Run(const Options& options, const game::Configuration& config, std::ostream& out,
+                      std::string& error) {
+    std::string storeText;
+    if (!options.savePath.empty() && std::filesystem::exists(options.savePath) &&
+        !ReadFile(options.savePath, storeText)) {
+        error = options.savePath + ": cannot be read";
+        return false;
+    }
+    std::ofstream csv;
+    if (!options.csvPath.empty()) {
+        csv.open(options.csvPath, std::ios::trunc);
+        if (!csv) {
+            error = options.csvPath + ": cannot be written";
+            return false;
+        }
+        csv << "time_s,cash,diamonds,floors,elevator_level,restaurant_level,idle_income,managers\n";
+    }
+
+    std::string written;
+    bridge::StoreLink link(storeText, [&written](const std::string& text) {
+        written = text;
+        return true;
+    });
+    engine::App app(options.seed);
+    app.SetTargetFrameRate(kFramesPerSecond);
+    GameTimeClock clock(app, SavedAt(storeText, config).value_or(kFreshStart));
+    app.SetClock(clock);
+    game::GameScene scene = game::GameScene::Build(app, config);
+    Bot bot(scene);
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    const auto frames = static_cast<long long>(std::llround(options.hours * 3600 * kFramesPerSecond));
+    auto report = [&] {
+        const game::Database& db = scene.dataManager->database;
+        const game::Restaurant& r = db.played();
+        const double t = app.time().time;
+        out << Clock(t) << "  cash " << game::GameUtilities::Currencies::Convert(db.cash) << "  diamonds "
+            << db.diamond << "  floors " << r.kitchen.size() << "  elevator " << r.elevator.level
+            << "  restaurant " << r.restaurant.level << "  idle "
+            << game::GameUtilities::Currencies::Convert(r.idleCash) << "/s  managers " << bot.managers()
+            << '\n';
+        if (csv) {
+            csv << std::lround(t) << ',' << db.cash << ',' << db.diamond << ',' << r.kitchen.size() << ','
+                << r.elevator.level << ',' << r.restaurant.level << ',' << r.idleCash << ',' << bot.managers()
+                << '\n';
+        }
+    };
+    for (long long f = 1; f <= frames; ++f) {
+        app.Step();
+        if (f % kBotEveryFrames == 0) {
+            bot.Act(app.time().time);
+        }
+        if (f % (static_cast<long long>(kReportEverySeconds) * kFramesPerSecond) == 0) {
+            report();
+        }
+    }
+    app.SendQuit();  // the game saves, and the link writes the store out
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    const Bot::Timeline& t = bot.timeline();
+    auto when = [](double s) { return s < 0 ? std::string("not reached") : Clock(s); };
+    const double played = app.time().time;
+    const double firstHours = std::min(played, 4 * 3600.0);
+    out << "# first floor " << when(t.firstFloor) << ", first manager " << when(t.firstManager)
+        << ", first barrier reached " << when(t.firstBarrierReached) << ", first barrier opened "
+        << when(t.firstBarrierOpened) << '\n';
+    out << "# purchases " << t.purchases.size() << ", longest wait between purchases in the first "
+        << Clock(firstHours) << ": " << Clock(bot.LongestWait(firstHours)) << '\n';
+    char ratio[96];
+    std::snprintf(ratio, sizeof ratio, "simulated %.0f s in %.2f s of wall time: %.0fx real time\n", played,
+                  wall, wall > 0 ? played / wall : 0.0);
+    out << ratio;
+
+    if (!options.savePath.empty() && !WriteFileAtomically(options.savePath, written)) {
+        error = options.savePath + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,141 @@
+// The cost of one frame of a full production chain, and the speed of a balance run.
+//
+//   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release -j
+//   build/release/bench/ChainBench
+//
+// BM_FullChainFrame: every floor of the tuning at a high level, every station managed, every
+// cook, the elevator and every waiter on a trip. "allocs/frame" counts heap allocations in the
+// steady state. BM_EmptyFrame is the reference: the frame loop with nothing in it.
+// BM_Play: ten simulated minutes of the greedy bot from a fresh game; "x_real_time" is
+// simulated time over wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "PlayCommand.h"
+#include "bridge/StoreLink.h"
+#include "engine/core/App.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/platform/Platform.h"
+#include "game/data/Configuration.h"
+#include "game/data/Database.h"
+#include "game/data/DatabaseJson.h"
+#include "game/scene/GameScene.h"
+#include "shell/store/PlayerPrefsMgr.h"
+
+namespace {
+
+std::atomic<long long> allocations{0};
+
+game::Configuration LoadConfig() {
+    std::string error;
+    auto config =
+        game::Configuration::Load(engine::Platform::AssetPath("configuration.json").string(), error);
+    if (!config) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }
+    return *config;
+}
+
+// A store text holding a late game: every floor at `level`, every station managed.
+std::string LateGame(const game::Configuration& config, int level) {
+    const std::string now = "2027-01-01T00:00:00+00:00";
+    game::Database db(config, now);
+    game::Restaurant& r = db.played();
+    for (int f = 0; f < config.kitchen.maxFloor; ++f) {
+        r.kitchen.push_back({level, f, 0.0});
+        game::ManagerProfile p;
+        p.assign = true;
+        p.location = game::Location::Kitchen;
+        p.kitchenFloor = f;
+        p.skill = game::ManagerSkill::CookingSpeed;
+        r.profile.push_back(p);
+    }
+    for (game::Location where : {game::Location::Elevator, game::Location::Restaurant}) {
+        game::ManagerProfile p;
+        p.assign = true;
+        p.location = where;
+        p.skill = game::ManagerSkill::LoadingSpeed;
+        r.profile.push_back(p);
+    }
+    r.elevator.level = level;
+    r.restaurant.level = level;
+    r.barrier.nextBarrierFloor = config.kitchen.maxFloor + config.kitchen.barrierStep;
+    shell::PlayerPrefsMgr store;
+    store.SetString(config.general.dataName, game::DatabaseJson::Write(db));
+    return store.SerializeData();
+}
+
+void BM_FullChainFrame(benchmark::State& state) {
+    engine::Log::Instance().SetEnabled(false);
+    const game::Configuration config = LoadConfig();
+    bridge::StoreLink link(LateGame(config, 200), [](const std::string&) { return true; });
+    engine::App app(1);
+    engine::ManualClock clock;
+    app.SetClock(clock);
+    game::GameScene::Build(app, config);
+    app.StepSeconds(120);  // every worker is on a trip by now
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        app.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["routines"] = static_cast<double>(app.routines().Count());
+}
+BENCHMARK(BM_FullChainFrame);
+
+void BM_EmptyFrame(benchmark::State& state) {
+    engine::App app(1);
+    app.CreateScene("empty");
+    for (auto _ : state) {
+        app.Step();
+    }
+}
+BENCHMARK(BM_EmptyFrame);
+
+void BM_Play(benchmark::State& state) {
+    engine::Log::Instance().SetEnabled(false);
+    const game::Configuration config = LoadConfig();
+    sim::PlayCommand::Options options;
+    options.hours = 10.0 / 60.0;
+    double ratio = 0;
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::string error;
+        const auto start = std::chrono::steady_clock::now();
+        sim::PlayCommand::Run(options, config, out, error);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ratio = options.hours * 3600 / wall;
+    }
+    state.counters["x_real_time"] = ratio;
+}
+BENCHMARK(BM_Play)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+// Counts every heap allocation of the process.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+BENCHMARK_MAIN();

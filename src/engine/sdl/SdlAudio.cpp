@@ -1,0 +1,266 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/sdl/SoundTable.h"
+
+namespace engine::sdl {
+
+SdlAudio::~SdlAudio() {
+    Close();
+}
+
+bool SdlAudio::Open() {
+    if (open_) {
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Instance().Info(std::string("no sound: ") + SDL_GetError());
+        return false;
+    }
+    subsystem_ = true;
+    // No format changes allowed: SDL converts to whatever the device wants, so the clips can be
+    // made once in this format.
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::Instance().Info(std::string("no sound: ") + Mix_GetError());
+        Close();
+        return false;
+    }
+    open_ = true;
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels < 1) {
+        Log::Instance().Info("no sound: the audio device took an unexpected format");
+        Close();
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(1);  // the music's
+    std::vector<std::string_view> loops;
+    for (const SoundTable::Entry& e : SoundTable::Entries()) {
+        if (e.loop) {
+            loops.push_back(e.name);
+            continue;
+        }
+        Clip clip = Make(e.name, rate, channels);
+        clip.chunk = Mix_QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size()));
+        if (clip.chunk != nullptr) {
+            clips_.push_back(std::move(clip));  // the samples stay put: a vector moves its buffer
+        }
+    }
+    ready_ = false;
+    worker_ = std::thread([this, loops, rate, channels] {
+        for (std::string_view name : loops) {
+            made_.push_back(Make(name, rate, channels));
+        }
+        ready_.store(true, std::memory_order_release);
+    });
+    return true;
+}
+
+SdlAudio::Clip SdlAudio::Make(std::string_view name, int rate, int channels) {
+    const SoundTable::Entry* e = SoundTable::Find(name);
+    Synth::Buffer buffer = e->make(rate);
+    Synth::Normalise(buffer, e->level);
+    return Clip{std::string(name), Synth::ToS16(buffer, channels), nullptr};
+}
+
+void SdlAudio::AdoptMadeClips(bool wait) {
+    if (!worker_.joinable() || (!wait && !ready_.load(std::memory_order_acquire))) {
+        return;
+    }
+    worker_.join();
+    for (Clip& clip : made_) {
+        clip.chunk = Mix_QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size()));
+        if (clip.chunk != nullptr) {
+            clips_.push_back(std::move(clip));
+        }
+    }
+    made_.clear();
+}
+
+void SdlAudio::WaitForClips() {
+    AdoptMadeClips(true);
+}
+
+void SdlAudio::Close() {
+    if (worker_.joinable()) {
+        worker_.join();
+        made_.clear();
+    }
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (Clip& c : clips_) {
+            Mix_FreeChunk(c.chunk);  // a quick-loaded chunk leaves its samples to us
+        }
+        clips_.clear();
+        Mix_CloseAudio();
+        open_ = false;
+    }
+    if (subsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        subsystem_ = false;
+    }
+    music_.clear();
+    owners_.fill(nullptr);
+}
+
+const SdlAudio::Clip* SdlAudio::Find(std::string_view name) const {
+    for (const Clip& c : clips_) {
+        if (c.name == name) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+bool SdlAudio::HasClip(std::string_view name) const {
+    return Find(name) != nullptr;
+}
+
+void SdlAudio::ReportUnknown(std::string_view name) {
+    if (std::find(reported_.begin(), reported_.end(), name) != reported_.end()) {
+        return;
+    }
+    reported_.emplace_back(name);
+    Log::Instance().Warning("no sound named \"" + std::string(name) + "\"");
+}
+
+void SdlAudio::OneShot(const AudioPlayer& player, const AudioPlayer::Played& played) {
+    if (!open_ || player.mute) {
+        return;
+    }
+    const Clip* clip = Find(played.clip);
+    if (clip == nullptr) {
+        ReportUnknown(played.clip);
+        return;
+    }
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (ch == kMusicChannel || Mix_Playing(ch) != 0) {
+            continue;
+        }
+        const float volume = std::clamp(played.volume, 0.0f, 1.0f);
+        Mix_Volume(ch, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+        if (Mix_PlayChannel(ch, clip->chunk, 0) == ch) {
+            owners_[static_cast<std::size_t>(ch)] = &player;
+        }
+        return;
+    }
+    // Every channel is busy: this effect is dropped rather than cutting another short.
+}
+
+void SdlAudio::Update(const App& app) {
+    if (!open_) {
+        return;
+    }
+    AdoptMadeClips(false);
+    const AudioPlayer* music = nullptr;
+    auto visit = [&](auto&& self, const Object& o) -> void {
+        if (o.Destroyed()) {
+            return;
+        }
+        for (const auto& c : o.Components()) {
+            const auto* player = dynamic_cast<const AudioPlayer*>(c.get());
+            if (player == nullptr) {
+                continue;
+            }
+            if (player->mute) {
+                for (int ch = 0; ch < kChannels; ++ch) {
+                    if (owners_[static_cast<std::size_t>(ch)] == player) {
+                        Mix_HaltChannel(ch);
+                        owners_[static_cast<std::size_t>(ch)] = nullptr;
+                    }
+                }
+            }
+            if (music == nullptr && player->loop && player->playing() && !player->clip.empty() &&
+                o.activeInHierarchy()) {
+                music = player;
+            }
+        }
+        for (std::size_t i = 0; i < o.ChildCount(); ++i) {
+            self(self, o.Child(i));
+        }
+    };
+    for (const auto& scene : app.Scenes()) {
+        visit(visit, scene->root());
+    }
+    // Effects that have ended free their channel's owner, so a later player at the same
+    // address is not taken for it.
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (Mix_Playing(ch) == 0) {
+            owners_[static_cast<std::size_t>(ch)] = nullptr;
+        }
+    }
+
+    if (music == nullptr) {
+        if (!music_.empty()) {
+            Mix_HaltChannel(kMusicChannel);
+            music_.clear();
+        }
+        return;
+    }
+    if (music->clip != music_) {
+        const Clip* clip = Find(music->clip);
+        if (clip == nullptr && worker_.joinable()) {
+            return;  // still being made: it starts when it is there
+        }
+        if (clip == nullptr) {
+            if (missingMusic_ != music->clip) {
+                missingMusic_ = music->clip;
+                ReportUnknown(music->clip);
+            }
+            Mix_HaltChannel(kMusicChannel);
+            music_.clear();
+            return;
+        }
+        Mix_FadeInChannel(kMusicChannel, clip->chunk, -1, 400);
+        music_ = music->clip;
+    }
+    Mix_Volume(kMusicChannel, music->mute ? 0 : kMusicVolume);
+}
+
+int SdlAudio::MusicVolume() const {
+    return open_ && !music_.empty() ? Mix_Volume(kMusicChannel, -1) : 0;
+}
+
+bool SdlAudio::EffectPlaying(const AudioPlayer& player) const {
+    if (!open_) {
+        return false;
+    }
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (owners_[static_cast<std::size_t>(ch)] == &player && Mix_Playing(ch) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    if (!open_) {
+        return;
+    }
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+std::size_t SdlAudio::ClipBytes() const {
+    std::size_t bytes = 0;
+    for (const Clip& c : clips_) {
+        bytes += c.pcm.size();
+    }
+    return bytes;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,414 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/App.h"
+#include "engine/platform/Platform.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr std::int64_t kMousePointer = std::numeric_limits<std::int64_t>::min();
+constexpr int kMinWindowWidth = 180;
+constexpr int kMinWindowHeight = 320;
+
+}  // namespace
+
+SdlBackend::SdlBackend(App& app) : app_(app), input_(app) {}
+
+SdlBackend::~SdlBackend() {
+    Close();
+}
+
+bool SdlBackend::Start(Uint32 subsystems, std::string& error) {
+    if (IsOpen()) {
+        error = "the backend is already open";
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of pictures and texts
+    if (SDL_InitSubSystem(subsystems) != 0) {
+        error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    subsystems_ = subsystems;
+    quitSent_ = false;
+    hidden_ = false;
+    resetClock_ = true;
+    return true;
+}
+
+bool SdlBackend::MakeRenderer(std::string& error) {
+    if (sdlRenderer_ == nullptr) {
+        error = std::string("SDL could not make a renderer: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, Platform::AssetDirectory());
+    app_.SetRenderer(renderer_.get());
+    return true;
+}
+
+bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
+    // Leave the desktop's compositor running while the game's window is shown.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER, error)) {
+        return false;
+    }
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         std::max(kMinWindowWidth, options.width), std::max(kMinWindowHeight, options.height),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        error = std::string("SDL could not open a window: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (sdlRenderer_ == nullptr) {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!MakeRenderer(error)) {
+        return false;
+    }
+    // Making the renderer may hide and show the window again while SDL sets it up; that is no
+    // pause of the game.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    if (options.sound) {
+        audio_ = std::make_unique<SdlAudio>();
+        audio_->Open();  // silent when there is no device
+        AudioPlayer::SetOutput(audio_.get());
+    }
+    SDL_StopTextInput();  // typing is on only while an input field has the focus
+    textInput_ = false;
+    return true;
+}
+
+bool SdlBackend::OpenOffscreen(std::string& error) {
+    // No video subsystem: the software renderer draws into memory, with or without a display.
+    if (!Start(SDL_INIT_EVENTS | SDL_INIT_TIMER, error)) {
+        return false;
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kSceneWidth, SdlRenderer::kSceneHeight, 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ == nullptr) {
+        error = std::string("SDL could not make the off-screen picture: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
+    return MakeRenderer(error);
+}
+
+void SdlBackend::Close() {
+    if (audio_ != nullptr) {
+        AudioPlayer::SetOutput(nullptr);
+        audio_.reset();
+    }
+    if (renderer_ != nullptr) {
+        app_.SetRenderer(nullptr);
+        renderer_.reset();
+    }
+    if (sdlRenderer_ != nullptr) {
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+    }
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    if (window_ != nullptr) {
+        if (textInput_) {
+            SDL_StopTextInput();
+            textInput_ = false;
+        }
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+    }
+    if (subsystems_ != 0) {
+        SDL_QuitSubSystem(subsystems_);
+        subsystems_ = 0;
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+            SDL_Quit();  // the last user of SDL lets it free what it keeps
+        }
+    }
+}
+
+void SdlBackend::Run() {
+    if (!IsOpen()) {
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last;
+    Clock::time_point next;
+    resetClock_ = true;
+    while (!quitSent_) {
+        if (hidden_) {
+            // Nothing to draw: block until something happens to the window.
+            SDL_Event event;
+            if (SDL_WaitEvent(&event) != 0) {
+                HandleEvent(event);
+            }
+            PumpEvents();
+            continue;
+        }
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(app_.FrameTime()));
+        if (resetClock_) {
+            const Clock::time_point now = Clock::now();
+            last = now - period;  // the first frame after a start or a pause is one frame long
+            next = now;
+            resetClock_ = false;
+        }
+        std::this_thread::sleep_until(next);
+        if (!PumpEvents() || hidden_) {
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        Frame(std::clamp(dt, 0.0, kMaxFrameTime));
+        if (app_.QuitRequested()) {
+            Quit();
+        }
+        // The next frame is due one period after this one was; a frame that ran late is
+        // followed at once, but missed frames are not made up.
+        next += period;
+        if (next < now) {
+            next = now;
+        }
+    }
+}
+
+bool SdlBackend::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleEvent(event);
+    }
+    return !quitSent_;
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            SetHidden(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetHidden(false);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    Quit();
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetHidden(true);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    SetHidden(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    input_.Cancel();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            if (renderer_ != nullptr) {
+                renderer_->ClearCaches();  // the textures went with the device
+            }
+            break;
+        // The renderer has already turned mouse positions into the scene's virtual pixels, and
+        // finger positions into fractions of the scene. Mouse events that SDL makes up from
+        // touches are left out: the finger events carry them.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                input_.Press(kMousePointer, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) {
+                input_.Move(kMousePointer, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                input_.Release(kMousePointer,
+                               {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) {
+                break;  // a touch SDL made up from the mouse, which is handled as the mouse
+            }
+            const Vector2 at{e.tfinger.x * SdlRenderer::kSceneWidth, e.tfinger.y * SdlRenderer::kSceneHeight};
+            const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) {
+                input_.Press(id, at);
+            } else if (e.type == SDL_FINGERMOTION) {
+                input_.Move(id, at);
+            } else {
+                input_.Release(id, at);
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID && sdlRenderer_ != nullptr) {
+                float notches = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+                    notches = -notches;
+                }
+                float x = 0.0f;
+                float y = 0.0f;
+                SDL_RenderWindowToLogical(sdlRenderer_, e.wheel.mouseX, e.wheel.mouseY, &x, &y);
+                input_.Wheel({x, y}, notches);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            input_.TypeText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            switch (e.key.keysym.sym) {
+                case SDLK_BACKSPACE:
+                    input_.Backspace();
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    input_.Submit();
+                    break;
+                case SDLK_ESCAPE:
+                    input_.Blur();
+                    break;
+                case SDLK_v:
+                    if ((e.key.keysym.mod & KMOD_CTRL) != 0 && window_ != nullptr && SDL_HasClipboardText()) {
+                        if (char* pasted = SDL_GetClipboardText()) {
+                            input_.TypeText(pasted);
+                            SDL_free(pasted);
+                        }
+                    }
+                    break;
+                default:
+                    break;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlBackend::SetHidden(bool hidden) {
+    if (hidden == hidden_ || quitSent_) {
+        return;
+    }
+    hidden_ = hidden;
+    input_.Cancel();
+    app_.SendPause(hidden);
+    if (audio_ != nullptr) {
+        audio_->SetPaused(hidden);
+    }
+    if (!hidden) {
+        resetClock_ = true;
+    }
+}
+
+void SdlBackend::Quit() {
+    if (quitSent_) {
+        return;
+    }
+    quitSent_ = true;
+    app_.SendQuit();
+}
+
+void SdlBackend::Frame(double deltaTime) {
+    app_.Step(deltaTime);  // draws at the end of the frame
+    if (sdlRenderer_ != nullptr) {
+        SDL_RenderPresent(sdlRenderer_);
+    }
+    if (audio_ != nullptr) {
+        audio_->Update(app_);
+    }
+    UpdateTextInput();
+}
+
+void SdlBackend::UpdateTextInput() {
+    if (window_ == nullptr || renderer_ == nullptr) {
+        return;
+    }
+    const bool wanted = renderer_->DrewFocusedField();
+    if (wanted != textInput_) {
+        textInput_ = wanted;
+        if (wanted) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+}
+
+void SdlBackend::DrawNow() {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    renderer_->Draw(app_);
+    SDL_RenderPresent(sdlRenderer_);
+}
+
+bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,
+                              std::string& error) {
+    if (surface_ == nullptr) {
+        error = "screenshots are drawn off-screen: open the backend with OpenOffscreen";
+        return false;
+    }
+    // Only the last frame is drawn: stepping alone is much faster.
+    app_.SetRenderer(nullptr);
+    const auto count = static_cast<long long>(taps.size());
+    long long sent = 0;
+    for (int f = 0; f < frames; ++f) {
+        // Tap i goes in before frame (i + 1) * frames / (taps + 1).
+        while (sent < count && (sent + 1) * frames / (count + 1) <= f) {
+            input_.Tap(taps[static_cast<std::size_t>(sent++)]);
+        }
+        app_.Step(app_.FrameTime());
+    }
+    app_.SetRenderer(renderer_.get());
+    DrawNow();
+    return SavePng(pngPath, error);
+}
+
+bool SdlBackend::SavePng(const std::string& path, std::string& error) {
+    if (surface_ == nullptr) {
+        error = "screenshots are drawn off-screen: open the backend with OpenOffscreen";
+        return false;
+    }
+    SDL_RenderFlush(sdlRenderer_);
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        error = "could not write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+#include "engine/sdl/InputRouter.h"
+
+namespace engine {
+class App;
+}
+
+namespace engine::sdl {
+
+class SdlAudio;
+class SdlRenderer;
+
+// Runs an app in a window (or off-screen) with SDL: the frame loop, drawing, input and sound.
+//
+// The loop runs at the app's target frame rate. It sleeps until the next frame is due, then
+// handles the queued events and runs one frame: App::Step with the measured frame time (at most
+// kMaxFrameTime, so a stall does not make the game leap), drawing and presenting. While the
+// window is hidden or minimised the game is paused (App::SendPause(true)), nothing is stepped or
+// drawn and the loop blocks on events; when the window shows again the game resumes. Closing the
+// window, or the game asking to quit (App::RequestQuit), sends App::SendQuit and ends the loop;
+// the window stays open until Close() or the backend's end, so the game saves with it still
+// there.
+//
+// Off-screen, the scene is drawn by SDL's software renderer into a 720 x 1280 surface, with no
+// display and no video driver at all.
+//
+// The app must outlive the backend. One backend is open at a time.
+class SdlBackend {
+  public:
+    struct WindowOptions {
+        int width = 450;
+        int height = 800;
+        std::string title = "Stockpot";
+        bool sound = true;
+    };
+
+    static constexpr double kMaxFrameTime = 0.1;  // seconds
+
+    explicit SdlBackend(App& app);
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+    ~SdlBackend();
+
+    bool OpenWindow(const WindowOptions& options, std::string& error);
+    bool OpenOffscreen(std::string& error);
+    void Close();
+    bool IsOpen() const { return sdlRenderer_ != nullptr; }
+
+    // The frame loop; returns once the quit notice has been sent.
+    void Run();
+
+    // Steps the app `frames` times with its fixed frame time, with the taps (virtual pixels)
+    // spread evenly over the frames, then draws the scene and writes it as a PNG. Off-screen
+    // only.
+    bool RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,
+                      std::string& error);
+
+    // What the loop does between frames, for tests and tools: handles the queued events (false
+    // once the loop should end), or one event; runs one frame.
+    bool PumpEvents();
+    void HandleEvent(const SDL_Event& event);
+    void Frame(double deltaTime);
+    // Draws the current scene without stepping.
+    void DrawNow();
+    bool SavePng(const std::string& path, std::string& error);
+
+    // True until the quit notice has been sent.
+    bool Running() const { return !quitSent_; }
+    bool Hidden() const { return hidden_; }
+    InputRouter& input() { return input_; }
+    SdlRenderer* renderer() { return renderer_.get(); }
+    SdlAudio* audio() { return audio_.get(); }
+    SDL_Window* window() { return window_; }
+    // The off-screen picture (null in a window).
+    SDL_Surface* surface() { return surface_; }
+
+  private:
+    bool Start(Uint32 subsystems, std::string& error);
+    bool MakeRenderer(std::string& error);
+    void SetHidden(bool hidden);
+    void Quit();
+    void UpdateTextInput();
+
+    App& app_;
+    InputRouter input_;
+    bool sdlStarted_ = false;
+    Uint32 subsystems_ = 0;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool hidden_ = false;
+    bool quitSent_ = false;
+    bool textInput_ = false;
+    bool resetClock_ = true;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,482 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/sdl/PixelLadder.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr int kCornerSize = 64;                          // the rounded-corner mask: a disc this wide
+constexpr float kFieldPadding = 10.0f;                   // between an input field's edge and its text
+constexpr float kCaretWidth = 2.0f;                      // virtual pixels
+constexpr SDL_Color kFigureStandIn{150, 150, 150, 255};  // a figure with no art at all
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+SDL_FPoint Turn(SDL_FPoint p, SDL_FPoint pivot, float cosA, float sinA) {
+    const float dx = p.x - pivot.x;
+    const float dy = p.y - pivot.y;
+    return {pivot.x + dx * cosA - dy * sinA, pivot.y + dx * sinA + dy * cosA};
+}
+
+// A point on the edge of the square [-1, 1]^2 at an angle clockwise from straight up.
+SDL_FPoint EdgePoint(double degrees) {
+    const double rad = degrees * std::numbers::pi / 180.0;
+    const double dx = std::sin(rad);
+    const double dy = -std::cos(rad);
+    const double t = 1.0 / std::max(std::fabs(dx), std::fabs(dy));
+    return {static_cast<float>(dx * t), static_cast<float>(dy * t)};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets)
+    : renderer_(renderer),
+      sprites_(renderer, assets / "art"),
+      texts_(renderer, assets / "fonts"),
+      figures_(sprites_) {
+    SDL_RenderSetLogicalSize(renderer_, kSceneWidth, kSceneHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    if (corner_ != nullptr) {
+        SDL_DestroyTexture(corner_);
+    }
+}
+
+void SdlRenderer::ClearCaches() {
+    sprites_.Clear();
+    texts_.Clear();
+    if (corner_ != nullptr) {
+        SDL_DestroyTexture(corner_);
+        corner_ = nullptr;
+    }
+}
+
+int SdlRenderer::OutputPixels(float virtualPixels) const {
+    return std::max(1, static_cast<int>(std::ceil(virtualPixels * scale_ - 0.01f)));
+}
+
+void SdlRenderer::Draw(const App& app) {
+    float sx = 1.0f;
+    float sy = 1.0f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    scale_ = std::max(0.01f, std::min(sx, sy));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    clip_ = {0, 0, kSceneWidth, kSceneHeight};
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    drewFocusedField_ = false;
+    drawn_ = 0;
+    for (const auto& scene : app.Scenes()) {
+        DrawObject(scene->root(), 0.0f, app);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+bool SdlRenderer::Visible(const Placement& at) const {
+    if (at.angle != 0.0f) {
+        return true;  // a turned rectangle reaches past its own box; not worth culling
+    }
+    const Box& b = at.box;
+    return b.x < static_cast<float>(clip_.x + clip_.w) && b.y < static_cast<float>(clip_.y + clip_.h) &&
+           b.x + b.w > static_cast<float>(clip_.x) && b.y + b.h > static_cast<float>(clip_.y);
+}
+
+void SdlRenderer::DrawObject(const Object& object, float parentAngle, const App& app) {
+    if (!object.activeInHierarchy() || object.Destroyed()) {
+        return;
+    }
+    const Transform& t = object.transform();
+    const Vector2 topLeft = t.TopLeft();
+    const Vector2 size = t.ScaledSize();
+    const Vector2 scale = t.Scale();
+    Placement at;
+    at.box = {topLeft.x, topLeft.y, size.x, size.y};
+    at.scaleY = std::fabs(scale.y);
+    at.angle = parentAngle + t.localRotation;
+    at.flip = static_cast<SDL_RendererFlip>((scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
+                                            (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0));
+    const bool visible = Visible(at);
+    bool clips = false;
+    for (const auto& c : object.Components()) {
+        clips = clips || c->ClipsChildren();
+        if (!visible) {
+            continue;
+        }
+        if (const auto* picture = dynamic_cast<const ui::Picture*>(c.get())) {
+            DrawPicture(*picture, at);
+        } else if (const auto* text = dynamic_cast<const ui::Text*>(c.get())) {
+            DrawText(*text, object.GetComponent<ui::Outline>(), at);
+        } else if (const auto* field = dynamic_cast<const ui::InputField*>(c.get())) {
+            DrawInputField(*field, at, app);
+        } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(c.get())) {
+            DrawSkeleton(*skeleton, at, app);
+        }
+    }
+    if (object.ChildCount() == 0) {
+        return;
+    }
+    SDL_Rect saved{};
+    if (clips && !PushClip(at.box, saved)) {
+        return;  // the viewport is empty or off the screen: none of its content shows
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        DrawObject(object.Child(i), at.angle, app);
+    }
+    if (clips) {
+        PopClip(saved);
+    }
+}
+
+bool SdlRenderer::PushClip(Box box, SDL_Rect& saved) {
+    saved = clip_;
+    const int x0 = static_cast<int>(std::floor(box.x));
+    const int y0 = static_cast<int>(std::floor(box.y));
+    const SDL_Rect wanted{x0, y0, static_cast<int>(std::ceil(box.x + box.w)) - x0,
+                          static_cast<int>(std::ceil(box.y + box.h)) - y0};
+    SDL_Rect inside{};
+    if (SDL_IntersectRect(&clip_, &wanted, &inside) == SDL_FALSE) {
+        return false;
+    }
+    clip_ = inside;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    return true;
+}
+
+void SdlRenderer::PopClip(const SDL_Rect& saved) {
+    clip_ = saved;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void SdlRenderer::DrawPicture(const ui::Picture& picture, const Placement& at) {
+    if (picture.color.a <= 0.0f || at.box.w <= 0.0f || at.box.h <= 0.0f) {
+        return;
+    }
+    const ui::FillMethod method = picture.fillMethod;
+    const float fill = method == ui::FillMethod::None ? 1.0f : std::clamp(picture.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0.0f) {
+        return;
+    }
+    ++drawn_;
+    const SDL_Color tint = ToSdl(picture.color);
+    if (!picture.sprite.empty() && DrawSprite(picture.sprite, tint, at, method, fill)) {
+        return;
+    }
+    if (fill >= 1.0f) {
+        FillBox(at.box, tint, at.angle, picture.cornerRadius * at.scaleY);
+    } else {
+        DrawCut(nullptr, 0, 0, tint, at, method, fill);
+    }
+}
+
+bool SdlRenderer::DrawSprite(std::string_view name, SDL_Color tint, const Placement& at,
+                             ui::FillMethod method, float fill) {
+    const SpriteCache::Sprite sprite = sprites_.Get(name, OutputPixels(at.box.w), OutputPixels(at.box.h));
+    if (sprite.texture == nullptr) {
+        if (sprites_.FirstMiss(name)) {
+            std::string line = "no art for the sprite \"";
+            line.append(name);
+            line += "\" (art/";
+            line.append(name);
+            line += ".svg): drawn as a plain rectangle";
+            Log::Instance().Warning(line);
+        }
+        return false;
+    }
+    DrawCut(sprite.texture, sprite.width, sprite.height, tint, at, method, fill);
+    return true;
+}
+
+void SdlRenderer::DrawCut(SDL_Texture* texture, int texW, int texH, SDL_Color tint, const Placement& at,
+                          ui::FillMethod method, float fill) {
+    if (method == ui::FillMethod::Radial && fill < 1.0f) {
+        DrawRadial(texture, tint, at, fill);
+        return;
+    }
+    Box d = at.box;
+    SDL_Rect src{0, 0, texW, texH};
+    SDL_FPoint pivot{d.w * 0.5f, d.h * 0.5f};  // the whole rectangle's centre, relative to d
+    const bool flipX = (at.flip & SDL_FLIP_HORIZONTAL) != 0;
+    const bool flipY = (at.flip & SDL_FLIP_VERTICAL) != 0;
+    if (fill < 1.0f && method == ui::FillMethod::Horizontal) {
+        // Shown from the left edge on screen; a mirrored picture shows its own right part there.
+        d.w *= fill;
+        src.w = std::max(1, static_cast<int>(std::lround(texW * fill)));
+        src.x = flipX ? texW - src.w : 0;
+    } else if (fill < 1.0f && method == ui::FillMethod::Vertical) {
+        const float cut = d.h * (1.0f - fill);
+        d.y += cut;
+        d.h -= cut;
+        pivot.y -= cut;
+        src.h = std::max(1, static_cast<int>(std::lround(texH * fill)));
+        src.y = flipY ? 0 : texH - src.h;
+    }
+    if (texture == nullptr) {
+        FillBox(d, tint, at.angle, 0.0f, SDL_FPoint{d.x + pivot.x, d.y + pivot.y});
+        return;
+    }
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_FRect dst{d.x, d.y, d.w, d.h};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, at.angle, &pivot, at.flip);
+}
+
+void SdlRenderer::DrawRadial(SDL_Texture* texture, SDL_Color tint, const Placement& at, float fill) {
+    // A fan from the centre: straight up, then each corner the fill passes, clockwise, then the
+    // point the fill reaches.
+    const double end = static_cast<double>(fill) * 360.0;
+    std::array<SDL_FPoint, 7> unit{};
+    std::size_t n = 0;
+    unit[n++] = {0.0f, 0.0f};
+    unit[n++] = {0.0f, -1.0f};
+    constexpr std::array<std::pair<double, SDL_FPoint>, 4> corners{
+        {{45.0, {1.0f, -1.0f}}, {135.0, {1.0f, 1.0f}}, {225.0, {-1.0f, 1.0f}}, {315.0, {-1.0f, -1.0f}}}};
+    for (const auto& [angle, corner] : corners) {
+        if (angle < end) {
+            unit[n++] = corner;
+        }
+    }
+    unit[n++] = EdgePoint(end);
+    const Box& b = at.box;
+    const SDL_FPoint centre{b.x + b.w * 0.5f, b.y + b.h * 0.5f};
+    const double rad = static_cast<double>(at.angle) * std::numbers::pi / 180.0;
+    const auto cosA = static_cast<float>(std::cos(rad));
+    const auto sinA = static_cast<float>(std::sin(rad));
+    const bool flipX = (at.flip & SDL_FLIP_HORIZONTAL) != 0;
+    const bool flipY = (at.flip & SDL_FLIP_VERTICAL) != 0;
+    std::array<SDL_Vertex, 7> vertices{};
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_FPoint p{centre.x + unit[i].x * b.w * 0.5f, centre.y + unit[i].y * b.h * 0.5f};
+        float u = (unit[i].x + 1.0f) * 0.5f;
+        float v = (unit[i].y + 1.0f) * 0.5f;
+        vertices[i] = {Turn(p, centre, cosA, sinA), tint, {flipX ? 1.0f - u : u, flipY ? 1.0f - v : v}};
+    }
+    std::array<int, 15> indices{};
+    std::size_t k = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        indices[k++] = 0;
+        indices[k++] = static_cast<int>(i);
+        indices[k++] = static_cast<int>(i + 1);
+    }
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the tint
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(n), indices.data(),
+                       static_cast<int>(k));
+}
+
+void SdlRenderer::FillBox(Box box, SDL_Color color, float angle, float cornerRadius,
+                          std::optional<SDL_FPoint> pivot) {
+    if (box.w <= 0.0f || box.h <= 0.0f || color.a == 0) {
+        return;
+    }
+    if (angle != 0.0f) {
+        const SDL_FPoint c = pivot.value_or(SDL_FPoint{box.x + box.w * 0.5f, box.y + box.h * 0.5f});
+        const double rad = static_cast<double>(angle) * std::numbers::pi / 180.0;
+        const auto cosA = static_cast<float>(std::cos(rad));
+        const auto sinA = static_cast<float>(std::sin(rad));
+        const std::array<SDL_FPoint, 4> corners{SDL_FPoint{box.x, box.y}, SDL_FPoint{box.x + box.w, box.y},
+                                                SDL_FPoint{box.x + box.w, box.y + box.h},
+                                                SDL_FPoint{box.x, box.y + box.h}};
+        std::array<SDL_Vertex, 4> v{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            v[i] = {Turn(corners[i], c, cosA, sinA), color, {0.0f, 0.0f}};
+        }
+        const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, v.data(), 4, indices.data(), 6);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const float r = std::min({cornerRadius, box.w * 0.5f, box.h * 0.5f});
+    SDL_Texture* corner = r >= 1.0f ? CornerTexture() : nullptr;
+    if (corner == nullptr) {
+        const SDL_FRect rect{box.x, box.y, box.w, box.h};
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
+    // Four quarter discs in the corners, and three bands between them.
+    SDL_SetTextureColorMod(corner, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(corner, color.a);
+    constexpr int h = kCornerSize / 2;
+    const std::array<std::pair<SDL_Rect, SDL_FRect>, 4> quarters{{
+        {{0, 0, h, h}, {box.x, box.y, r, r}},
+        {{h, 0, h, h}, {box.x + box.w - r, box.y, r, r}},
+        {{0, h, h, h}, {box.x, box.y + box.h - r, r, r}},
+        {{h, h, h, h}, {box.x + box.w - r, box.y + box.h - r, r, r}},
+    }};
+    for (const auto& [src, dst] : quarters) {
+        SDL_RenderCopyF(renderer_, corner, &src, &dst);
+    }
+    const std::array<SDL_FRect, 3> bands{SDL_FRect{box.x + r, box.y, box.w - 2 * r, box.h},
+                                         SDL_FRect{box.x, box.y + r, r, box.h - 2 * r},
+                                         SDL_FRect{box.x + box.w - r, box.y + r, r, box.h - 2 * r}};
+    for (const SDL_FRect& band : bands) {
+        if (band.w > 0.0f && band.h > 0.0f) {
+            SDL_RenderFillRectF(renderer_, &band);
+        }
+    }
+}
+
+SDL_Texture* SdlRenderer::CornerTexture() {
+    if (corner_ != nullptr) {
+        return corner_;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCornerSize, kCornerSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) {
+        return nullptr;
+    }
+    // A white disc whose edge is smoothed over one pixel.
+    const float radius = kCornerSize * 0.5f;
+    for (int y = 0; y < kCornerSize; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < kCornerSize; ++x) {
+            const float dx = static_cast<float>(x) + 0.5f - radius;
+            const float dy = static_cast<float>(y) + 0.5f - radius;
+            const float coverage = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+            row[x * 4 + 0] = 255;
+            row[x * 4 + 1] = 255;
+            row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = static_cast<Uint8>(std::lround(coverage * 255.0f));
+        }
+    }
+    corner_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (corner_ != nullptr) {
+        SDL_SetTextureBlendMode(corner_, SDL_BLENDMODE_BLEND);
+    }
+    return corner_;
+}
+
+SdlRenderer::Label SdlRenderer::PrepareLabel(std::string_view text, float fontSize, Color color, bool bold,
+                                             ui::TextAlign align, const ui::Outline* outline,
+                                             const Placement& at, float wrapWidth) {
+    Label label;
+    if (text.empty() || color.a <= 0.0f || fontSize <= 0.0f) {
+        return label;
+    }
+    const float exact = fontSize * at.scaleY * scale_;
+    if (exact < 2.0f) {
+        return label;  // too small to read
+    }
+    // Drawn from the next font size on the ladder, scaled down by k to the exact size.
+    const int pixels = PixelLadder::Up(static_cast<int>(std::ceil(exact - 0.01f)));
+    const float k = exact / static_cast<float>(pixels);
+    TextCache::Style style;
+    style.pixelSize = pixels;
+    style.bold = bold;
+    style.color = ToSdl(color);
+    style.align = align;
+    if (outline != nullptr && outline->effectColor.a > 0.0f && outline->width > 0.0f) {
+        style.outline = std::max(1, static_cast<int>(std::lround(outline->width * at.scaleY * scale_ / k)));
+        style.outlineColor = ToSdl(outline->effectColor);
+    }
+    style.wrapWidth = wrapWidth > 0.0f ? static_cast<int>(std::lround(wrapWidth * scale_ / k)) : 0;
+    label.rendered = texts_.Get(text, style);
+    label.w = static_cast<float>(label.rendered.width) * k / scale_;
+    label.h = static_cast<float>(label.rendered.height) * k / scale_;
+    label.alpha = Byte(color.a);
+    return label;
+}
+
+void SdlRenderer::BlitLabel(const Label& label, float x, float y, const Placement& at) {
+    if (label.rendered.texture == nullptr) {
+        return;
+    }
+    SDL_SetTextureColorMod(label.rendered.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(label.rendered.texture, label.alpha);
+    const SDL_FRect dst{x, y, label.w, label.h};
+    // Texts turn with their object but are never mirrored: they stay readable.
+    const SDL_FPoint pivot{at.box.x + at.box.w * 0.5f - x, at.box.y + at.box.h * 0.5f - y};
+    SDL_RenderCopyExF(renderer_, label.rendered.texture, nullptr, &dst, at.angle, &pivot, SDL_FLIP_NONE);
+}
+
+float SdlRenderer::AlignedX(const Box& box, float width, ui::TextAlign align) {
+    switch (align) {
+        case ui::TextAlign::Left:
+            return box.x;
+        case ui::TextAlign::Right:
+            return box.x + box.w - width;
+        case ui::TextAlign::Center:
+            break;
+    }
+    return box.x + (box.w - width) * 0.5f;
+}
+
+void SdlRenderer::DrawText(const ui::Text& text, const ui::Outline* outline, const Placement& at) {
+    const Label label =
+        PrepareLabel(text.text, text.fontSize, text.color, text.bold, text.align, outline, at, at.box.w);
+    if (label.rendered.texture == nullptr) {
+        return;
+    }
+    ++drawn_;
+    BlitLabel(label, AlignedX(at.box, label.w, text.align), at.box.y + (at.box.h - label.h) * 0.5f, at);
+}
+
+void SdlRenderer::DrawInputField(const ui::InputField& field, const Placement& at, const App& app) {
+    if (field.focused) {
+        drewFocusedField_ = true;
+    }
+    ++drawn_;
+    const float pad = kFieldPadding * at.scaleY;
+    const Box inner{at.box.x + pad, at.box.y, std::max(0.0f, at.box.w - 2 * pad), at.box.h};
+    const bool empty = field.text.empty();
+    const std::string shown = empty ? field.placeholder : field.DisplayText();
+    const Label label = PrepareLabel(shown, field.fontSize, empty ? field.placeholderColor : field.textColor,
+                                     false, field.align, nullptr, at, 0.0f);
+    // A text longer than the field shows its end, where the typing happens.
+    const ui::TextAlign align = label.w > inner.w ? ui::TextAlign::Right : field.align;
+    const float x = AlignedX(inner, label.w, align);
+    SDL_Rect saved{};
+    if (!PushClip(inner, saved)) {
+        return;
+    }
+    BlitLabel(label, x, inner.y + (inner.h - label.h) * 0.5f, at);
+    // The caret blinks once a second, after the text.
+    if (field.focused && std::fmod(app.time().time, 1.0) < 0.5) {
+        const float caretH = field.fontSize * at.scaleY * 1.15f;
+        const float caretX = empty ? AlignedX(inner, 0.0f, field.align) : x + label.w;
+        FillBox({caretX, inner.y + (inner.h - caretH) * 0.5f, kCaretWidth * at.scaleY, caretH},
+                ToSdl(field.textColor), 0.0f, 0.0f);
+    }
+    PopClip(saved);
+}
+
+void SdlRenderer::DrawSkeleton(const Skeleton& skeleton, const Placement& at, const App& app) {
+    const double elapsed = (app.time().time - skeleton.clipStart()) * static_cast<double>(skeleton.timeScale);
+    const std::string& sprite =
+        figures_.Frame(skeleton.figure(), skeleton.skin(), skeleton.clip(), elapsed, skeleton.looping());
+    if (sprite.empty() || at.box.w <= 0.0f || at.box.h <= 0.0f) {
+        return;
+    }
+    ++drawn_;
+    if (!DrawSprite(sprite, SDL_Color{255, 255, 255, 255}, at, ui::FillMethod::None, 1.0f)) {
+        FillBox(at.box, kFigureStandIn, at.angle, 0.0f);
+    }
+}
+
+}  // namespace engine::sdl

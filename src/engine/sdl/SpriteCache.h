@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+// The pictures of the game, read from "<art>/<name>.svg" and rasterised on demand at the pixel
+// size they are drawn at (rounded up on a PixelLadder), kept as textures by name and size. Each
+// file is read once; textures not drawn for a while, or the least recently drawn ones when the
+// cache holds more than its budget, are dropped at the end of a frame.
+class SpriteCache {
+  public:
+    struct Sprite {
+        SDL_Texture* texture = nullptr;
+        int width = 0;  // texture pixels
+        int height = 0;
+    };
+
+    static constexpr std::size_t kBudgetBytes = std::size_t{96} << 20;
+    static constexpr std::uint64_t kUnusedFrames = 1800;  // about half a minute at 60 frames a second
+
+    SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDirectory);
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+    ~SpriteCache();
+
+    // The sprite rasterised to cover at least this many pixels each way (its own aspect is kept
+    // and the picture is stretched into the drawn rectangle); no texture when the file is missing
+    // or cannot be read.
+    Sprite Get(std::string_view name, int pixelWidth, int pixelHeight);
+    // Whether "<name>.svg" exists and can be read (found once per name).
+    bool Exists(std::string_view name);
+    // Whether a missing sprite should be reported now: true once per name.
+    bool FirstMiss(std::string_view name);
+
+    // Ends a frame: counts it and drops what has not been used for a while.
+    void EndFrame();
+    void Clear();
+
+    std::size_t TextureCount() const;
+    std::size_t Bytes() const { return bytes_; }
+
+  private:
+    struct Sized {
+        bool byWidth = true;  // rasterised to this width (else to this height)
+        int pixels = 0;
+        Sprite sprite;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Entry {
+        bool read = false;
+        bool exists = false;
+        bool reported = false;
+        std::string svg;
+        float aspect = 0.0f;  // width / height, once known
+        std::vector<Sized> sizes;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    Entry& Find(std::string_view name);
+    bool Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out);
+    void Drop(Sized& sized);
+    void Evict(bool overBudgetOnly);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path art_;
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

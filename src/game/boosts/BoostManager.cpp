@@ -1,0 +1,290 @@
+#include "game/boosts/BoostManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/data/Boost.h"
+#include "game/data/BoostData.h"
+#include "game/data/Configuration.h"
+#include "game/data/DataManager.h"
+#include "game/data/Database.h"
+#include "game/presentation/Strings.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+BoostManager* BoostManager::instance = nullptr;
+
+namespace {
+
+void SetShown(engine::Object* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+void SetShown(engine::ui::Picture* picture, bool shown) {
+    if (picture != nullptr) {
+        picture->object().SetActive(shown);
+    }
+}
+
+void SetFill(engine::ui::Picture* picture, double amount) {
+    if (picture != nullptr) {
+        picture->fillAmount = static_cast<float>(std::clamp(amount, 0.0, 1.0));
+    }
+}
+
+}  // namespace
+
+void BoostManager::Awake() {
+    if (instance == nullptr) {
+        instance = this;
+    } else if (instance != this) {
+        engine::Destroy(object());
+    }
+}
+
+void BoostManager::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+void BoostManager::OnApplicationPause(bool paused) {
+    if (paused || boostData == nullptr) {
+        return;
+    }
+    OfflineTimeCalculate();
+    TotalEffectiveCompute();
+}
+
+void BoostManager::Initialize() {
+    if (database == nullptr) {
+        database = &DataManager::Instance().database;
+    }
+    if (database->restaurant.empty()) {
+        return;
+    }
+    boostData = &database->played().boost;
+    OfflineTimeCalculate();
+    TotalEffectiveCompute();
+    AdBoostPopupDisplay();
+}
+
+bool BoostManager::PackOwned() const {
+    if (database == nullptr) {
+        return false;
+    }
+    const std::vector<std::string>& packs = database->nonConsume;
+    return std::find(packs.begin(), packs.end(), boosts::kBoostPackId) != packs.end();
+}
+
+void BoostManager::TotalEffectiveCompute() {
+    if (boostData == nullptr || configuration == nullptr) {
+        return;
+    }
+    const Configuration::Boost& tuning = configuration->boost;
+    const RecordList<Boost>& items = boostData->boosts;
+
+    std::int64_t itemFactor = 0;
+    for (const Boost& b : items) {
+        itemFactor += b.effective;
+    }
+    if (itemFactor == 0) {
+        itemFactor = boosts::kNeutralFactor;
+    }
+    const bool pack = PackOwned();
+    const std::int64_t packFactor = pack ? tuning.onlineBoostEffective : boosts::kNeutralFactor;
+    const bool adRunning = boostData->boostRemaining > 0;
+    const std::int64_t adFactor = adRunning ? tuning.boostIncomeEffective : boosts::kNeutralFactor;
+
+    SetShown(boostBorder, adRunning);
+    SetShown(boostVFX, adRunning);
+
+    // Item factors are small and few; the clamp only keeps a damaged record from wrapping.
+    const std::int64_t product = itemFactor * adFactor * packFactor;
+    totalEffective = static_cast<std::int32_t>(std::clamp<std::int64_t>(product, INT32_MIN, INT32_MAX));
+
+    if (mainScreenEffective != nullptr && mainScreenEffective->object().Parent() != nullptr) {
+        mainScreenEffective->object().Parent()->SetActive(totalEffective > boosts::kNeutralFactor);
+    }
+    const std::string multiplier =
+        std::string(strings::kBoostMultiplierPrefix) + std::to_string(totalEffective);
+    GameUtilities::String::ToText(inventoryEffective, multiplier);
+    GameUtilities::String::ToText(mainScreenEffective, multiplier);
+
+    // The time until the earliest running boost ends.
+    if (!items.empty()) {
+        totalRemaining = items[0].remaining;
+        for (const Boost& b : items) {
+            if (b.remaining < totalRemaining) {
+                totalRemaining = b.remaining;
+            }
+        }
+    }
+    if (totalRemaining > 0) {
+        if (boostData->boostRemaining > 0 && boostData->boostRemaining < totalRemaining) {
+            totalRemaining = boostData->boostRemaining;
+        }
+    } else {
+        totalRemaining = boostData->boostRemaining;
+    }
+
+    if (!boosting && totalRemaining > 0) {
+        StartRoutine(Boosting());
+    }
+
+    if (totalRemaining == 0) {
+        GameUtilities::String::ToText(mainScreenRemaining, strings::kBoostNone);
+        if (pack) {
+            GameUtilities::String::ToText(inventoryRemaining, strings::kBoostPermanent);
+        }
+    }
+
+    for (std::size_t i = 0; i < boostItem.size(); ++i) {
+        engine::Object* slot = boostItem[i];
+        if (slot == nullptr) {
+            continue;
+        }
+        const bool shown = i < items.size();
+        slot->SetActive(shown);
+        if (!shown) {
+            continue;
+        }
+        engine::Object* iconObject = slot->Find(boosts::kSlotIconName);
+        engine::ui::Picture* icon =
+            iconObject != nullptr ? iconObject->GetComponent<engine::ui::Picture>() : nullptr;
+        if (icon == nullptr) {
+            continue;
+        }
+        const auto match = std::find_if(spriteBoost.begin(), spriteBoost.end(), [&](const SpriteBoost& s) {
+            return s.effective == items[i].effective;
+        });
+        icon->sprite = match != spriteBoost.end() ? match->sprite : std::string();
+        icon->SetNativeSize();
+    }
+
+    const bool enabled = totalRemaining > 0 || pack;
+    SetShown(enablePanel, enabled);
+    SetShown(disablePanel, !enabled);
+}
+
+void BoostManager::AddBoostItem(Boost boost) {
+    if (boostData == nullptr) {
+        return;
+    }
+    // A boost without time left would keep its factor for good: no countdown runs to end it.
+    if (boost.remaining <= 0) {
+        return;
+    }
+    for (Boost& running : boostData->boosts) {
+        if (running.effective == boost.effective) {
+            running.remaining += boost.remaining;
+            TotalEffectiveCompute();
+            return;
+        }
+    }
+    boostData->boosts.push_back(boost);
+    TotalEffectiveCompute();
+}
+
+void BoostManager::WatchAdBoost() {
+    if (boostData == nullptr || configuration == nullptr) {
+        return;
+    }
+    const Configuration::Boost& tuning = configuration->boost;
+    boostData->boostRemaining += tuning.boostIncomeDuration;
+    if (boostData->boostRemaining > tuning.boostIncomeMaxDuration) {
+        boostData->boostRemaining = tuning.boostIncomeMaxDuration;
+    }
+    TotalEffectiveCompute();
+    AdBoostPopupDisplay();
+    Tracking::Ads_Impress(boosts::kAdsType, boosts::kAdsPosition);
+}
+
+void BoostManager::AdBoostPopupDisplay() {
+    if (boostData == nullptr || configuration == nullptr) {
+        return;
+    }
+    const Configuration::Boost& tuning = configuration->boost;
+    const std::int32_t remaining = boostData->boostRemaining;
+    // What one more ad would add without passing the cap.
+    std::int32_t added = tuning.boostIncomeMaxDuration - remaining;
+    if (tuning.boostIncomeDuration < added) {
+        added = tuning.boostIncomeDuration;
+    }
+    added = std::max(added, 0);
+    std::string description(strings::kBoostDescription1);
+    description += std::to_string(tuning.boostIncomeEffective);
+    description += strings::kBoostDescription2;
+    description += GameUtilities::DateTime::Convert(added);
+    GameUtilities::String::ToText(boostDescription, description);
+
+    const double cap = tuning.boostIncomeMaxDuration;
+    SetFill(nextBoostFill,
+            cap > 0 ? (remaining + static_cast<double>(tuning.boostIncomeDuration)) / cap : 0.0);
+    SetFill(currentBoostFill, cap > 0 ? remaining / cap : 0.0);
+}
+
+void BoostManager::OfflineTimeCalculate() {
+    if (boostData == nullptr) {
+        return;
+    }
+    const std::string stamp =
+        database != nullptr && !database->restaurant.empty() ? database->played().dateTime : std::string();
+    // A stamp in the future (the device clock set back) is no time away: it must not add
+    // boost time.
+    const std::int32_t elapsed = std::max(GameUtilities::DateTime::Offline(stamp), 0);
+    if (elapsed < boostData->boostRemaining) {
+        boostData->boostRemaining -= elapsed;
+    } else {
+        boostData->boostRemaining = 0;
+    }
+    for (Boost& b : boostData->boosts) {
+        if (elapsed < b.remaining) {
+            b.remaining -= elapsed;
+        } else {
+            b.remaining = 0;
+        }
+    }
+    RemoveEnded();
+}
+
+void BoostManager::RemoveEnded() {
+    RecordList<Boost>& items = boostData->boosts;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].remaining <= 0) {
+            items.erase(i);
+        }
+    }
+}
+
+engine::Routine BoostManager::Boosting() {
+    boosting = true;
+    while (totalRemaining > 0) {
+        totalRemaining -= boosts::kTickDecrement;
+        AdBoostPopupDisplay();
+        const std::string left = GameUtilities::DateTime::Convert(totalRemaining);
+        GameUtilities::String::ToText(inventoryRemaining, left);
+        GameUtilities::String::ToText(mainScreenRemaining, left);
+        co_await tick;
+        if (boostData->boostRemaining > 0) {
+            boostData->boostRemaining -= boosts::kTickDecrement;
+        }
+        for (Boost& b : boostData->boosts) {
+            b.remaining -= boosts::kTickDecrement;
+        }
+        RemoveEnded();
+        TotalEffectiveCompute();
+    }
+    boosting = false;
+}
+
+void BoostManager::ShowPopup(bool /*value*/) {}
+
+}  // namespace game

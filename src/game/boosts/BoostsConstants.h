@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Fixed numbers and names of the income boosts and the stations' boost factors.
+namespace game::boosts {
+
+// A boost source that adds nothing multiplies the income by one, so the product of the item,
+// ad and pack factors is the plain income when no boost runs.
+inline constexpr std::int32_t kNeutralFactor = 1;
+
+// A station's speed and load factors at rest: one leaves every speed and load as it is.
+inline constexpr float kBaseFactor = 1.0f;
+
+// No upgrade discount: the price rules take off this percentage.
+inline constexpr std::int32_t kNoCostReduction = 0;
+
+// The countdown ticks once a second, and every boost loses one second per tick, so remaining
+// times follow the wall clock while the game runs.
+inline constexpr float kTickSeconds = 1.0f;
+inline constexpr std::int32_t kTickDecrement = 1;
+
+// The shop's one-time pack that doubles income for good; owning it is an entry of this id in
+// the saved list of bought packs. The shop's pack list must use the same id.
+inline constexpr std::string_view kBoostPackId = "pack.income_boost";
+
+// The item slot's icon is this child of the slot.
+inline constexpr std::string_view kSlotIconName = "icon";
+
+// Analytics texts of the ad boost.
+inline constexpr std::string_view kAdsType = "rewarded";
+inline constexpr std::string_view kAdsPosition = "income_boost";
+
+}  // namespace game::boosts

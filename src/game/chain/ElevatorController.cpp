@@ -1,0 +1,242 @@
+#include "game/chain/ElevatorController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Picture.h"
+#include "game/boosts/BoostController.h"
+#include "game/chain/ChainConstants.h"
+#include "game/chain/ChainMotion.h"
+#include "game/chain/GameManager.h"
+#include "game/chain/KitchenController.h"
+#include "game/data/ElevatorData.h"
+#include "game/data/KitchenData.h"
+#include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
+#include "game/panels/ElevatorPopup.h"
+#include "game/presentation/Strings.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameProcess.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+namespace {
+
+using Text = GameUtilities::String;
+
+void Show(engine::Object* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+std::size_t ElevatorController::FloorCount() const {
+    return kitchenController != nullptr ? kitchenController->size() : 0;
+}
+
+float ElevatorController::TravelDistance() const {
+    const std::size_t n = FloorCount();
+    return chain::kFloorHeight * static_cast<float>(n == 0 ? 1 : n);
+}
+
+double ElevatorController::Capacity() const {
+    return elevatorProperties.load * boostController->loadExpansionBoost;
+}
+
+double ElevatorController::Rate() const {
+    return elevatorProperties.loadingSpeed * boostController->loadingSpeedBoost;
+}
+
+void ElevatorController::Initialize() {
+    managerController->managerAssign = [this] { StartTransport(); };
+    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+    elevatorProperties = GameProcess::Instance().GetElevatorProperties(TravelDistance(), elevatorData->level);
+    Text::ToText(cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
+    Text::ToText(levelText, std::string(strings::kLevelPrefix) + std::to_string(elevatorData->level));
+    if (boostController != nullptr) {
+        boostController->Refresh();
+    }
+    FillProduct(chain::kEmptyFill);
+    const bool tapKitchenDone = GameManager::IsDoneTutorial(chain::kTutorial2);
+    const bool tapElevatorDone = GameManager::IsDoneTutorial(chain::kTutorial3);
+    Show(tutorial_3, !tapElevatorDone && tapKitchenDone);
+    Show(tutorial_4, !GameManager::IsDoneTutorial(chain::kTutorial4) && tapElevatorDone);
+}
+
+void ElevatorController::ShowManagerProfile() {
+    ManagerPopup::Instance().Show(*this);
+}
+
+void ElevatorController::ShowElevatorProperties() {
+    if (elevatorPopup != nullptr) {
+        elevatorPopup->Show();
+    }
+}
+
+void ElevatorController::SetCash(double cash) {
+    elevatorData->cash += cash;
+    Text::ToText(cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
+    if (!GameManager::IsDoneTutorial(chain::kTutorial4) && cash > chain::kEmpty) {
+        Show(tutorial_4, true);
+        Tracking::Tutorial_Start(chain::kTutorial4Name);
+    }
+}
+
+void ElevatorController::Upgrade() {
+    elevatorProperties = GameProcess::Instance().GetElevatorProperties(TravelDistance(), elevatorData->level);
+    Text::ToText(levelText, std::string(strings::kLevelPrefix) + std::to_string(elevatorData->level));
+}
+
+void ElevatorController::StartTransport() {
+    if (FloorCount() == 0 || transporting) {
+        return;
+    }
+    transporting = true;
+    StartRoutine(Transporting());
+    if (!GameManager::IsDoneTutorial(chain::kTutorial3) && GameManager::IsDoneTutorial(chain::kTutorial2)) {
+        GameManager::TutorialDone(chain::kTutorial3);
+        Show(tutorial_3, false);
+        Tracking::Tutorial_Done(chain::kTutorial3Name);
+    }
+}
+
+void ElevatorController::Tutorial_3() {
+    Show(tutorial_3, true);
+    Tracking::Tutorial_Start(chain::kTutorial3Name);
+}
+
+void ElevatorController::Process(int value) {
+    processCount = std::max(0, processCount + value);
+    Show(productFX, processCount > 0);
+}
+
+float ElevatorController::FloorHeight(const KitchenController& floor) const {
+    return ChainMotion::PointIn(floor.object(), *targetCabin->Parent()).y;
+}
+
+engine::Routine ElevatorController::RideToFloor(const KitchenController& floor) {
+    engine::Transform& cabin = targetCabin->transform();
+    // The floor's height is read again every frame: the world may be scrolled under the ride.
+    for (float y = FloorHeight(floor); cabin.localPosition.y != y; y = FloorHeight(floor)) {
+        cabin.localPosition = engine::Vector2::MoveTowards(cabin.localPosition, {cabin.localPosition.x, y},
+                                                           time().deltaTime * movementSpeed);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine ElevatorController::Transporting() {
+    const std::uint64_t startFrame = time().frameCount;
+    RefreshTransportData();
+    movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
+
+    for (std::size_t i = 0; i < FloorCount(); ++i) {
+        KitchenController& floor = *(*kitchenController)[i];
+        co_await RideToFloor(floor);
+
+        cashBeforeTransfer = floor.kitchenData->cash;
+        if (cashBeforeTransfer == chain::kEmpty) {
+            continue;
+        }
+        // A cabin already holding its capacity (its load skill ended on the way) takes nothing
+        // more, and never hands cargo back to the floor.
+        const double room = std::max(chain::kEmpty, Capacity() - totalCashTransport);
+        transferDuration = static_cast<float>(std::min(cashBeforeTransfer, room) / Rate());
+        float t = chain::kTimerStart;
+        Show(progress, true);
+        while (t < transferDuration) {
+            if (processFill != nullptr) {
+                processFill->fillAmount = t / transferDuration;
+            }
+            t += time().deltaTime;
+            co_await engine::NextFrame{};
+            movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
+        }
+        Show(progress, false);
+
+        // Cooks may have dropped more during the wait: the amount is decided now.
+        cashAfterTransfer = floor.kitchenData->cash;
+        const double capacity = Capacity();
+        if (cashAfterTransfer + totalCashTransport <= capacity) {
+            floor.SetCash(-cashAfterTransfer);
+            totalCashTransport += cashAfterTransfer;
+        } else {
+            floor.SetCash(-std::max(chain::kEmpty, capacity - totalCashTransport));
+            totalCashTransport = std::max(totalCashTransport, capacity);
+        }
+        FillProduct(capacity > 0.0 ? static_cast<float>(totalCashTransport / capacity) : chain::kEmptyFill);
+        Text::ToText(cabinText, GameUtilities::Currencies::Convert(totalCashTransport));
+        if (totalCashTransport >= capacity) {
+            break;
+        }
+    }
+
+    engine::Transform& cabin = targetCabin->transform();
+    co_await ChainMotion::WalkTo(cabin, ChainMotion::PointIn(*cabinPoint, *targetCabin->Parent()),
+                                 movementSpeed, time());
+
+    if (totalCashTransport > chain::kEmpty) {
+        transferDuration = static_cast<float>(totalCashTransport / Rate());
+        float u = chain::kTimerStart;
+        Show(progress, true);
+        while (transferDuration > u) {
+            if (processFill != nullptr) {
+                processFill->fillAmount = u / transferDuration;
+            }
+            u += time().deltaTime;
+            co_await engine::NextFrame{};
+        }
+        Show(progress, false);
+        SetCash(totalCashTransport);
+        RefreshTransportData();
+    }
+
+    if (managerController->hasManager) {
+        // A trip that took no time at all (nothing to fetch and no way to ride) waits a frame
+        // before the next one, so a managed elevator can never spin inside one frame.
+        if (time().frameCount == startFrame) {
+            co_await engine::NextFrame{};
+        }
+        StartRoutine(Transporting());
+        co_return;
+    }
+    transporting = false;
+}
+
+void ElevatorController::RefreshTransportData() {
+    cashAfterTransfer = chain::kEmpty;
+    cashBeforeTransfer = chain::kEmpty;
+    totalCashTransport = chain::kEmpty;
+    FillProduct(chain::kEmptyFill);
+    Text::ToText(cabinText, strings::kCabinEmpty);
+}
+
+void ElevatorController::OnCashChange(double cash) {
+    const std::int32_t reduce = boostController != nullptr ? boostController->upgradeCostReduced : 0;
+    const std::int32_t n =
+        GameProcess::Instance().GetMaxUpgradeLevel(cash, reduce, elevatorData->level, Location::Elevator, 0);
+    Show(levelUp[0], n > 0);
+    Show(levelUp[1], n > chain::kLevelUpThreshold1);
+    Show(levelUp[2], n >= chain::kLevelUpThreshold2);
+}
+
+void ElevatorController::FillProduct(float value) {
+    if (productFill == nullptr) {
+        return;
+    }
+    float height = chain::kFillFullHeight * (std::isfinite(value) ? value : chain::kEmptyFill);
+    if (height > chain::kFillClampThreshold) {
+        height = std::clamp(height, chain::kFillMinHeight, chain::kFillMaxHeight);
+    }
+    // The bar grows upwards from its bottom edge (y points down).
+    engine::Transform& bar = productFill->transform();
+    bar.localPosition.y += (bar.size.y - height) * 0.5f;
+    bar.size.y = height;
+}
+
+}  // namespace game

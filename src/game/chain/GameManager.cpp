@@ -1,0 +1,247 @@
+#include "game/chain/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
+#include "game/chain/BarrierController.h"
+#include "game/chain/ChainConstants.h"
+#include "game/chain/ElevatorController.h"
+#include "game/chain/KitchenController.h"
+#include "game/chain/RestaurantController.h"
+#include "game/chain/ShellLink.h"
+#include "game/data/Configuration.h"
+#include "game/data/DataManager.h"
+#include "game/managers/ManagerController.h"
+#include "game/presentation/Strings.h"
+#include "game/rules/GameUtilities.h"
+#include "game/rules/Rounding.h"
+
+namespace game {
+
+namespace {
+
+using Text = GameUtilities::String;
+
+bool Managed(const ManagerController* slot) {
+    return slot != nullptr && slot->hasManager;
+}
+
+// The room left under the last floor, so the barrier panel does not touch the screen's edge.
+constexpr float kWorldBottomMargin = 40.0f;
+
+}  // namespace
+
+void GameManager::Awake() {
+    app().SetTargetFrameRate(chain::kTargetFrameRate);
+}
+
+void GameManager::Start() {
+    database = &DataManager::Instance().database;
+    const Restaurant& played = database->played();
+
+    const std::string diamonds = std::to_string(database->diamond);
+    Text::ToText(mainScreenDiamond, diamonds);
+    Text::ToText(shopScreenDiamond, diamonds);
+    const std::string cash = GameUtilities::Currencies::Convert(database->cash);
+    Text::ToText(mainScreenCash, cash);
+    Text::ToText(shopScreenCash, cash);
+    Text::ToText(idleCashText,
+                 GameUtilities::Currencies::Convert(played.idleCash) + std::string(strings::kIdleCashSuffix));
+
+    InitKitchen();
+    InitElevator();
+    InitRestaurant();
+    InitManager();
+    FitWorld();
+
+    if (barrier != nullptr) {
+        barrier->Initialize();
+    }
+    if (boostManager != nullptr) {
+        boostManager->Initialize();
+    }
+    onCashChange.Invoke(database->cash);
+    if (ShellLink* link = ShellLink::Current()) {
+        link->OnValueChangedEvent();
+    }
+}
+
+KitchenController& GameManager::CreateFloor() {
+    engine::Object& floor = kitchenPrefab.Instantiate(*kitchenContent);
+    floor.SetSiblingIndex(chain::kFloorSiblingPosition);
+    return *floor.GetComponent<KitchenController>();
+}
+
+void GameManager::InitKitchen() {
+    kitchenController.clear();
+    for (KitchenData& data : database->played().kitchen) {
+        KitchenController& floor = CreateFloor();
+        floor.kitchenData = &data;
+        floor.Initialize();
+        kitchenController.push_back(&floor);
+    }
+}
+
+void GameManager::InitElevator() {
+    if (elevator == nullptr) {
+        return;
+    }
+    elevator->elevatorData = &database->played().elevator;
+    elevator->kitchenController = &kitchenController;
+    elevator->Initialize();
+}
+
+void GameManager::InitRestaurant() {
+    if (restaurant == nullptr) {
+        return;
+    }
+    restaurant->restaurantData = &database->played().restaurant;
+    restaurant->Initialize();
+}
+
+ManagerController* GameManager::SlotFor(const ManagerProfile& profile) const {
+    switch (profile.location) {
+        case Location::Kitchen:
+            if (profile.kitchenFloor < 0 ||
+                static_cast<std::size_t>(profile.kitchenFloor) >= kitchenController.size()) {
+                return nullptr;
+            }
+            return kitchenController[static_cast<std::size_t>(profile.kitchenFloor)]->managerController;
+        case Location::Elevator:
+            return elevator != nullptr ? elevator->managerController : nullptr;
+        case Location::Restaurant:
+            return restaurant != nullptr ? restaurant->managerController : nullptr;
+    }
+    return nullptr;
+}
+
+void GameManager::InitManager() {
+    for (ManagerProfile& profile : database->played().profile) {
+        if (!profile.assign) {
+            continue;
+        }
+        // A profile that names no floor, or a slot another profile already holds, cannot be
+        // seated: it goes back to the roster instead of stopping the start.
+        ManagerController* slot = SlotFor(profile);
+        if (slot == nullptr || slot->hasManager) {
+            profile.assign = false;
+            continue;
+        }
+        slot->managerProfile = &profile;
+        slot->ManagerAssign();
+    }
+}
+
+void GameManager::IdleCashCompute() {
+    double sum = 0.0;
+    for (const KitchenController* floor : kitchenController) {
+        if (Managed(floor->managerController)) {
+            sum += floor->kitchenProperties.totalExtraction;
+        }
+    }
+    double idle = chain::kIdleCashUnmanaged;
+    if (elevator != nullptr && Managed(elevator->managerController) && restaurant != nullptr &&
+        Managed(restaurant->managerController)) {
+        const double through = std::min({sum, elevator->elevatorProperties.transportation,
+                                         restaurant->restaurantProperties.transportation});
+        const std::int32_t rate = configuration != nullptr ? configuration->general.idleCashRate : 0;
+        idle = Rounding::HalfEven(through / chain::kIdleCashDivisor * rate);
+    }
+    database->played().idleCash = idle;
+    onIdleCashChange.Invoke(idle);
+    Text::ToText(idleCashText,
+                 GameUtilities::Currencies::Convert(idle) + std::string(strings::kIdleCashSuffix));
+}
+
+void GameManager::UnlockKitchen() {
+    KitchenController& floor = CreateFloor();
+    // The record goes into the saved list first: the floor keeps a reference to it, and list
+    // elements never move.
+    KitchenData& data = database->played().kitchen.push_back(KitchenData{
+        chain::kKitchenFloorStartLevel, static_cast<std::int32_t>(kitchenController.size()), 0.0});
+    floor.kitchenData = &data;
+    floor.Initialize();
+    kitchenController.push_back(&floor);
+    FitWorld();
+
+    if (barrier != nullptr) {
+        barrier->Refresh();
+    }
+    const auto count = static_cast<std::int32_t>(kitchenController.size());
+    if (count == chain::kElevatorStartFloors && elevator != nullptr && Managed(elevator->managerController)) {
+        elevator->StartTransport();
+    }
+    const auto floors = static_cast<std::int32_t>(database->played().kitchen.size());
+    if (floors == chain::kRatePromptFloors1 || floors == chain::kRatePromptFloors2) {
+        if (ShellLink* link = ShellLink::Current()) {
+            link->OpenRateUs();
+        }
+    }
+}
+
+void GameManager::SetCash(double amount) {
+    database->cash += amount;
+    const std::string cash = GameUtilities::Currencies::Convert(database->cash);
+    Text::ToText(mainScreenCash, cash);
+    Text::ToText(shopScreenCash, cash);
+    onCashChange.Invoke(database->cash);
+}
+
+void GameManager::SetDiamond(std::int32_t amount) {
+    database->diamond += amount;
+    const std::string diamonds = std::to_string(database->diamond);
+    Text::ToText(mainScreenDiamond, diamonds);
+    Text::ToText(shopScreenDiamond, diamonds);
+}
+
+bool GameManager::IsDoneTutorial(std::int32_t step) {
+    const std::vector<std::int32_t>& done = DataManager::Instance().database.tutorialCompleted;
+    return std::find(done.begin(), done.end(), step) != done.end();
+}
+
+void GameManager::TutorialDone(std::int32_t step) {
+    DataManager::Instance().database.tutorialCompleted.push_back(step);
+}
+
+void GameManager::FitWorld() {
+    if (kitchenContent == nullptr) {
+        return;
+    }
+    engine::ui::ScrollView* scroll = nullptr;
+    for (engine::Object* o = kitchenContent->Parent(); o != nullptr && scroll == nullptr; o = o->Parent()) {
+        scroll = o->GetComponent<engine::ui::ScrollView>();
+    }
+    if (scroll == nullptr || scroll->content == nullptr) {
+        return;
+    }
+    engine::Object& world = *scroll->content;
+    const auto* layout = kitchenContent->GetComponent<engine::ui::LayoutGroup>();
+    const float floorsLength =
+        layout != nullptr ? layout->ContentLength() : kitchenContent->transform().size.y;
+    const float worldTop = world.transform().TopLeft().y;
+    const float scale = world.transform().Scale().y != 0.0f ? world.transform().Scale().y : 1.0f;
+    const float needed =
+        (kitchenContent->transform().TopLeft().y - worldTop) / scale + floorsLength + kWorldBottomMargin;
+    const float view = scroll->object().transform().size.y;
+    const float height = std::max(view, needed);
+    const float grow = height - world.transform().size.y;
+    if (grow != 0.0f) {
+        // The world grows downwards: its centre moves down by half the growth and every child
+        // moves up by as much, so nothing moves on screen.
+        world.transform().size.y = height;
+        world.transform().localPosition.y += grow * 0.5f;
+        for (std::size_t i = 0; i < world.ChildCount(); ++i) {
+            world.Child(i).transform().localPosition.y -= grow * 0.5f;
+        }
+    }
+    scroll->contentHeight = height;
+    scroll->ScrollTo(scroll->offset());
+}
+
+}  // namespace game

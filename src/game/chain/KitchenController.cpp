@@ -1,0 +1,133 @@
+#include "game/chain/KitchenController.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/boosts/BoostController.h"
+#include "game/chain/ChainConstants.h"
+#include "game/chain/ElevatorController.h"
+#include "game/chain/GameManager.h"
+#include "game/chain/TransporterController.h"
+#include "game/data/KitchenData.h"
+#include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
+#include "game/panels/KitchenPopup.h"
+#include "game/presentation/Strings.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameProcess.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+namespace {
+
+using Text = GameUtilities::String;
+
+void Show(engine::Object* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void KitchenController::Initialize() {
+    managerController->managerAssign = [this] { StartWorking(); };
+    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+    transporterController.clear();
+    distance = (exploitedPoint->transform().Position() - gatheringPoint->transform().Position()).Magnitude();
+    kitchenProperties = GameProcess::Instance().GetKitchenProperties(
+        distance, kitchenData->floor, kitchenData->level, chain::kKitchenMultiplier);
+    Text::ToText(floorText, std::to_string(kitchenData->floor + 1));
+    Text::ToText(cashText, GameUtilities::Currencies::Convert(kitchenData->cash));
+    Text::ToText(levelText, std::string(strings::kLevelPrefix) + std::to_string(kitchenData->level));
+    if (boostController != nullptr) {
+        boostController->Refresh();
+    }
+    SetTransporter(kitchenProperties.transporter);
+
+    const bool tapDone = GameManager::IsDoneTutorial(chain::kTutorial2);
+    Show(tutorial_2, !tapDone);
+    Show(tutorial_5,
+         GameManager::IsDoneTutorial(chain::kTutorial4) && !GameManager::IsDoneTutorial(chain::kTutorial5));
+    if (!tapDone) {
+        Tracking::Tutorial_Start(chain::kTutorial2Name);
+    }
+}
+
+void KitchenController::ShowManagerProfile() {
+    if (GameManager::IsDoneTutorial(chain::kTutorial4) && !GameManager::IsDoneTutorial(chain::kTutorial5)) {
+        GameManager::TutorialDone(chain::kTutorial5);
+        Show(tutorial_5, false);
+        Tracking::Tutorial_Done(chain::kTutorial5Name);
+    }
+    ManagerPopup::Instance().Show(*this);
+}
+
+void KitchenController::ShowKitchenProperties() {
+    KitchenPopup::Instance().Show(*this);
+}
+
+void KitchenController::SetCash(double cash) {
+    kitchenData->cash += cash;
+    Text::ToText(cashText, GameUtilities::Currencies::Convert(kitchenData->cash));
+    if (!GameManager::IsDoneTutorial(chain::kTutorial3)) {
+        if (ElevatorController* elevator = GameManager::Instance().elevator) {
+            elevator->Tutorial_3();
+        }
+    }
+}
+
+void KitchenController::StartWorking() {
+    for (TransporterController* cook : transporterController) {
+        if (cook->isIdle) {
+            cook->StartWorking();
+        }
+    }
+    if (!GameManager::IsDoneTutorial(chain::kTutorial2)) {
+        GameManager::TutorialDone(chain::kTutorial2);
+        Show(tutorial_2, false);
+        Tracking::Tutorial_Done(chain::kTutorial2Name);
+    }
+}
+
+void KitchenController::Upgrade() {
+    kitchenProperties = GameProcess::Instance().GetKitchenProperties(
+        distance, kitchenData->floor, kitchenData->level, chain::kKitchenMultiplier);
+    if (static_cast<std::int32_t>(transporterController.size()) < kitchenProperties.transporter) {
+        SetTransporter(kitchenProperties.transporter);
+    }
+    Text::ToText(levelText, std::string(strings::kLevelPrefix) + std::to_string(kitchenData->level));
+}
+
+void KitchenController::Tutorial_5() {
+    Show(tutorial_5, true);
+    Tracking::Tutorial_Start(chain::kTutorial5Name);
+}
+
+void KitchenController::SetTransporter(int count) {
+    for (int i = static_cast<int>(transporterController.size()); i < count; ++i) {
+        engine::Object& cook = transporterPrefab.Instantiate(*kitchenGroup);
+        cook.transform().localScale = {1.0f, 1.0f};
+        cook.transform().SetPosition(gatheringPoint->transform().Position() +
+                                     chain::kCookRowDirection *
+                                         (chain::kCookSpacing * static_cast<float>(i)));
+        TransporterController* controller = cook.GetComponent<TransporterController>();
+        transporterController.push_back(controller);
+        controller->Initialize(*this);
+    }
+    if (managerController->hasManager) {
+        StartWorking();
+    }
+}
+
+void KitchenController::OnCashChange(double cash) {
+    const std::int32_t reduce = boostController != nullptr ? boostController->upgradeCostReduced : 0;
+    const std::int32_t n = GameProcess::Instance().GetMaxUpgradeLevel(cash, reduce, kitchenData->level,
+                                                                      Location::Kitchen, kitchenData->floor);
+    Show(levelUp[0], n > 0);
+    Show(levelUp[1], n > chain::kLevelUpThreshold1);
+    Show(levelUp[2], n >= chain::kLevelUpThreshold2);
+}
+
+}  // namespace game

@@ -1,0 +1,132 @@
+#include "game/chain/RestaurantController.h"
+
+#include <string>
+
+#include "engine/core/Object.h"
+#include "game/boosts/BoostController.h"
+#include "game/boosts/BoostManager.h"
+#include "game/boosts/BoostsConstants.h"
+#include "game/chain/ChainConstants.h"
+#include "game/chain/GameManager.h"
+#include "game/chain/KitchenController.h"
+#include "game/chain/WaiterController.h"
+#include "game/data/RestaurantData.h"
+#include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
+#include "game/panels/RestaurantPopup.h"
+#include "game/presentation/JumpCash.h"
+#include "game/presentation/ObjectPool.h"
+#include "game/presentation/Strings.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameProcess.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+namespace {
+
+using Text = GameUtilities::String;
+
+void Show(engine::Object* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+float RestaurantController::Distance() const {
+    return (gatheringPoint->transform().Position() - exploitedPoint->transform().Position()).Magnitude();
+}
+
+void RestaurantController::Initialize() {
+    waiterController.clear();
+    managerController->managerAssign = [this] { StartTransport(); };
+    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+    restaurantProperties = GameProcess::Instance().GetRestaurantProperties(Distance(), restaurantData->level);
+    Text::ToText(levelText, std::string(strings::kLevelPrefix) + std::to_string(restaurantData->level));
+    if (boostController != nullptr) {
+        boostController->Refresh();
+    }
+    SetWaiter(restaurantProperties.waiter);
+}
+
+void RestaurantController::ShowManagerProfile() {
+    ManagerPopup::Instance().Show(*this);
+}
+
+void RestaurantController::ShowRestaurantProperties() {
+    if (restaurantPopup != nullptr) {
+        restaurantPopup->Show();
+    }
+}
+
+void RestaurantController::SetCash(double cash) {
+    GameManager& manager = gameManager != nullptr ? *gameManager : GameManager::Instance();
+    const BoostManager* boost = boostManager != nullptr ? boostManager : BoostManager::instance;
+    const std::int32_t effective = boost != nullptr ? boost->totalEffective : boosts::kNeutralFactor;
+    const double income = static_cast<double>(effective) * cash;
+    manager.SetCash(income);
+
+    if (cash > chain::kEmpty && !jumpCashPrefab.Empty() && jumpCashPosition != nullptr) {
+        engine::Object& jump =
+            ObjectPool::Spawn(jumpCashPrefab, jumpCashPosition->transform().Position(), 0.0f);
+        jump.SetParent(*jumpCashPosition, true);
+        jump.transform().localScale = {1.0f, 1.0f};
+        if (JumpCash* amount = jump.GetComponent<JumpCash>()) {
+            amount->Init(income);
+        }
+    }
+    if (!GameManager::IsDoneTutorial(chain::kTutorial5) && !manager.kitchenController.empty()) {
+        manager.kitchenController[0]->Tutorial_5();
+        Tracking::Tutorial_Start(chain::kTutorial5Name);
+    }
+}
+
+void RestaurantController::Upgrade() {
+    restaurantProperties = GameProcess::Instance().GetRestaurantProperties(Distance(), restaurantData->level);
+    if (static_cast<std::int32_t>(waiterController.size()) < restaurantProperties.waiter) {
+        SetWaiter(restaurantProperties.waiter);
+    }
+    Text::ToText(levelText, std::string(strings::kLevelPrefix) + std::to_string(restaurantData->level));
+}
+
+void RestaurantController::StartTransport() {
+    for (WaiterController* waiter : waiterController) {
+        if (waiter->isIdle) {
+            waiter->StartTransport();
+        }
+    }
+    if (!GameManager::IsDoneTutorial(chain::kTutorial4)) {
+        GameManager::TutorialDone(chain::kTutorial4);
+        Show(tutorial_4, false);
+        Tracking::Tutorial_Done(chain::kTutorial4Name);
+    }
+}
+
+void RestaurantController::SetWaiter(int count) {
+    for (int a = static_cast<int>(waiterController.size()); a < count; ++a) {
+        engine::Object& figure = waiterPrefab.Instantiate(*restaurantGroup);
+        figure.transform().localScale = {1.0f, 1.0f};
+        figure.transform().SetPosition(gatheringPoint->transform().Position() +
+                                       chain::kWaiterRowDirection *
+                                           (chain::kWaiterSpacing * static_cast<float>(a)));
+        WaiterController* waiter = figure.GetComponent<WaiterController>();
+        waiterController.push_back(waiter);
+        waiter->Initialize(*elevatorController, *this);
+    }
+    if (managerController->hasManager) {
+        StartTransport();
+    }
+}
+
+void RestaurantController::OnCashChange(double cash) {
+    const std::int32_t reduce = boostController != nullptr ? boostController->upgradeCostReduced : 0;
+    const std::int32_t n = GameProcess::Instance().GetMaxUpgradeLevel(cash, reduce, restaurantData->level,
+                                                                      Location::Restaurant, 0);
+    Show(levelUp[0], n > 0);
+    Show(levelUp[1], n > chain::kLevelUpThreshold1);
+    Show(levelUp[2], n >= chain::kLevelUpThreshold2);
+}
+
+}  // namespace game

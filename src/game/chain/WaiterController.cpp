@@ -1,0 +1,136 @@
+#include "game/chain/WaiterController.h"
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/BoostController.h"
+#include "game/chain/ChainConstants.h"
+#include "game/chain/ChainMotion.h"
+#include "game/chain/ElevatorController.h"
+#include "game/chain/RestaurantController.h"
+#include "game/data/ElevatorData.h"
+#include "game/managers/ManagerController.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+namespace {
+
+void Turn(engine::Object* figure) {
+    if (figure != nullptr) {
+        figure->transform().localScale.x *= chain::kTurnScaleX;
+    }
+}
+
+}  // namespace
+
+void WaiterController::Awake() {
+    myselfTransform = &object();
+    animator = object().GetComponentInChildren<engine::Skeleton>();
+    animatorTransform = animator != nullptr ? &animator->object() : nullptr;
+}
+
+void WaiterController::Initialize(ElevatorController& elevator, RestaurantController& restaurant) {
+    elevatorController = &elevator;
+    restaurantController = &restaurant;
+    // Kept in the waiter's parent space, like its own position (see the cooks).
+    const engine::Object& frame = *myselfTransform->Parent();
+    restingPosition = myselfTransform->transform().localPosition;
+    gatheringPoint = ChainMotion::PointIn(*restaurant.gatheringPoint, frame);
+    exploitedPoint = ChainMotion::PointIn(*restaurant.exploitedPoint, frame);
+}
+
+void WaiterController::StartTransport() {
+    if (isIdle) {
+        StartRoutine(Transport());
+    }
+}
+
+void WaiterController::ApplyAnimationSpeed(std::string_view clip, float speed) {
+    if (clip == chain::kClipWalk || clip == chain::kClipWalkCarry) {
+        walkingSpeed = restaurantController->restaurantProperties.walkingSpeed * speed * movement;
+    }
+    if (animator != nullptr) {
+        animator->timeScale = speed;
+        animator->SetAnimation(0, clip, true);
+    }
+}
+
+double WaiterController::Capacity() const {
+    return restaurantController->restaurantProperties.loadPerWaiter *
+           restaurantController->boostController->loadExpansionBoost;
+}
+
+double WaiterController::Rate() const {
+    return restaurantController->restaurantProperties.loadingSpeed *
+           restaurantController->boostController->loadingSpeedBoost;
+}
+
+engine::Routine WaiterController::Transport() {
+    const std::uint64_t startFrame = time().frameCount;
+    const BoostController& boost = *restaurantController->boostController;
+    engine::Transform& self = myselfTransform->transform();
+    double& stock = elevatorController->elevatorData->cash;
+
+    isIdle = false;
+    ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+    totalCashTransfer = chain::kEmpty;
+    co_await ChainMotion::WalkTo(self, exploitedPoint, walkingSpeed, time());
+
+    cashBeforeTransfer = stock;
+    if (cashBeforeTransfer > chain::kEmpty) {
+        elevatorController->Process(chain::kProcessEnter);
+        ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterLoadingSpeed);
+        const double load = Capacity();
+        loadingTime = static_cast<float>((cashBeforeTransfer > load ? load : cashBeforeTransfer) / Rate());
+        co_await engine::Wait{loadingTime};
+        elevatorController->Process(chain::kProcessLeave);
+    }
+
+    // Another waiter may have taken some meanwhile: the load is decided from what is there now.
+    cashAfterTransfer = stock;
+    if (cashAfterTransfer > chain::kEmpty) {
+        const double load = Capacity();
+        totalCashTransfer = load >= cashAfterTransfer ? cashAfterTransfer : load;
+        elevatorController->SetCash(-totalCashTransfer);
+        if (cashText != nullptr) {
+            cashText->object().SetActive(true);
+            GameUtilities::String::ToText(cashText, GameUtilities::Currencies::Convert(totalCashTransfer));
+        }
+    }
+
+    Turn(animatorTransform);
+    ApplyAnimationSpeed(totalCashTransfer > chain::kEmpty ? chain::kClipWalkCarry : chain::kClipWalk,
+                        boost.walkingSpeedBoost);
+    co_await ChainMotion::WalkTo(self, gatheringPoint, walkingSpeed, time());
+
+    if (totalCashTransfer > chain::kEmpty) {
+        ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterServingSpeed);
+        co_await engine::Wait{totalCashTransfer / Rate()};
+        restaurantController->SetCash(totalCashTransfer);
+        if (cashText != nullptr) {
+            GameUtilities::String::ToText(cashText, "");
+            cashText->object().SetActive(false);
+        }
+    }
+
+    Turn(animatorTransform);
+    ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+    co_await ChainMotion::WalkTo(self, restingPosition, walkingSpeed, time());
+
+    if (restaurantController->managerController->hasManager) {
+        // An empty round that took no time (the spots coincide) waits a frame before the next.
+        if (time().frameCount == startFrame) {
+            co_await engine::NextFrame{};
+        }
+        StartRoutine(Transport());
+        co_return;
+    }
+    if (animator != nullptr) {
+        animator->SetAnimation(0, chain::kClipIdle, true);
+    }
+    isIdle = true;
+}
+
+}  // namespace game

@@ -1,0 +1,210 @@
+#include "game/managers/ManagerController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/BoostController.h"
+#include "game/chain/GameManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/Database.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
+#include "game/rules/GameProcess.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::Object* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+// Prices shown against cash are drawn with the slot's upgrade discount: a change of the
+// discount redraws them with the unchanged cash total.
+void RaiseCashChange() {
+    GameManager& gm = GameManager::Instance();
+    const double cash = gm.database != nullptr ? gm.database->cash : DataManager::Instance().database.cash;
+    gm.onCashChange.Invoke(cash);
+}
+
+}  // namespace
+
+void ManagerController::ManagerAssign() {
+    if (managerProfile == nullptr) {
+        return;
+    }
+    // One manager's timers at a time: whatever this slot ran before ends here.
+    StopRoutine(cooldown);
+    StopRoutine(boosting);
+
+    ManagerProfile& profile = *managerProfile;
+    const GameProcess& rules = GameProcess::Instance();
+    hasManager = true;
+    Show(emptyManager, false);
+    Show(targetManager, true);
+    if (skeletonGraphic != nullptr) {
+        skeletonGraphic->SetSkin(managers::SkinOf(profile.experience));
+        skeletonGraphic->SetSlotsToSetupPose();
+    }
+    if (skillSprite != nullptr) {
+        skillSprite->sprite = rules.GetManagerSkillSprite(profile.skill, true);
+    }
+
+    // Time since the present phase began. A stamp in the future (the device clock set back)
+    // counts as no time: it must never lengthen a boost or a cooldown.
+    const std::int32_t t = std::max(GameUtilities::DateTime::Offline(profile.lastActive), 0);
+    const std::int32_t duration = rules.GetManagerSkillDuration(profile.experience, profile.skill);
+    const std::int32_t cooldownTime = rules.GetManagerSkillCooldown(profile.experience, profile.skill);
+
+    if (profile.state == ManagerState::Cooldown) {
+        profile.remainingTime = cooldownTime - t;
+        if (profile.remainingTime > 0) {
+            cooldown = StartRoutine(Cooldown());
+        } else {
+            profile.remainingTime = 0;
+            profile.state = ManagerState::Ready;
+        }
+    } else if (profile.state == ManagerState::Boosting) {
+        profile.remainingTime = duration - t;
+        if (profile.remainingTime > 0) {
+            ActiveSkill();
+            boosting = StartRoutine(Boosting());
+        } else {
+            // The boost ran out while nobody watched: what is left is the cooldown counted from
+            // the boost's start.
+            profile.remainingTime = cooldownTime;
+            profile.state = ManagerState::Cooldown;
+            profile.remainingTime += duration - t;
+            if (profile.remainingTime > 0) {
+                cooldown = StartRoutine(Cooldown());
+            } else {
+                profile.remainingTime = 0;
+                profile.state = ManagerState::Ready;
+            }
+        }
+    }
+    Show(activeButton, profile.state == ManagerState::Ready);
+    if (managerAssign) {
+        managerAssign();
+    }
+}
+
+void ManagerController::ManagerUnassign() {
+    hasManager = false;
+    if (boostController != nullptr) {
+        boostController->Refresh();
+    }
+    Show(emptyManager, true);
+    Show(boostEffect, false);
+    Show(targetManager, false);
+    // An empty slot has nothing to activate.
+    Show(activeButton, false);
+    StopRoutine(cooldown);
+    StopRoutine(boosting);
+    if (managerProfile != nullptr) {
+        ManagerProfile& profile = *managerProfile;
+        if (profile.state == ManagerState::Boosting) {
+            profile.state = ManagerState::Cooldown;
+            profile.lastActive = app().clock().NowText();
+            profile.remainingTime =
+                GameProcess::Instance().GetManagerSkillCooldown(profile.experience, profile.skill);
+        }
+        if (profile.skill == ManagerSkill::UpgradeCost) {
+            RaiseCashChange();
+        }
+    }
+    GameUtilities::String::ToText(timeText, "");
+    managerProfile = nullptr;
+}
+
+void ManagerController::ManagerActivate() {
+    // Only a seated, ready manager: a second activation would run two countdowns at once.
+    if (!hasManager || managerProfile == nullptr || managerProfile->state != ManagerState::Ready) {
+        return;
+    }
+    ManagerProfile& profile = *managerProfile;
+    Show(activeButton, false);
+    profile.state = ManagerState::Boosting;
+    profile.lastActive = app().clock().NowText();
+    profile.remainingTime =
+        GameProcess::Instance().GetManagerSkillDuration(profile.experience, profile.skill);
+    ActiveSkill();
+    SoundManager::Instance().Play(sounds::kSkill);
+    boosting = StartRoutine(Boosting());
+}
+
+void ManagerController::ActiveSkill() {
+    if (managerProfile == nullptr || boostController == nullptr) {
+        return;
+    }
+    const ManagerProfile& profile = *managerProfile;
+    const std::int32_t effective =
+        GameProcess::Instance().GetManagerSkillEffective(profile.experience, profile.skill);
+    const float factor = static_cast<float>(effective);
+    switch (profile.skill) {
+        case ManagerSkill::UpgradeCost:
+            boostController->upgradeCostReduced = effective;
+            RaiseCashChange();
+            break;
+        case ManagerSkill::WalkingSpeed:
+            boostController->walkingSpeedBoost = factor;
+            break;
+        case ManagerSkill::CookingSpeed:
+            boostController->cookingSpeedBoost = factor;
+            break;
+        case ManagerSkill::LoadingSpeed:
+            boostController->loadingSpeedBoost = factor;
+            break;
+        case ManagerSkill::MovementSpeed:
+            boostController->movementSpeedBoost = factor;
+            break;
+        case ManagerSkill::LoadExpansion:
+            boostController->loadExpansionBoost = factor;
+            break;
+    }
+}
+
+engine::Routine ManagerController::Boosting() {
+    ManagerProfile& profile = *managerProfile;
+    Show(boostEffect, true);
+    while (profile.remainingTime > 0) {
+        GameUtilities::String::ToText(timeText, GameUtilities::DateTime::Convert(profile.remainingTime));
+        co_await tick;
+        profile.remainingTime -= managers::kTickDecrement;
+    }
+    if (boostController != nullptr) {
+        boostController->Refresh();
+    }
+    profile.state = ManagerState::Cooldown;
+    profile.lastActive = app().clock().NowText();
+    profile.remainingTime =
+        GameProcess::Instance().GetManagerSkillCooldown(profile.experience, profile.skill);
+    if (profile.skill == ManagerSkill::UpgradeCost) {
+        RaiseCashChange();
+    }
+    cooldown = StartRoutine(Cooldown());
+}
+
+engine::Routine ManagerController::Cooldown() {
+    ManagerProfile& profile = *managerProfile;
+    Show(boostEffect, false);
+    while (profile.remainingTime > 0) {
+        GameUtilities::String::ToText(timeText, GameUtilities::DateTime::Convert(profile.remainingTime));
+        co_await tick;
+        profile.remainingTime -= managers::kTickDecrement;
+    }
+    Show(activeButton, true);
+    profile.state = ManagerState::Ready;
+    GameUtilities::String::ToText(timeText, "");
+}
+
+}  // namespace game

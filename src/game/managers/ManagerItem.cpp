@@ -1,0 +1,163 @@
+#include "game/managers/ManagerItem.h"
+
+#include <cstddef>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/chain/ElevatorController.h"
+#include "game/chain/GameManager.h"
+#include "game/chain/KitchenController.h"
+#include "game/chain/RestaurantController.h"
+#include "game/data/ManagerProfile.h"
+#include "game/managers/ManagerController.h"
+#include "game/managers/ManagerPopup.h"
+#include "game/managers/ManagersConstants.h"
+#include "game/presentation/Strings.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameProcess.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::Object* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
+// The slot that holds an assigned manager, found from the profile.
+ManagerController* SlotOf(const ManagerProfile& profile) {
+    GameManager& gm = GameManager::Instance();
+    switch (profile.location) {
+        case Location::Elevator:
+            return gm.elevator != nullptr ? gm.elevator->managerController : nullptr;
+        case Location::Restaurant:
+            return gm.restaurant != nullptr ? gm.restaurant->managerController : nullptr;
+        case Location::Kitchen: {
+            if (profile.kitchenFloor < 0 ||
+                static_cast<std::size_t>(profile.kitchenFloor) >= gm.kitchenController.size()) {
+                return nullptr;
+            }
+            KitchenController* floor = gm.kitchenController[static_cast<std::size_t>(profile.kitchenFloor)];
+            return floor != nullptr ? floor->managerController : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string_view ManagerItem::ExperienceName(Experience experience) {
+    switch (experience) {
+        case Experience::Junior:
+            return "Junior";
+        case Experience::Senior:
+            return "Senior";
+        case Experience::Expert:
+            return "Expert";
+        case Experience::Master:
+            return "Master";
+    }
+    return "";
+}
+
+void ManagerItem::ShowGrade(engine::ui::Text* text, Experience experience) {
+    if (text == nullptr) {
+        return;
+    }
+    const GameProcess& rules = GameProcess::Instance();
+    GameUtilities::String::ToText(text, ExperienceName(experience));
+    text->color = rules.GetManagerTextColor(experience);
+    if (auto* outline = text->object().GetComponent<engine::ui::Outline>()) {
+        outline->effectColor = rules.GetManagerBorderColor(experience);
+    }
+}
+
+std::string ManagerItem::DurationText(const ManagerProfile& shown) {
+    const std::int32_t duration =
+        GameProcess::Instance().GetManagerSkillDuration(shown.experience, shown.skill);
+    return std::string(strings::kManagerDurationPrefix) + GameUtilities::DateTime::Convert(duration);
+}
+
+std::string ManagerItem::EffectiveText(const ManagerProfile& shown) {
+    const std::int32_t effective =
+        GameProcess::Instance().GetManagerSkillEffective(shown.experience, shown.skill);
+    const auto index = static_cast<std::size_t>(shown.skill);
+    const strings::SkillText texts = index < strings::kManagerSkillTexts.size()
+                                         ? strings::kManagerSkillTexts[index]
+                                         : strings::SkillText{};
+    std::string text(texts.prefix);
+    text += std::to_string(effective);
+    text += texts.suffix;
+    return text;
+}
+
+void ManagerItem::Initialize(ManagerProfile& shown) {
+    profile = &shown;
+    Show(assignedLayout, shown.assign);
+    Show(unassignLayout, !shown.assign);
+    const GameProcess& rules = GameProcess::Instance();
+    if (skillImage != nullptr) {
+        skillImage->sprite = rules.GetManagerSkillSprite(shown.skill, shown.state == ManagerState::Ready);
+    }
+    if (avatarImage != nullptr) {
+        avatarImage->sprite = rules.GetManagerAvatarSprite(shown.experience);
+    }
+    ShowGrade(experienceText, shown.experience);
+    GameUtilities::String::ToText(durationText, DurationText(shown));
+    GameUtilities::String::ToText(effectiveText, EffectiveText(shown));
+}
+
+void ManagerItem::Assign() {
+    if (profile == nullptr || profile->assign) {
+        return;
+    }
+    profile->assign = true;
+    ManagerPopup::Instance().Assign(*profile);
+    if (profile->assign) {
+        object().SetActive(false);
+    }
+    Tracking::UI_Interaction(managers::kTrackPanel, managers::kTrackAssign);
+}
+
+void ManagerItem::Unassign() {
+    if (profile == nullptr || !profile->assign) {
+        return;
+    }
+    profile->assign = false;
+    ManagerPopup::Instance().Unassign(*profile);
+    if (!profile->assign) {
+        object().SetActive(false);
+    }
+    Tracking::UI_Interaction(managers::kTrackPanel, managers::kTrackUnassign);
+}
+
+void ManagerItem::Sell() {
+    // Only a roster manager is for sale: a sale does not empty the slot a manager sits in.
+    if (profile == nullptr || profile->assign) {
+        return;
+    }
+    ManagerPopup::Instance().SellConfirm(*profile, object());
+    Tracking::UI_Interaction(managers::kTrackPanel, managers::kTrackSell);
+}
+
+void ManagerItem::Activate() {
+    if (profile == nullptr || profile->state != ManagerState::Ready || !profile->assign) {
+        return;
+    }
+    ManagerController* slot = SlotOf(*profile);
+    if (slot == nullptr || slot->managerProfile != profile) {
+        return;
+    }
+    slot->ManagerActivate();
+    if (skillImage != nullptr) {
+        skillImage->sprite = GameProcess::Instance().GetManagerSkillSprite(profile->skill, false);
+    }
+    Tracking::UI_Interaction(managers::kTrackPanel, managers::kTrackActivate);
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/managers/SellManagerPopup.h"
+
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/data/ManagerProfile.h"
+#include "game/managers/ManagerItem.h"
+#include "game/managers/ManagersConstants.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameProcess.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+void SellManagerPopup::Show(const ManagerProfile& profile, std::function<void()> sellHalf,
+                            std::function<void()> sellFull) {
+    onSellHalf = std::move(sellHalf);
+    onSellFull = std::move(sellFull);
+    const GameProcess& rules = GameProcess::Instance();
+    if (skillIamge != nullptr) {
+        skillIamge->sprite = rules.GetManagerSkillSprite(profile.skill, true);
+    }
+    if (avatarImage != nullptr) {
+        avatarImage->sprite = rules.GetManagerAvatarSprite(profile.experience);
+    }
+    GameUtilities::String::ToText(price, GameUtilities::Currencies::Convert(profile.price));
+    ManagerItem::ShowGrade(experience, profile.experience);
+    GameUtilities::String::ToText(duration, ManagerItem::DurationText(profile));
+    GameUtilities::String::ToText(effective, ManagerItem::EffectiveText(profile));
+    SoundManager::Instance().Play(sounds::kPanelOpen);
+    if (popup != nullptr) {
+        popup->SetActive(true);
+    }
+}
+
+void SellManagerPopup::Sell(bool value) {
+    // The action runs once: Cancel forgets both, so a second press sells nothing.
+    const std::function<void()> action = value ? onSellFull : onSellHalf;
+    if (action) {
+        action();
+    }
+    if (value) {
+        Tracking::Ads_Impress(managers::kAdsType, managers::kAdsSell);
+    }
+    Cancel();
+}
+
+void SellManagerPopup::Cancel() {
+    onSellHalf = nullptr;
+    onSellFull = nullptr;
+    if (popup != nullptr) {
+        popup->SetActive(false);
+    }
+}
+
+}  // namespace game

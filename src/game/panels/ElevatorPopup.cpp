@@ -1,0 +1,88 @@
+#include "game/panels/ElevatorPopup.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "game/boosts/BoostController.h"
+#include "game/chain/ElevatorController.h"
+#include "game/chain/GameManager.h"
+#include "game/data/ElevatorData.h"
+#include "game/panels/PanelsConstants.h"
+#include "game/presentation/Strings.h"
+#include "game/rules/GameProcess.h"
+
+namespace game {
+
+using Form = UpgradePanel::Form;
+
+ElevatorPopup::ElevatorPopup() : upgradeStep(panels::kUnitStep) {}
+
+void ElevatorPopup::Start() {
+    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+}
+
+UpgradePanel::Widgets ElevatorPopup::Widgets() {
+    return UpgradePanel::WidgetsOf(*this, strings::kPanelElevatorTitle, panels::kTrackElevator,
+                                   {{currentTotal, nextTotal, Form::PerSecond},
+                                    {currentLoad, nextLoad, Form::Short},
+                                    {currentLoading, nextLoading, Form::PerSecond},
+                                    {currentSpeed, nextSpeed, Form::Rounded}});
+}
+
+UpgradePanel::Station ElevatorPopup::Station() const {
+    UpgradePanel::Station s;
+    ElevatorController* elevator = elevatorController;
+    if (elevator == nullptr || elevator->elevatorData == nullptr) {
+        return s;
+    }
+    s.location = Location::Elevator;
+    s.level = &elevator->elevatorData->level;
+    s.floor = panels::kNoFloor;
+    s.reduce = elevator->boostController != nullptr ? elevator->boostController->upgradeCostReduced : 0;
+    const ElevatorProperties& p = elevator->elevatorProperties;
+    s.now = {p.transportation, p.load, p.loadingSpeed, p.movementSpeed};
+    // The ride the elevator itself measures: one floor's distance per floor, at least one floor.
+    const std::size_t floors =
+        elevator->kitchenController != nullptr ? elevator->kitchenController->size() : 0;
+    const float distance =
+        panels::kElevatorFloorDistance * static_cast<float>(std::max<std::size_t>(floors, 1));
+    s.valuesAt = [distance](std::int32_t level) {
+        const ElevatorProperties q = GameProcess::Instance().GetElevatorProperties(distance, level);
+        return std::vector<double>{q.transportation, q.load, q.loadingSpeed, q.movementSpeed};
+    };
+    s.upgrade = [elevator] { elevator->Upgrade(); };
+    return s;
+}
+
+void ElevatorPopup::Show() {
+    UpgradePanel::Show(Widgets(), Station(), upgradeStep);
+}
+
+void ElevatorPopup::SelectUpgradeStep(int value) {
+    UpgradePanel::SelectStep(Widgets(), upgradeStep, value);
+    if (elevatorController != nullptr && !IsMaxLevel()) {
+        Show();
+    }
+}
+
+void ElevatorPopup::Upgrade() {
+    if (UpgradePanel::Upgrade(Widgets(), Station(), upgradeStep)) {
+        Show();
+    }
+}
+
+void ElevatorPopup::Close() {
+    UpgradePanel::Close(Widgets());
+}
+
+bool ElevatorPopup::IsMaxLevel() const {
+    return UpgradePanel::IsMaxLevel(Station());
+}
+
+void ElevatorPopup::OnCashChange(double /*cash*/) {
+    if (popup != nullptr && popup->activeSelf() && !IsMaxLevel()) {
+        Show();
+    }
+}
+
+}  // namespace game

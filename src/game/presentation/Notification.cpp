@@ -1,0 +1,74 @@
+#include "game/presentation/Notification.h"
+
+#include <limits>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+Notification* Notification::instance = nullptr;
+
+void Notification::Awake() {
+    if (instance == nullptr) {
+        instance = this;
+    } else if (instance != this) {
+        engine::Destroy(object());
+    }
+}
+
+void Notification::OnDestroy() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
+// The notices open over whatever panel asked for them.
+void Notification::BringToFront() {
+    object().SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void Notification::Confirm(std::function<void()> onDone, const std::string& text) {
+    done = std::move(onDone);
+    GameUtilities::String::ToText(confirm, text);
+    SoundManager::Instance().Play(sounds::kNotice);
+    BringToFront();
+    if (confirmPopup != nullptr) {
+        confirmPopup->SetActive(true);
+    }
+}
+
+void Notification::Warning(const std::string& text) {
+    // Hiding and showing again restarts the toast's show animation.
+    if (warningPopup != nullptr) {
+        warningPopup->SetActive(false);
+    }
+    GameUtilities::String::ToText(warning, text);
+    BringToFront();
+    if (warningPopup != nullptr) {
+        warningPopup->SetActive(true);
+    }
+}
+
+void Notification::Apply() {
+    // The answer is taken off the box before it runs: an answer that asks a follow-up question
+    // gets its own box instead of having it closed at once, and replacing `done` cannot destroy
+    // the callback while it runs.
+    std::function<void()> answer = std::move(done);
+    Cancel();
+    if (answer) {
+        answer();
+    }
+}
+
+void Notification::Cancel() {
+    done = nullptr;
+    if (confirmPopup != nullptr) {
+        confirmPopup->SetActive(false);
+    }
+}
+
+}  // namespace game

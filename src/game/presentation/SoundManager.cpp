@@ -1,0 +1,69 @@
+#include "game/presentation/SoundManager.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "game/data/DataManager.h"
+#include "game/data/SoundSetting.h"
+#include "game/presentation/SettingPopup.h"
+
+namespace game {
+
+void SoundManager::Start() {
+    TakeSetting();
+    Apply();
+}
+
+void SoundManager::TakeSetting() {
+    if (soundSetting == nullptr) {
+        soundSetting = &DataManager::Instance().database.soundSetting;
+    }
+}
+
+// A switch that is on leaves its player audible; off mutes it.
+void SoundManager::Apply() {
+    if (musicSource != nullptr) {
+        musicSource->mute = !soundSetting->music;
+    }
+    if (soundSource != nullptr) {
+        soundSource->mute = !soundSetting->sound;
+    }
+    if (setting != nullptr) {
+        setting->MusicChange(soundSetting->music);
+        setting->SoundChange(soundSetting->sound);
+    }
+}
+
+void SoundManager::MusicChange() {
+    TakeSetting();
+    soundSetting->music = !soundSetting->music;
+    if (musicSource != nullptr) {
+        musicSource->mute = !soundSetting->music;
+    }
+    if (setting != nullptr) {
+        setting->MusicChange(soundSetting->music);
+    }
+}
+
+void SoundManager::SoundChange() {
+    TakeSetting();
+    soundSetting->sound = !soundSetting->sound;
+    if (soundSource != nullptr) {
+        soundSource->mute = !soundSetting->sound;
+    }
+    if (setting != nullptr) {
+        setting->SoundChange(soundSetting->sound);
+    }
+}
+
+void SoundManager::Play(std::string_view audioClip) {
+    if (soundSource == nullptr) {
+        return;
+    }
+    for (const Audio& audio : soundtrack) {
+        if (audio.clip == audioClip) {
+            soundSource->PlayOneShot(audio.clip, audio.volume);
+            return;
+        }
+    }
+}
+
+}  // namespace game

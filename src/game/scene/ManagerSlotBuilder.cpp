@@ -1,0 +1,86 @@
+#include "game/scene/ManagerSlotBuilder.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/BoostController.h"
+#include "game/managers/ManagerController.h"
+#include "game/managers/ManagersConstants.h"
+#include "game/presentation/Strings.h"
+#include "game/scene/ButtonNames.h"
+#include "game/scene/Sprites.h"
+#include "game/scene/UiKit.h"
+
+namespace game {
+
+namespace {
+
+// The slot: the manager's desk on the left (the manager button), the skill column on the right.
+constexpr engine::Vector2 kSlotSize{230.0f, 150.0f};
+constexpr engine::Vector2 kDeskPosition{-55.0f, 0.0f};
+constexpr engine::Vector2 kDeskSize{116.0f, 146.0f};
+constexpr engine::Vector2 kFigureSize{100.0f, 130.0f};
+constexpr engine::Vector2 kGlowSize{136.0f, 150.0f};
+constexpr float kSkillX = 62.0f;
+constexpr engine::Vector2 kSkillIconSize{64.0f, 64.0f};
+constexpr float kSkillIconY = -38.0f;
+constexpr float kSkillLowerY = 38.0f;
+constexpr engine::Vector2 kActivateSize{100.0f, 62.0f};
+constexpr float kTimeFontSize = 24.0f;
+constexpr float kHintFontSize = 22.0f;
+
+}  // namespace
+
+ManagerController& ManagerSlotBuilder::Build(engine::Object& station, engine::Vector2 position,
+                                             BoostController& boost, std::function<void()> openPanel) {
+    engine::Object& slot = UiKit::Node(station, "managerSlot", position, kSlotSize);
+    ManagerController& controller = slot.AddComponent<ManagerController>();
+    controller.boostController = &boost;
+
+    // The desk takes the taps on the whole figure: it opens the station's manager panel.
+    engine::Object& desk = UiKit::Button(slot, std::string(buttons::kManager), kDeskPosition, kDeskSize,
+                                         sprites::kManagerDesk, "", std::move(openPanel))
+                               .object();
+
+    engine::Object& glow = UiKit::Image(desk, "boostEffect", {}, kGlowSize, sprites::kManagerGlow).object();
+    glow.SetActive(false);
+    controller.boostEffect = &glow;
+
+    engine::Object& empty = UiKit::Node(desk, "emptyManager", {}, kDeskSize);
+    UiKit::Image(empty, "silhouette", {0.0f, -22.0f}, {80.0f, 86.0f}, sprites::kManagerEmpty);
+    UiKit::Label(empty, "label", {0.0f, 44.0f}, {kDeskSize.x, 52.0f}, strings::kSlotEmpty, kHintFontSize,
+                 UiKit::kInk)
+        .bold = true;
+    controller.emptyManager = &empty;
+
+    // What shows while a manager sits here: the figure at the desk and its skill's picture.
+    engine::Object& seated = UiKit::Node(slot, "targetManager", {}, kSlotSize);
+    engine::Object& figure = UiKit::Node(seated, "figure", kDeskPosition, kFigureSize);
+    engine::Skeleton& skeleton = figure.AddComponent<engine::Skeleton>(sprites::kManagerFigure);
+    skeleton.SetAnimation(0, managers::kIdleClip, true);
+    controller.skeletonGraphic = &skeleton;
+    controller.skillSprite = &UiKit::Image(seated, "skillIcon", {kSkillX, kSkillIconY}, kSkillIconSize, "");
+    seated.SetActive(false);
+    controller.targetManager = &seated;
+
+    engine::Object& skill = UiKit::Node(slot, "skill", {kSkillX, 0.0f}, {kActivateSize.x, kSlotSize.y});
+    controller.timeText =
+        &UiKit::Label(skill, "time", {0.0f, kSkillLowerY}, kActivateSize, "", kTimeFontSize, UiKit::kInk);
+    controller.timeText->bold = true;
+    ManagerController* target = &controller;
+    engine::Object& activate =
+        UiKit::Button(
+            skill, std::string(buttons::kActivate), {0.0f, kSkillLowerY}, kActivateSize,
+            sprites::kButtonGreen, strings::kSlotActivate, [target] { target->ManagerActivate(); }, 24.0f)
+            .object();
+    activate.SetActive(false);
+    controller.activeButton = &activate;
+    return controller;
+}
+
+}  // namespace game

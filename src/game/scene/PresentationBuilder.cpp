@@ -1,0 +1,206 @@
+#include "game/scene/PresentationBuilder.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/CoinItem.h"
+#include "game/presentation/CoinItemPool.h"
+#include "game/presentation/JumpCash.h"
+#include "game/presentation/Notification.h"
+#include "game/presentation/ObjectPool.h"
+#include "game/presentation/PresentationConstants.h"
+#include "game/presentation/Rating.h"
+#include "game/presentation/SettingPopup.h"
+#include "game/presentation/ShowAnimation.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
+#include "game/presentation/Strings.h"
+#include "game/scene/ButtonNames.h"
+#include "game/scene/GameLayout.h"
+#include "game/scene/Sprites.h"
+#include "game/scene/UiKit.h"
+
+namespace game {
+
+namespace {
+
+using engine::Object;
+using engine::Vector2;
+
+constexpr Vector2 kFullScreen{layout::kScreenWidth, layout::kScreenHeight};
+constexpr engine::Color kToastColor{0.12f, 0.1f, 0.1f, 0.9f};
+constexpr engine::Color kOutlineOn{0.2f, 0.6f, 0.2f, 1.0f};
+constexpr engine::Color kOutlineOff{0.55f, 0.2f, 0.2f, 1.0f};
+
+// A hidden panel over a shade that keeps taps from the game below: returns the panel's body.
+Object& ShadedPanel(Object& root, Vector2 bodySize) {
+    UiKit::Panel(root, "shade", {}, kFullScreen, "", UiKit::kShade);
+    return UiKit::Panel(root, "body", {}, bodySize, sprites::kPanel).object();
+}
+
+Notification& BuildNotification(Object& overlay) {
+    Object& root = UiKit::Node(overlay, "notification", {}, kFullScreen);
+    Notification& n = root.AddComponent<Notification>();
+
+    Object& box = UiKit::Node(root, "confirmPopup", {}, kFullScreen);
+    Object& body = ShadedPanel(box, {600.0f, 420.0f});
+    UiKit::Label(body, "title", {0.0f, -150.0f}, {540.0f, 50.0f}, strings::kNoticeTitle, 32.0f).bold = true;
+    n.confirm = &UiKit::Label(body, "question", {0.0f, -30.0f}, {540.0f, 160.0f}, "", 28.0f);
+    Notification* notice = &n;
+    UiKit::Button(
+        body, std::string(buttons::kYes), {-135.0f, 130.0f}, {220.0f, 90.0f}, sprites::kButtonGreen,
+        strings::kNoticeYes, [notice] { notice->Apply(); }, 30.0f);
+    UiKit::Button(
+        body, std::string(buttons::kNo), {135.0f, 130.0f}, {220.0f, 90.0f}, sprites::kButtonGrey,
+        strings::kNoticeNo, [notice] { notice->Cancel(); }, 30.0f);
+    box.SetActive(false);
+    n.confirmPopup = &box;
+
+    // The toast lies low on the screen and takes no taps; it hides itself when its clip ends.
+    engine::ui::Picture& toast =
+        UiKit::Image(root, "warningPopup", {0.0f, 380.0f}, {640.0f, 110.0f}, sprites::kToast, kToastColor);
+    n.warning = &UiKit::Label(toast.object(), "text", {}, {600.0f, 90.0f}, "", 28.0f, UiKit::kWhite);
+    auto& clip = toast.object().AddComponent<engine::Animation>(presentation::kToastClip,
+                                                                presentation::kToastClipLength);
+    auto& show = toast.object().AddComponent<ShowAnimation>();
+    show.animation = &clip;
+    show.hideWhenDone = true;
+    toast.object().SetActive(false);
+    n.warningPopup = &toast.object();
+    return n;
+}
+
+SoundManager& BuildSound(Object& overlay) {
+    Object& root = UiKit::Node(overlay, "SoundManager");
+    SoundManager& s = root.AddComponent<SoundManager>();
+    engine::AudioPlayer& music = UiKit::Node(root, "music").AddComponent<engine::AudioPlayer>();
+    music.clip = std::string(sounds::kMusic);
+    music.loop = true;
+    music.Play();
+    s.musicSource = &music;
+    s.soundSource = &UiKit::Node(root, "effects").AddComponent<engine::AudioPlayer>();
+    for (std::string_view name :
+         {sounds::kClick, sounds::kPanelOpen, sounds::kUpgrade, sounds::kHire, sounds::kSkill, sounds::kCoin,
+          sounds::kCoinShower, sounds::kNotice, sounds::kWarning, sounds::kUnlock, sounds::kMusic}) {
+        const float volume = name == sounds::kCoin ? presentation::kCoinVolume : presentation::kEffectVolume;
+        s.soundtrack.push_back({volume, std::string(name)});
+    }
+    return s;
+}
+
+// One switch row of the settings panel: icon, label with its outline, switch button.
+void SwitchRow(Object& body, float y, std::string_view name, std::string_view buttonName,
+               engine::ui::Picture*& icon, engine::ui::Text*& label, engine::ui::Picture*& button,
+               std::function<void()> onClick) {
+    Object& row = UiKit::Node(body, std::string(name), {0.0f, y}, {520.0f, 100.0f});
+    icon = &UiKit::Image(row, "icon", {-210.0f, 0.0f}, {80.0f, 80.0f}, "");
+    label = &UiKit::Label(row, "label", {-30.0f, 0.0f}, {240.0f, 60.0f}, "", 30.0f, UiKit::kInk,
+                          engine::ui::TextAlign::Left);
+    label->object().AddComponent<engine::ui::Outline>();
+    button = &UiKit::PictureOf(UiKit::Button(row, std::string(buttonName), {180.0f, 0.0f}, {160.0f, 80.0f},
+                                             "", "", std::move(onClick))
+                                   .object());
+}
+
+SettingPopup& BuildSettings(Object& hud, Object& overlay, SoundManager& sound) {
+    Object& root = UiKit::Node(overlay, "settingPopup", {}, kFullScreen);
+    SettingPopup& p = root.AddComponent<SettingPopup>();
+    p.musicEnableSprite = std::string(sprites::kIconMusicOn);
+    p.musicDisableSprite = std::string(sprites::kIconMusicOff);
+    p.soundEnableSprite = std::string(sprites::kIconSoundOn);
+    p.soundDisableSprite = std::string(sprites::kIconSoundOff);
+    p.buttonEnableSprite = std::string(sprites::kSwitchOn);
+    p.buttonDisableSprite = std::string(sprites::kSwitchOff);
+    p.enableOutlineColor = kOutlineOn;
+    p.disableOutlinecolor = kOutlineOff;
+
+    Object& panel = UiKit::Node(root, "panel", {}, kFullScreen);
+    Object& body = ShadedPanel(panel, {600.0f, 480.0f});
+    UiKit::Label(body, "title", {0.0f, -180.0f}, {400.0f, 50.0f}, strings::kSettingsTitle, 34.0f).bold = true;
+    SettingPopup* settings = &p;
+    SoundManager* manager = &sound;
+    UiKit::Button(body, std::string(buttons::kClose), {240.0f, -180.0f}, {80.0f, 80.0f},
+                  sprites::kButtonClose, "", [settings] { settings->Show(false); });
+    SwitchRow(body, -50.0f, "music", buttons::kMusic, p.musicIconImage, p.musicStatusLabel,
+              p.musicButtonImage, [manager] { manager->MusicChange(); });
+    SwitchRow(body, 90.0f, "sound", buttons::kSound, p.soundIconImage, p.soundStatusLabel, p.soundButtonImage,
+              [manager] { manager->SoundChange(); });
+    panel.SetActive(false);
+    p.popup = &panel;
+
+    // The gear at the right end of the top bar.
+    UiKit::Button(hud, std::string(buttons::kSettings), {layout::kScreenWidth / 2 - 55.0f, 0.0f},
+                  {80.0f, 80.0f}, sprites::kIconSettings, "", [settings] { settings->Show(true); });
+    sound.setting = &p;
+    return p;
+}
+
+Rating& BuildRating(Object& overlay) {
+    Object& panel = UiKit::Node(overlay, "rating", {}, kFullScreen);
+    Rating& r = panel.AddComponent<Rating>();
+    r.marketURL = Rating::StoreUrl();
+    Object& body = ShadedPanel(panel, {600.0f, 460.0f});
+    UiKit::Label(body, "title", {0.0f, -160.0f}, {520.0f, 50.0f}, strings::kRateTitle, 34.0f).bold = true;
+    UiKit::Image(body, "stars", {0.0f, -70.0f}, {360.0f, 72.0f}, sprites::kRateStars);
+    UiKit::Label(body, "message", {0.0f, 20.0f}, {520.0f, 60.0f}, strings::kRateMessage, 28.0f);
+    Rating* rating = &r;
+    UiKit::Button(
+        body, "rate", {-135.0f, 140.0f}, {220.0f, 90.0f}, sprites::kButtonGreen, strings::kRateYes,
+        [rating] { rating->Rate(); }, 30.0f);
+    UiKit::Button(
+        body, std::string(buttons::kClose), {135.0f, 140.0f}, {220.0f, 90.0f}, sprites::kButtonGrey,
+        strings::kRateLater, [rating] { rating->Close(); }, 30.0f);
+    panel.SetActive(false);  // the game never opens it
+    r.popup = &panel;
+    return r;
+}
+
+CoinItemPool& BuildCoins(Object& overlay) {
+    // The coins fly in their own full-screen layer from the middle of the screen.
+    Object& layer = UiKit::Node(overlay, "coins", {}, kFullScreen);
+    CoinItemPool& pool = UiKit::Node(overlay, "coinShower").AddComponent<CoinItemPool>();
+    pool.itemCount = presentation::kCoinCount;
+    pool.randomRadius = presentation::kCoinRadius;
+    pool.spawnDeltaTime = presentation::kCoinInterval;
+    pool.coinParent = &layer;
+    pool.coinPrefab = engine::Template("coin", [](Object& coin) {
+        coin.transform().size = {48.0f, 48.0f};
+        coin.AddComponent<engine::ui::Picture>(sprites::kCoin, Vector2{48.0f, 48.0f});
+        coin.AddComponent<CoinItem>().movementSpeed = presentation::kCoinSpeed;
+    });
+    return pool;
+}
+
+engine::Template JumpCashTemplate() {
+    return engine::Template("jumpCash", [](Object& pop) {
+        pop.transform().size = {220.0f, 50.0f};
+        engine::ui::Text& text = pop.AddComponent<engine::ui::Text>();
+        text.fontSize = 30.0f;
+        text.color = UiKit::kGold;
+        text.bold = true;
+        auto& jump = pop.AddComponent<JumpCash>();
+        jump.cashText = &text;
+        jump.anim = &pop.AddComponent<engine::Animation>(presentation::kJumpCashClip,
+                                                         presentation::kJumpCashClipLength);
+    });
+}
+
+}  // namespace
+
+PresentationBuilder::Parts PresentationBuilder::Build(engine::Object& hud, engine::Object& overlay) {
+    Parts parts;
+    parts.objectPool = &UiKit::Node(overlay, "ObjectPool", {}, kFullScreen).AddComponent<ObjectPool>();
+    parts.soundManager = &BuildSound(overlay);
+    parts.coinPool = &BuildCoins(overlay);
+    parts.settingPopup = &BuildSettings(hud, overlay, *parts.soundManager);
+    parts.rating = &BuildRating(overlay);
+    parts.notification = &BuildNotification(overlay);
+    parts.jumpCash = JumpCashTemplate();
+    return parts;
+}
+
+}  // namespace game

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/platform/Log.h"
+#include "engine/sdl/SdlFixture.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace engine::sdl {
+namespace {
+
+using ui::FillMethod;
+using ui::Picture;
+
+class SdlRendererTest : public SdlFixture {
+  protected:
+    void SetUp() override {
+        // Left half red, right half blue: shows both mirroring and which part a fill keeps.
+        WriteSvg(
+            "halves",
+            "<rect width='5' height='10' fill='#ff0000'/><rect x='5' width='5' height='10' fill='#0000ff'/>");
+        OpenOffscreen();
+    }
+
+    Picture& AddPicture(const char* name, Vector2 centre, Vector2 size, std::string_view sprite,
+                        Color color) {
+        Picture& p = Place(scene.root(), name, centre, size).AddComponent<Picture>(sprite);
+        p.color = color;
+        return p;
+    }
+
+    struct Probe {
+        const char* what;
+        int x;
+        int y;
+        Rgb expected;
+    };
+    void ExpectPixels(const std::vector<Probe>& probes) {
+        for (const Probe& p : probes) {
+            const Rgb got = Pixel(p.x, p.y);
+            EXPECT_TRUE(Near(got.r, p.expected.r) && Near(got.g, p.expected.g) && Near(got.b, p.expected.b))
+                << p.what << " at " << p.x << "," << p.y << ": got " << got.r << "," << got.g << "," << got.b;
+        }
+    }
+};
+
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr SdlFixture::Rgb kRed{255, 0, 0};
+constexpr SdlFixture::Rgb kBlue{0, 0, 255};
+constexpr SdlFixture::Rgb kGreenPx{0, 255, 0};
+constexpr SdlFixture::Rgb kBlack{0, 0, 0};
+
+TEST_F(SdlRendererTest, PicturesAreTintedMirroredCutAndStackedInDrawingOrder) {
+    AddPicture("sprite", {100, 100}, {100, 100}, "halves", kWhite);
+    AddPicture("mirrored", {300, 100}, {100, 100}, "halves", kWhite).transform().localScale = {-1, 1};
+    AddPicture("dimmed", {500, 100}, {100, 100}, "halves", Color{0.5f, 0.5f, 0.5f, 1});
+    AddPicture("plain", {100, 300}, {100, 100}, "", kGreen);
+    AddPicture("horizontal", {300, 300}, {100, 100}, "halves", kWhite);
+    scene.Find("horizontal")->GetComponent<Picture>()->fillMethod = FillMethod::Horizontal;
+    scene.Find("horizontal")->GetComponent<Picture>()->fillAmount = 0.25f;
+    Picture& vertical = AddPicture("vertical", {500, 300}, {100, 100}, "", kGreen);
+    vertical.fillMethod = FillMethod::Vertical;
+    vertical.fillAmount = 0.5f;
+    Picture& radial = AddPicture("radial", {100, 500}, {100, 100}, "", kGreen);
+    radial.fillMethod = FillMethod::Radial;
+    radial.fillAmount = 0.25f;
+    // Later siblings on top; a hidden object hides its children too.
+    AddPicture("below", {300, 500}, {100, 100}, "", kGreen);
+    AddPicture("above", {300, 500}, {50, 50}, "", Color{1, 0, 0, 1});
+    Object& hidden = Place(scene.root(), "hidden", {500, 500}, {100, 100});
+    hidden.AddComponent<Picture>().color = kGreen;
+    Place(hidden, "child", {0, 0}, {50, 50}).AddComponent<Picture>().color = kGreen;
+    hidden.SetActive(false);
+    backend->DrawNow();
+
+    ExpectPixels({
+        {"sprite, left half", 70, 100, kRed},
+        {"sprite, right half", 130, 100, kBlue},
+        {"mirrored, left half", 270, 100, kBlue},
+        {"mirrored, right half", 330, 100, kRed},
+        {"dimmed", 470, 100, {128, 0, 0}},
+        {"plain rectangle", 100, 300, kGreenPx},
+        {"horizontal fill, inside the quarter", 260, 300, kRed},
+        {"horizontal fill, past the quarter", 290, 300, kBlack},
+        {"vertical fill, lower half", 500, 330, kGreenPx},
+        {"vertical fill, upper half", 500, 270, kBlack},
+        {"radial quarter, upper right", 130, 470, kGreenPx},
+        {"radial quarter, upper left", 70, 470, kBlack},
+        {"radial quarter, lower right", 130, 530, kBlack},
+        {"later sibling on top", 300, 500, kRed},
+        {"earlier sibling around it", 340, 500, kGreenPx},
+        {"hidden object", 460, 460, kBlack},
+        {"child of a hidden object", 500, 500, kBlack},
+    });
+}
+
+TEST_F(SdlRendererTest, MissingArtIsAPlainRectangleReportedOnce) {
+    std::vector<std::string> warnings;
+    Log::Sink before = Log::Instance().SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
+    AddPicture("ghost", {360, 640}, {100, 100}, "no_such_sprite", kGreen);
+    backend->DrawNow();
+    backend->DrawNow();
+    Log::Instance().SetSink(before);
+    ExpectPixels({{"missing sprite", 360, 640, kGreenPx}});
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("no_such_sprite"), std::string::npos);
+}
+
+TEST_F(SdlRendererTest, ViewportShowsItsContentOnlyInsideItself) {
+    Object& view = Place(scene.root(), "view", {360, 300}, {200, 200});
+    ui::ScrollView& scroll = view.AddComponent<ui::ScrollView>();
+    Object& content = Place(view, "content", {0, 0}, {200, 600});
+    scroll.content = &content;
+    scroll.contentHeight = 600;
+    Place(content, "item", {0, 0}, {400, 400}).AddComponent<Picture>().color = kGreen;
+    backend->DrawNow();
+    ExpectPixels({{"inside the viewport", 360, 300, kGreenPx},
+                  {"beside it", 200, 300, kBlack},
+                  {"below it", 360, 450, kBlack}});
+}
+
+TEST_F(SdlRendererTest, TextIsDrawnInItsColourAlignedAndOutlined) {
+    auto addText = [&](const char* name, float y, ui::TextAlign align) -> ui::Text& {
+        ui::Text& t = Place(scene.root(), name, {360, y}, {600, 100}).AddComponent<ui::Text>("WWW");
+        t.fontSize = 60;
+        t.color = {1, 1, 1, 1};
+        t.align = align;
+        return t;
+    };
+    addText("left", 100, ui::TextAlign::Left);
+    addText("right", 300, ui::TextAlign::Right);
+    ui::Text& outlined = addText("outlined", 500, ui::TextAlign::Center);
+    outlined.bold = true;
+    auto& outline = outlined.object().AddComponent<ui::Outline>();
+    outline.effectColor = {1, 0, 0, 1};
+    outline.width = 4;
+    backend->DrawNow();
+
+    const Rgb white{255, 255, 255};
+    // The rectangles run from x 60 to 660; each row is 100 high, the text centred in it.
+    EXPECT_GT(Count({60, 50, 200, 100}, white), 200) << "left-aligned text at the left";
+    EXPECT_EQ(Count({460, 50, 200, 100}, white), 0) << "and nothing at the right";
+    EXPECT_GT(Count({460, 250, 200, 100}, white), 200) << "right-aligned text at the right";
+    EXPECT_EQ(Count({60, 250, 200, 100}, white), 0) << "and nothing at the left";
+    EXPECT_EQ(Count({60, 250, 600, 22}, white), 0) << "vertically centred: the top of the row is empty";
+    EXPECT_GT(Count({60, 450, 600, 100}, white), 200) << "outlined text";
+    EXPECT_GT(Count({60, 450, 600, 100}, kRed), 200) << "its outline";
+}
+
+TEST_F(SdlRendererTest, ChangingTextsDoNotGrowTheCacheWithoutBound) {
+    ui::Text& cash = Place(scene.root(), "cash", {360, 640}, {400, 80}).AddComponent<ui::Text>();
+    for (int i = 0; i < 400; ++i) {
+        cash.SetText("$" + std::to_string(1000 + i));
+        backend->DrawNow();
+    }
+    EXPECT_LE(backend->renderer()->texts().EntryCount(), TextCache::kUnusedFrames + 20);
+    EXPECT_GT(backend->renderer()->texts().EntryCount(), 0u);
+}
+
+TEST_F(SdlRendererTest, FiguresPlayTheirClipFramesAndSkins) {
+    WriteSolid("cook_walk_0", "#ff0000");
+    WriteSolid("cook_walk_1", "#0000ff");
+    WriteSolid("cook_gold_walk_0", "#00ff00");
+    WriteSolid("cook", "#ffffff");
+    Object& figure = Place(scene.root(), "figure", {360, 640}, {100, 100});
+    Skeleton& cook = figure.AddComponent<Skeleton>("cook");
+    cook.SetAnimation(0, "walk", true);
+    auto frameAfter = [&](int steps) {
+        app.StepFrames(steps);
+        backend->DrawNow();
+        return Pixel(360, 640);
+    };
+    // Twelve frames a second; the app steps sixty.
+    EXPECT_TRUE(Near(frameAfter(1).r, 255)) << "first frame";
+    EXPECT_TRUE(Near(frameAfter(5).b, 255)) << "second frame after a twelfth of a second";
+    EXPECT_TRUE(Near(frameAfter(5).r, 255)) << "the clip loops";
+    cook.timeScale = 0.0f;
+    EXPECT_TRUE(Near(frameAfter(3).r, 255)) << "a stopped clock holds the clip's first frame";
+    cook.SetSkin("gold");
+    EXPECT_TRUE(Near(frameAfter(1).g, 255)) << "the skin's own frames come first";
+    cook.SetAnimation(0, "idle", true);
+    const Rgb still = frameAfter(1);
+    EXPECT_TRUE(Near(still.r, 255) && Near(still.g, 255) && Near(still.b, 255))
+        << "no frames: the figure itself";
+}
+
+TEST_F(SdlRendererTest, ScreenshotRunsTheFramesWithTheTapsSpreadOverThem) {
+    Object& buttonObject = Place(scene.root(), "button", {360, 640}, {200, 200});
+    buttonObject.AddComponent<Picture>().color = kGreen;
+    std::vector<std::uint64_t> clickedInFrame;
+    buttonObject.AddComponent<ui::Button>().onClick.Add(
+        [&] { clickedInFrame.push_back(app.time().frameCount); });
+    const std::string png = (assets() / "shot.png").string();
+    std::string error;
+    ASSERT_TRUE(backend->RunOffscreen(30, {{360, 640}, {360, 640}}, png, error)) << error;
+
+    EXPECT_EQ(app.time().frameCount, 30u);
+    EXPECT_EQ(clickedInFrame, (std::vector<std::uint64_t>{11, 21}));
+    SDL_Surface* shot = IMG_Load(png.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 720);
+    EXPECT_EQ(shot->h, 1280);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* px = static_cast<const Uint8*>(rgb->pixels) + 640 * rgb->pitch + 360 * 4;
+    EXPECT_EQ(px[0], 0);
+    EXPECT_EQ(px[1], 255);
+    EXPECT_EQ(px[2], 0);
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(shot);
+}
+
+}  // namespace
+}  // namespace engine::sdl

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "game/chain/BarrierController.h"
+#include "game/chain/ChainConstants.h"
+#include "game/chain/ChainFixture.h"
+#include "game/chain/RandomChef.h"
+#include "game/managers/ManagerPopup.h"
+#include "game/scene/ButtonNames.h"
+
+namespace game::test {
+namespace {
+
+class TutorialTest : public ChainScene {
+  protected:
+    bool Done(std::int32_t step) { return GameManager::IsDoneTutorial(step); }
+    bool Shown(engine::Object* hint) { return hint != nullptr && hint->activeSelf(); }
+};
+
+// A new player's first minutes, through the real buttons: each hint shows when its step comes
+// and goes when the step is done.
+TEST_F(TutorialTest, TheHintsLeadThroughTheChain) {
+    Start();
+    BarrierController& barrier = *scene.barrier;
+    EXPECT_TRUE(Shown(barrier.tutorial_1));
+    ASSERT_TRUE(Press(barrier.object(), buttons::kUnlockCash));
+    EXPECT_TRUE(Done(chain::kTutorial1));
+    EXPECT_FALSE(Shown(barrier.tutorial_1));
+
+    KitchenController& kitchen = floor(0);
+    EXPECT_TRUE(Shown(kitchen.tutorial_2));
+    EXPECT_FALSE(Shown(kitchen.tutorial_5));
+    EXPECT_FALSE(Shown(elevator().tutorial_3));
+    EXPECT_FALSE(Shown(elevator().tutorial_4));
+    // The elevator's step only counts once the floor's is done.
+    ASSERT_TRUE(Press(elevator().object(), buttons::kTap));
+    EXPECT_FALSE(Done(chain::kTutorial3));
+    ASSERT_TRUE(StepUntil([&] { return !elevator().transporting; }, 20));
+
+    ASSERT_TRUE(Press(kitchen.object(), buttons::kTap));
+    EXPECT_TRUE(Done(chain::kTutorial2));
+    EXPECT_FALSE(Shown(kitchen.tutorial_2));
+    // The first load on the floor points at the elevator.
+    ASSERT_TRUE(StepUntil([&] { return Shown(elevator().tutorial_3); }, 20));
+    EXPECT_GT(kitchen.kitchenData->cash, 0.0);
+
+    ASSERT_TRUE(Press(elevator().object(), buttons::kTap));
+    EXPECT_TRUE(Done(chain::kTutorial3));
+    EXPECT_FALSE(Shown(elevator().tutorial_3));
+    // The first load brought down points at the restaurant.
+    ASSERT_TRUE(StepUntil([&] { return Shown(restaurant().tutorial_4); }, 20));
+    EXPECT_GT(elevator().elevatorData->cash, 0.0);
+
+    ASSERT_TRUE(Press(restaurant().object(), buttons::kTap));
+    EXPECT_TRUE(Done(chain::kTutorial4));
+    EXPECT_FALSE(Shown(restaurant().tutorial_4));
+    // The first sale points at the first floor's manager.
+    const double before = database().cash;
+    ASSERT_TRUE(StepUntil([&] { return Shown(kitchen.tutorial_5); }, 20));
+    EXPECT_GT(database().cash, before);
+
+    ASSERT_TRUE(Press(kitchen.object(), buttons::kManager));
+    EXPECT_TRUE(Done(chain::kTutorial5));
+    EXPECT_FALSE(Shown(kitchen.tutorial_5));
+    EXPECT_EQ(scene.managerPopup->kitchen, &kitchen);
+    EXPECT_EQ(database().tutorialCompleted,
+              (std::vector<std::int32_t>{chain::kTutorial1, chain::kTutorial2, chain::kTutorial3,
+                                         chain::kTutorial4, chain::kTutorial5}));
+
+    // A later start shows none of the finished hints.
+    scene.dataManager->SaveData();
+    app.UnloadScene(*scene.scene);
+    Start();
+    EXPECT_FALSE(Shown(scene.barrier->tutorial_1));
+    EXPECT_FALSE(Shown(floor(0).tutorial_2));
+    EXPECT_FALSE(Shown(floor(0).tutorial_5));
+    EXPECT_FALSE(Shown(elevator().tutorial_3));
+    EXPECT_FALSE(Shown(elevator().tutorial_4));
+}
+
+TEST(RandomChefTest, EveryChangeShowsAnotherClip) {
+    engine::App app{11};
+    engine::Scene& scene = app.CreateScene("chef");
+    app.SetActiveScene(scene);
+    engine::Object& figure = scene.CreateObject("chef");
+    engine::Skeleton& skeleton = figure.CreateChild("figure").AddComponent<engine::Skeleton>("chef");
+    RandomChef& chef = figure.AddComponent<RandomChef>();
+    chef.changeTime = 2;
+    ASSERT_GE(chef.animations.size(), 2u);
+    app.Step();
+    ASSERT_NE(skeleton.clip(), chef.animations[0]);  // the first pick is never the first name
+    std::string last = skeleton.clip();
+    int changes = 0;
+    for (int second = 0; second < 40; ++second) {
+        app.StepSeconds(1);
+        if (skeleton.clip() != last) {
+            ++changes;
+            last = skeleton.clip();
+        }
+        EXPECT_TRUE(skeleton.looping());
+    }
+    EXPECT_EQ(changes, 20);
+    chef.SetSpeed(3);
+    EXPECT_FLOAT_EQ(skeleton.timeScale, 3.0f);
+}
+
+TEST(RandomChefTest, ASingleNameKeepsPlayingInsteadOfHanging) {
+    engine::App app{11};
+    engine::Scene& scene = app.CreateScene("chef");
+    app.SetActiveScene(scene);
+    engine::Object& figure = scene.CreateObject("chef");
+    engine::Skeleton& skeleton = figure.AddComponent<engine::Skeleton>("chef");
+    RandomChef& chef = figure.AddComponent<RandomChef>();
+    chef.changeTime = 1;
+    chef.animations = {"stir"};
+    app.StepSeconds(5);
+    EXPECT_EQ(skeleton.clip(), "stir");
+    chef.animations.clear();
+    app.StepSeconds(3);
+    EXPECT_EQ(skeleton.clip(), "stir");
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,112 @@
+#include "game/presentation/SoundManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/PresentationFixture.h"
+#include "game/presentation/SettingPopup.h"
+#include "game/presentation/SoundNames.h"
+#include "game/presentation/Strings.h"
+#include "game/scene/ButtonNames.h"
+
+namespace game {
+namespace {
+
+class SoundTest : public test::PresentationScene {
+  protected:
+    SoundManager& sound() { return *parts.soundManager; }
+    SettingPopup& panel() { return *parts.settingPopup; }
+    engine::AudioPlayer& music() { return *sound().musicSource; }
+    engine::AudioPlayer& effects() { return *sound().soundSource; }
+
+    // What the music switch shows, checked element by element.
+    void ExpectMusicLook(bool on) {
+        EXPECT_EQ(panel().musicIconImage->sprite,
+                  on ? panel().musicEnableSprite : panel().musicDisableSprite);
+        EXPECT_EQ(panel().musicButtonImage->sprite,
+                  on ? panel().buttonEnableSprite : panel().buttonDisableSprite);
+        EXPECT_EQ(panel().musicStatusLabel->object().GetComponent<engine::ui::Outline>()->effectColor,
+                  on ? panel().enableOutlineColor : panel().disableOutlinecolor);
+        EXPECT_EQ(panel().musicStatusLabel->text,
+                  std::string(strings::kSettingsMusic) +
+                      std::string(on ? strings::kSettingsOn : strings::kSettingsOff));
+    }
+};
+
+TEST_F(SoundTest, AFreshGameStartsWithMusicAndSoundOn) {
+    EXPECT_TRUE(database().soundSetting.music);
+    EXPECT_TRUE(database().soundSetting.sound);
+    EXPECT_TRUE(music().audible());
+    EXPECT_FALSE(effects().mute);
+    ExpectMusicLook(true);
+    EXPECT_EQ(panel().soundStatusLabel->text,
+              std::string(strings::kSettingsSound) + std::string(strings::kSettingsOn));
+}
+
+TEST_F(SoundTest, MusicButtonSilencesTheMusicAtOnceAndItStaysOffAfterARestart) {
+    Press(*hud, buttons::kSettings);
+    Press(*panel().popup, buttons::kMusic);
+    EXPECT_FALSE(database().soundSetting.music);
+    EXPECT_FALSE(music().audible());
+    EXPECT_FALSE(effects().mute);  // the other switch is left alone
+    ExpectMusicLook(false);
+
+    Restart();
+    EXPECT_FALSE(database().soundSetting.music);
+    EXPECT_FALSE(music().audible());
+    ExpectMusicLook(false);
+
+    Press(*hud, buttons::kSettings);
+    Press(*panel().popup, buttons::kMusic);
+    EXPECT_TRUE(music().audible());
+    ExpectMusicLook(true);
+}
+
+TEST_F(SoundTest, WithTheSoundOffEveryEffectIsSilent) {
+    Press(*hud, buttons::kSettings);
+    Press(*panel().popup, buttons::kSound);
+    EXPECT_FALSE(database().soundSetting.sound);
+    EXPECT_EQ(panel().soundIconImage->sprite, panel().soundDisableSprite);
+    sound().Play(sounds::kClick);
+    ASSERT_FALSE(effects().played().empty());
+    EXPECT_EQ(effects().played().back().clip, sounds::kClick);
+    EXPECT_FALSE(effects().played().back().audible);
+    EXPECT_TRUE(music().audible());
+}
+
+TEST_F(SoundTest, PlayFindsTheClipByNameAndIgnoresAnUnknownName) {
+    const std::size_t before = effects().playCount();
+    sound().Play("no such clip");
+    EXPECT_EQ(effects().playCount(), before);
+
+    sound().Play(sounds::kUpgrade);
+    ASSERT_EQ(effects().playCount(), before + 1);
+    EXPECT_EQ(effects().played().back().clip, sounds::kUpgrade);
+    EXPECT_TRUE(effects().played().back().audible);
+}
+
+TEST_F(SoundTest, EveryClipNameTheGameUsesIsInTheEffectList) {
+    for (std::string_view name :
+         {sounds::kClick, sounds::kPanelOpen, sounds::kUpgrade, sounds::kHire, sounds::kSkill, sounds::kCoin,
+          sounds::kCoinShower, sounds::kNotice, sounds::kWarning, sounds::kUnlock}) {
+        const std::size_t before = effects().playCount();
+        sound().Play(name);
+        EXPECT_EQ(effects().playCount(), before + 1) << name;
+    }
+}
+
+TEST_F(SoundTest, SettingsPanelOpensWithItsSoundAndClosesSilently) {
+    Press(*hud, buttons::kSettings);
+    EXPECT_TRUE(panel().popup->activeSelf());
+    EXPECT_EQ(effects().played().back().clip, sounds::kPanelOpen);
+    const std::size_t count = effects().playCount();
+    Press(*panel().popup, buttons::kClose);
+    EXPECT_FALSE(panel().popup->activeSelf());
+    EXPECT_EQ(effects().playCount(), count);
+}
+
+}  // namespace
+}  // namespace game
