@@ -37,6 +37,8 @@ namespace buttons = game::buttons;
 
 // How often the bot shortens a running barrier: a player who watches an ad now and then.
 constexpr double kReduceInterval = 120.0;
+// Stages within this factor of the bottleneck count as tied with it.
+constexpr double kNearBottleneck = 1.05;
 // Levels bought in one visit to a panel, at most, before the bot looks around again.
 constexpr int kLevelsPerVisit = 25;
 
@@ -208,13 +210,18 @@ Bot::Choice Bot::BestChoice() const {
     const game::Database& db = g_.dataManager->database;
     const game::Restaurant& played = db.played();
     const auto& kitchens = g_.gameManager->kitchenController;
-    const double e = g_.elevator->elevatorProperties.transportation;
+    // The elevator's figure counts its ride past every floor it serves now (the stored figure
+    // may still count fewer floors), so that now and after compare like with like.
+    const float elevatorDistance =
+        game::chain::kFloorHeight * static_cast<float>(std::max<std::size_t>(1, kitchens.size()));
+    const double e =
+        rules.GetElevatorProperties(elevatorDistance, g_.elevator->elevatorData->level).transportation;
     const double r = g_.restaurant->restaurantProperties.transportation;
     const double now = Throughput(-1, 0, e, r);
     Choice best;
     auto consider = [&](Choice c, double gain) {
-        if (c.price <= 0) {
-            return;
+        if (c.price <= 0 || gain <= 0) {
+            return;  // a purchase that adds nothing is never the best
         }
         c.value = gain / c.price;
         if (c.value > best.value) {
@@ -245,11 +252,16 @@ Bot::Choice Bot::BestChoice() const {
         return best;
     }
 
-    // A gain of zero means the station is not the bottleneck; where two stations tie, half
-    // of the station's own gain stands in, so that the tie is broken.
-    auto gainOf = [&](double after, double own, double ownAfter) {
+    // A gain of zero means the station's stage is not the bottleneck. Where two stages are
+    // close to each other at the bottom, raising either alone gains nothing; half of the
+    // stage's own gain then stands in, so that the bot raises them in turn.
+    const double kitchenStage = Throughput(-1, 0, 1e300, 1e300);
+    auto gainOf = [&](double after, double stage, double stageAfter) {
         const double gain = after - now;
-        return gain > 0 ? gain : (own <= now * 1.0001 ? (ownAfter - own) * 0.5 : 0.0);
+        if (gain > 0) {
+            return gain;
+        }
+        return stage <= now * kNearBottleneck ? (stageAfter - stage) * 0.5 : 0.0;
     };
     for (std::size_t i = 0; i < kitchens.size(); ++i) {
         const game::KitchenController& k = *kitchens[i];
@@ -263,14 +275,14 @@ Bot::Choice Bot::BestChoice() const {
                                                       game::chain::kKitchenMultiplier)
                                 .totalExtraction;
         const double price = rules.GetUpgradePrice(level, 1, 0, Location::Kitchen, k.kitchenData->floor);
-        consider({Choice::Kind::Upgrade, const_cast<engine::Object*>(&k.object()), price, 0},
-                 gainOf(Throughput(static_cast<int>(i), next, e, r), own, next));
+        consider(
+            {Choice::Kind::Upgrade, const_cast<engine::Object*>(&k.object()), price, 0},
+            gainOf(Throughput(static_cast<int>(i), next, e, r), kitchenStage, kitchenStage - own + next));
     }
     if (!kitchens.empty()) {
         const int level = g_.elevator->elevatorData->level;
         if (level < rules.GetMaxLevel(Location::Elevator)) {
-            const float distance = game::chain::kFloorHeight * static_cast<float>(kitchens.size());
-            const double next = rules.GetElevatorProperties(distance, level + 1).transportation;
+            const double next = rules.GetElevatorProperties(elevatorDistance, level + 1).transportation;
             consider({Choice::Kind::Upgrade, &g_.elevator->object(),
                       rules.GetUpgradePrice(level, 1, 0, Location::Elevator, 0), 0},
                      gainOf(Throughput(-1, 0, next, r), e, next));
@@ -300,7 +312,9 @@ Bot::Choice Bot::BestChoice() const {
         const double managerPrice = rules.GetManagerPrice(played.kitchenRecruitment, Location::Kitchen);
         // The first floor, or a chain that has no throughput yet, is always worth a floor.
         const double gain = n == 0 || now <= 0 ? 1e9 : Throughput(n, figure, e, r) - now;
-        if (Shown(b.general.barrierEnabled)) {
+        if (gain <= 0) {
+            // not the bottleneck: another floor adds nothing yet
+        } else if (Shown(b.general.barrierEnabled)) {
             Choice c{Choice::Kind::Floor, &g_.barrier->object(), floorPrice, 0};
             c.value = gain / (floorPrice + managerPrice);
             if (c.value > best.value) {

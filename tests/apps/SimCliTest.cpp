@@ -135,3 +135,44 @@ TEST_F(SimCliTest, ABrokenTuningStopsWithTheFieldAndTheRule) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimCliTest, PlayWritesASaveThatCheckSaveReadsAndTheNextPlayContinues) {
+    const std::string save = (dir / "run.json").string();
+    const std::string csv = (dir / "run.csv").string();
+    const SimRun first = Sim("play --hours 0.2 --seed 3 --save " + save + " --csv " + csv);
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_NE(first.out.find("0:10:00  cash "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("x real time"), std::string::npos);
+    std::ifstream lines(csv);
+    std::string header, row;
+    std::getline(lines, header);
+    EXPECT_EQ(header, "time_s,cash,diamonds,floors,elevator_level,restaurant_level,idle_income,managers");
+    ASSERT_TRUE(std::getline(lines, row));
+    EXPECT_EQ(row.rfind("600,", 0), 0u) << row;
+
+    const SimRun check = Sim("check-save " + save);
+    ASSERT_EQ(check.status, 0) << check.out;
+    const auto record = nlohmann::json::parse(check.out);
+    const std::size_t floors = record["restaurant"][0]["kitchen"].size();
+    EXPECT_GE(floors, 1u);
+
+    const SimRun second = Sim("play --hours 0.2 --seed 3 --save " + save);
+    ASSERT_EQ(second.status, 0) << second.out;
+    const auto later = nlohmann::json::parse(Sim("check-save " + save).out);
+    EXPECT_GE(later["restaurant"][0]["kitchen"].size(), floors);
+    EXPECT_GT(later["restaurant"][0]["dateTime"].get<std::string>(),
+              record["restaurant"][0]["dateTime"].get<std::string>());
+}
+
+TEST_F(SimCliTest, PlayRefusesBadHours) {
+    for (const char* args :
+         {"play", "play --hours 0", "play --hours -1", "play --hours x", "play --seed 2"}) {
+        const SimRun r = Sim(args);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(Lines(r.out), 1) << r.out;
+    }
+}
+
+}  // namespace
