@@ -82,14 +82,15 @@ void BM_FullChainFrame(benchmark::State& state) {
     app.SetClock(clock);
     game::GameScene::Build(app, config);
     app.StepSeconds(120);  // every worker is on a trip by now
-    const long long before = allocations.load();
-    long long frames = 0;
     for (auto _ : state) {
         app.Step();
-        ++frames;
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    // Counted apart from the timed loop, where the benchmark library itself allocates between
+    // its batches.
+    constexpr int kCountedFrames = 60 * 60;
+    const long long before = allocations.load();
+    app.StepFrames(kCountedFrames);
+    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / kCountedFrames;
     state.counters["routines"] = static_cast<double>(app.routines().Count());
 }
 BENCHMARK(BM_FullChainFrame);
@@ -123,7 +124,10 @@ BENCHMARK(BM_Play)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-// Counts every heap allocation of the process.
+// Counts every heap allocation of the process. The replacement pair is malloc and free, which
+// g++ cannot see are matched once it inlines them.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {

@@ -8,10 +8,13 @@ void AudioPlayer::PlayOneShot(std::string_view clipName, float volume) {
     if (output_ != nullptr && p.audible) {
         output_->OneShot(*this, p);
     }
-    played_.push_back(std::move(p));
-    if (played_.size() > kRemembered) {
-        played_.pop_front();
+    if (played_.capacity() < kRemembered) {
+        played_.reserve(kRemembered);
     }
+    if (played_.size() == kRemembered) {
+        played_.erase(played_.begin());
+    }
+    played_.push_back(std::move(p));
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -36,7 +36,7 @@ class AudioPlayer : public Component {
     // The most recent one-shot requests, oldest first (at most kRemembered), and how many
     // there were in all.
     static constexpr std::size_t kRemembered = 64;
-    const std::deque<Played>& played() const { return played_; }
+    const std::vector<Played>& played() const { return played_; }
     std::size_t playCount() const { return playCount_; }
 
     // Hook for a backend that makes the sound.
@@ -48,7 +48,7 @@ class AudioPlayer : public Component {
     static void SetOutput(Output* output) { output_ = output; }
 
   private:
-    std::deque<Played> played_;
+    std::vector<Played> played_;  // kept at its full capacity, so playing never allocates
     std::size_t playCount_ = 0;
     bool playing_ = false;
     static inline Output* output_ = nullptr;

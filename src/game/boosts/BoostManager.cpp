@@ -113,8 +113,8 @@ void BoostManager::TotalEffectiveCompute() {
     if (mainScreenEffective != nullptr && mainScreenEffective->object().Parent() != nullptr) {
         mainScreenEffective->object().Parent()->SetActive(totalEffective > boosts::kNeutralFactor);
     }
-    const std::string multiplier =
-        std::string(strings::kBoostMultiplierPrefix) + std::to_string(totalEffective);
+    std::string multiplier(strings::kBoostMultiplierPrefix);
+    multiplier += std::to_string(totalEffective);
     GameUtilities::String::ToText(inventoryEffective, multiplier);
     GameUtilities::String::ToText(mainScreenEffective, multiplier);
 
