@@ -1,71 +1,200 @@
-// stockpot: the game. Until the window exists it runs the game headless, keeping the saved
-// game in the durable preference store exactly as the window will.
+// stockpot: the game in a window, or one picture of it drawn off-screen.
+//
+//   stockpot
+//   stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/sdl/SdlBackend.h"
 #include "game/data/Configuration.h"
-#include "game/data/DataManager.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
-#include "shell/store/PlayerPrefsHelper.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
 // The preference entry that holds the store's written-out text.
 constexpr const char* kStoreKey = "portico.store";
-constexpr double kHeadlessSeconds = 5.0;
+constexpr int kDefaultScreenshotFrames = 120;
 
-}  // namespace
+constexpr const char* kUsage = R"(usage: stockpot                       play in a window
+       stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
+                                      draw the game off-screen (no display needed): start
+                                      from a store's written-out text (default: a fresh game),
+                                      tap at virtual pixels (720 x 1280) at even intervals,
+                                      run N frames (default 120) and write the picture
+)";
 
-int main() {
-    engine::Log& log = engine::Log::Instance();
-    std::string error;
-    const std::string configPath = engine::Platform::AssetPath("configuration.json");
-    const std::optional<game::Configuration> config = game::Configuration::Load(configPath, error);
-    if (!config) {
-        std::fprintf(stderr, "stockpot: cannot start: %s\n", error.c_str());
-        return 1;
+struct Options {
+    std::string screenshot;
+    std::string savePath;
+    int frames = kDefaultScreenshotFrames;
+    std::vector<engine::Vector2> taps;
+};
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "stockpot: %s\n", message.c_str());
+    return 1;
+}
+
+bool ParseTap(const std::string& text, engine::Vector2& tap) {
+    float x = 0, y = 0;
+    char comma = 0;
+    std::istringstream in(text);
+    if (!(in >> x >> comma >> y) || comma != ',' || in.peek() != EOF) {
+        return false;
     }
+    tap = {x, y};
+    return true;
+}
+
+bool Parse(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            return std::string(argv[++i]);
+        };
+        if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap") {
+            const auto v = value();
+            if (!v) {
+                return false;
+            }
+            if (arg == "--screenshot") {
+                o.screenshot = *v;
+            } else if (arg == "--save") {
+                o.savePath = *v;
+            } else if (arg == "--frames") {
+                char* end = nullptr;
+                const long n = std::strtol(v->c_str(), &end, 10);
+                if (*end != '\0' || n < 1 || n > 1'000'000) {
+                    error = "--frames takes a whole number from 1 to 1000000";
+                    return false;
+                }
+                o.frames = static_cast<int>(n);
+            } else {
+                engine::Vector2 tap;
+                if (!ParseTap(*v, tap)) {
+                    error = "--tap takes X,Y in virtual pixels, not '" + *v + "'";
+                    return false;
+                }
+                o.taps.push_back(tap);
+            }
+        } else {
+            error = "unknown argument " + arg + " (see --help)";
+            return false;
+        }
+    }
+    if (o.screenshot.empty() && (!o.savePath.empty() || !o.taps.empty())) {
+        error = "--save, --frames and --tap go with --screenshot";
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::ostringstream s;
+    s << file.rdbuf();
+    return s.str();
+}
+
+// One picture of the game, drawn off-screen. The player's own saved data is not touched.
+int Screenshot(const Options& o, const game::Configuration& config) {
+    std::string store;
+    if (!o.savePath.empty()) {
+        const auto text = ReadFile(o.savePath);
+        if (!text) {
+            return Fail(o.savePath + ": cannot be read");
+        }
+        store = *text;
+    }
+    bridge::StoreLink link(store, [](const std::string&) { return true; });
+    if (!store.empty() && !link.readIn()) {
+        return Fail(o.savePath + ": not a store text (a JSON object of string to string)");
+    }
+    engine::App app;
+    game::GameScene::Build(app, config);
+    engine::sdl::SdlBackend backend(app);
+    std::string error;
+    if (!backend.OpenOffscreen(error) || !backend.RunOffscreen(o.frames, o.taps, o.screenshot, error)) {
+        return Fail(error);
+    }
+    return 0;
+}
+
+int Play(const game::Configuration& config) {
     engine::Preferences::OpenResult prefs = engine::Preferences::Open();
     if (!prefs.ok()) {
-        std::fprintf(stderr, "stockpot: cannot open the saved data: %s\n", prefs.error.c_str());
-        return 1;
+        return Fail("cannot open the saved data: " + prefs.error);
     }
+    engine::Log& log = engine::Log::Instance();
     if (!prefs.warning.empty()) {
         log.Warning(prefs.warning);
     }
-
-    shell::PlayerPerfsDataMgr store;
-    store.LoadFromJson(prefs.store->GetString(kStoreKey));
-    store.SetSaveLocalAction([&](const std::string& text) {
-        if (!prefs.store->SetString(kStoreKey, text)) {
-            log.Error("the saved game could not be written: " + prefs.store->LastError());
+    engine::Preferences& store = *prefs.store;
+    const std::string text = store.GetString(kStoreKey);
+    bridge::StoreLink link(text, [&store, &log](const std::string& written) {
+        if (store.SetString(kStoreKey, written)) {
+            return true;
         }
+        log.Error("the saved game could not be written: " + store.LastError());
+        return false;
     });
-    shell::PlayerPrefsHelper::InitMgr(store.dataModel.get());
-
-    std::printf("stockpot: the window is not built yet; running the game headless for %.0f seconds\n",
-                kHeadlessSeconds);
-    engine::App app;
-    engine::Scene& scene = app.CreateScene("game");
-    game::DataManager* data = nullptr;
-    {
-        engine::App::CreationBatch batch(app);
-        data = &scene.CreateObject("DataManager").AddComponent<game::DataManager>();
-        data->configuration = &*config;
+    if (!text.empty() && !link.readIn()) {
+        // Kept beside the store, so that a damaged text is never overwritten by a fresh game.
+        const std::string aside = std::string(kStoreKey) + ".damaged";
+        store.SetString(aside, text);
+        log.Error("the saved data could not be read; it is kept as '" + aside + "' and a fresh game starts");
     }
-    app.StepSeconds(kHeadlessSeconds);
-    app.SendQuit();
-    store.SaveData2Json();
 
-    const game::Restaurant& played = data->database.played();
-    std::printf("stockpot: cash %.0f, diamonds %d, kitchen floors %zu; saved in %s\n", data->database.cash,
-                data->database.diamond, played.kitchen.size(), prefs.store->FilePath().c_str());
-    shell::PlayerPrefsHelper::InitMgr(nullptr);
-    return 0;
+    engine::App app;
+    game::GameScene::Build(app, config);
+    engine::sdl::SdlBackend backend(app);
+    std::string error;
+    if (!backend.OpenWindow({}, error)) {
+        return Fail(
+            "cannot open a window (" + error +
+            "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
+    }
+    backend.Run();  // returns after the quit notice, when the game has saved
+    return link.lastPersisted() || link.lastText().empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
+    Options options;
+    std::string error;
+    if (!Parse(argc, argv, options, error)) {
+        return Fail(error);
+    }
+    const std::string configPath = engine::Platform::AssetPath("configuration.json").string();
+    const std::optional<game::Configuration> config = game::Configuration::Load(configPath, error);
+    if (!config) {
+        return Fail("cannot start: " + error);
+    }
+    return options.screenshot.empty() ? Play(*config) : Screenshot(options, *config);
 }

@@ -7,7 +7,7 @@
 namespace bridge {
 
 StoreLink::StoreLink(const std::string& text, Persist persist) : persist_(std::move(persist)) {
-    store_.LoadFromJson(text);
+    readIn_ = store_.LoadFromJson(text);
     store_.SetModleSerializeAction([] {
         if (game::DataManager::Exists()) {
             game::DataManager::Instance().SaveData();

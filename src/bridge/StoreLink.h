@@ -29,6 +29,8 @@ class StoreLink final : public game::ShellLink {
     void OnValueChangedEvent() override {}
 
     shell::PlayerPerfsDataMgr& store() { return store_; }
+    // Whether the text given at construction was read in (false for an empty or broken one).
+    bool readIn() const { return readIn_; }
     // The text of the last write-out, and whether it reached storage.
     const std::string& lastText() const { return lastText_; }
     bool lastPersisted() const { return lastPersisted_; }
@@ -38,6 +40,7 @@ class StoreLink final : public game::ShellLink {
     Persist persist_;
     std::string lastText_;
     bool lastPersisted_ = false;
+    bool readIn_ = false;
 };
 
 }  // namespace bridge

@@ -128,4 +128,12 @@ inline constexpr double kIdleCashNone = 0.0;
 // K of the rating hook: the prompt is offered after the second barrier has been passed.
 inline constexpr std::int32_t kRatingBarrier = 2;
 
+// --- Loading screen -------------------------------------------------------------------------
+
+// The scene the loading screen brings in: the game scene.
+inline constexpr std::string_view kGameSceneName = "game";
+// The loading timer starts at nothing and the progress text counts to a hundred per cent.
+inline constexpr float kLoadingTimerStart = 0.0f;
+inline constexpr float kLoadingScale = 100.0f;
+
 }  // namespace game::chain

@@ -62,12 +62,19 @@ void DataManager::Awake() {
 
 void DataManager::OnApplicationPause(bool paused) {
     if (paused) {
-        SaveDatabase();
+        SaveAndPersist();
     }
 }
 
 void DataManager::OnApplicationQuit() {
+    SaveAndPersist();
+}
+
+void DataManager::SaveAndPersist() {
+    // The record goes into the store first, so it is current even if the shell cannot write the
+    // store out; then the shell writes the store to durable storage.
     SaveDatabase();
+    ShellLink::RequestSave();
 }
 
 void DataManager::LoadDatabase() {

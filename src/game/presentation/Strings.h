@@ -12,6 +12,8 @@ namespace game::strings {
 
 // A station's level, written after this prefix ("Lv. 12").
 inline constexpr std::string_view kLevelPrefix = "Lv. ";
+// After the loading screen's progress figure.
+inline constexpr std::string_view kLoadingSuffix = "%";
 // After the idle income in the top bar ("1.25K/s").
 inline constexpr std::string_view kIdleCashSuffix = "/s";
 // The cabin's cargo text while the cabin is empty.
