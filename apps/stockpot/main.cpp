@@ -26,7 +26,10 @@ namespace {
 constexpr const char* kStoreKey = "portico.store";
 constexpr int kDefaultScreenshotFrames = 120;
 
-constexpr const char* kUsage = R"(usage: stockpot                       play in a window
+constexpr const char* kUsage =
+    R"(usage: stockpot [--save STORE.json]  play in a window; with --save, from and to a store's
+                                      written-out text in STORE.json instead of the player's
+                                      own saved data
        stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
                                       draw the game off-screen (no display needed): start
                                       from a store's written-out text (default: a fresh game),
@@ -97,8 +100,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (o.screenshot.empty() && (!o.savePath.empty() || !o.taps.empty())) {
-        error = "--save, --frames and --tap go with --screenshot";
+    if (o.screenshot.empty() && (!o.taps.empty() || o.frames != kDefaultScreenshotFrames)) {
+        error = "--frames and --tap go with --screenshot";
         return false;
     }
     return true;
@@ -136,6 +139,44 @@ int Screenshot(const Options& o, const game::Configuration& config) {
         return Fail(error);
     }
     return 0;
+}
+
+// Writes a file whole or not at all, so a save interrupted halfway leaves the old one.
+bool WriteFileAtomically(const std::string& path, const std::string& text) {
+    const std::string temp = path + ".tmp";
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+        if (!(file << text) || !file.flush()) {
+            return false;
+        }
+    }
+    return std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+// Runs the game in a window until it is closed; the store link saves as the game asks.
+int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) {
+    engine::App app;
+    game::GameScene::Build(app, config);
+    engine::sdl::SdlBackend backend(app);
+    std::string error;
+    if (!backend.OpenWindow({}, error)) {
+        return Fail(
+            "cannot open a window (" + error +
+            "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
+    }
+    backend.Run();  // returns after the quit notice, when the game has saved
+    return link.lastPersisted() || link.lastText().empty() ? 0 : 1;
+}
+
+// Plays from and to a store text in a file of the player's choosing.
+int PlayFile(const std::string& path, const game::Configuration& config) {
+    const std::string text = ReadFile(path).value_or("");
+    bridge::StoreLink link(
+        text, [&path](const std::string& written) { return WriteFileAtomically(path, written); });
+    if (!text.empty() && !link.readIn()) {
+        return Fail(path + ": not a store text (a JSON object of string to string); it is left as it is");
+    }
+    return RunWindow(config, link);
 }
 
 int Play(const game::Configuration& config) {
@@ -196,5 +237,8 @@ int main(int argc, char** argv) {
     if (!config) {
         return Fail("cannot start: " + error);
     }
-    return options.screenshot.empty() ? Play(*config) : Screenshot(options, *config);
+    if (!options.screenshot.empty()) {
+        return Screenshot(options, *config);
+    }
+    return options.savePath.empty() ? Play(*config) : PlayFile(options.savePath, *config);
 }

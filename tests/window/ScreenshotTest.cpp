@@ -1,0 +1,104 @@
+// What a player sees, drawn off-screen by the real renderer: a few checks on the picture.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "bridge/StoreLink.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/chain/BarrierController.h"
+#include "game/chain/GameManager.h"
+#include "game/chain/KitchenController.h"
+#include "game/data/Configuration.h"
+#include "game/data/KitchenData.h"
+#include "game/panels/KitchenPopup.h"
+#include "game/scene/ButtonNames.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+
+namespace buttons = game::buttons;
+
+class ScreenshotTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Log::Instance().SetEnabled(false);
+        std::string error;
+        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        app.SetClock(clock);
+        scene = game::GameScene::Build(app, config);
+        ASSERT_TRUE(backend.OpenOffscreen(error)) << error;
+        app.Step();
+    }
+    void TearDown() override { engine::Log::Instance().SetEnabled(true); }
+
+    void Press(engine::Object& under, std::string_view name) {
+        engine::Object* o = under.FindDescendant(name);
+        ASSERT_NE(o, nullptr) << name;
+        ASSERT_TRUE(o->GetComponent<engine::ui::Button>()->Click()) << name;
+    }
+
+    // A checksum of the drawn pixels inside a text's rectangle.
+    std::uint64_t Pixels(const engine::ui::Text& text) {
+        backend.DrawNow();
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(backend.surface(), SDL_PIXELFORMAT_RGBA32, 0);
+        const engine::Vector2 tl = text.object().transform().TopLeft();
+        const engine::Vector2 size = text.object().transform().ScaledSize();
+        std::uint64_t sum = 0;
+        for (int y = static_cast<int>(tl.y); y < static_cast<int>(tl.y + size.y) && y < s->h; ++y) {
+            for (int x = static_cast<int>(tl.x); x < static_cast<int>(tl.x + size.x) && x < s->w; ++x) {
+                if (x < 0 || y < 0) {
+                    continue;
+                }
+                const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+                sum = sum * 1099511628211ull + (p[0] | p[1] << 8 | p[2] << 16);
+            }
+        }
+        SDL_FreeSurface(s);
+        return sum;
+    }
+
+    game::Configuration config;
+    bridge::StoreLink link{"", [](const std::string&) { return true; }};
+    engine::App app;
+    engine::ManualClock clock;
+    game::GameScene scene;
+    engine::sdl::SdlBackend backend{app};
+};
+
+TEST_F(ScreenshotTest, AnOpenLevelPanelShowsThePriceOfTheNextLevel) {
+    Press(*scene.barrier->object().Parent(), buttons::kUnlockCash);
+    game::KitchenController& floor = *scene.gameManager->kitchenController[0];
+    Press(floor.object(), buttons::kLevel);
+    app.Step();
+    engine::ui::Text& price = *scene.kitchenPopup->upgradePrice;
+    ASSERT_TRUE(price.object().activeInHierarchy());
+    ASSERT_FALSE(price.text.empty());
+    const std::uint64_t shown = Pixels(price);
+    const std::string text = price.text;
+    price.text.clear();
+    EXPECT_NE(Pixels(price), shown) << "the price '" << text << "' is not drawn where a player looks for it";
+}
+
+TEST_F(ScreenshotTest, AFloorsStockTextChangesAfterADelivery) {
+    Press(*scene.barrier->object().Parent(), buttons::kUnlockCash);
+    game::KitchenController& floor = *scene.gameManager->kitchenController[0];
+    app.Step();
+    const std::uint64_t before = Pixels(*floor.cashText);
+    Press(floor.object(), buttons::kTap);
+    for (int i = 0; i < 60 * 30 && floor.kitchenData->cash <= 0; ++i) {
+        app.Step();
+    }
+    ASSERT_GT(floor.kitchenData->cash, 0.0);
+    EXPECT_NE(Pixels(*floor.cashText), before);
+}
+
+}  // namespace
