@@ -14,6 +14,7 @@
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/platform/DateTimeText.h"
+#include "engine/platform/TextFile.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/RestaurantController.h"
@@ -38,31 +39,6 @@ std::string Clock(double seconds) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
     return buffer;
-}
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return false;
-    }
-    std::ostringstream s;
-    s << file.rdbuf();
-    text = s.str();
-    return true;
-}
-
-// Writes a file whole or not at all: a run killed while writing leaves the old save.
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!(file << text) || !file.flush()) {
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    return !ec;
 }
 
 // When the saved game was last saved, so a continued run picks up from that moment.
@@ -103,10 +79,13 @@ bool PlayCommand::Parse(const SimArgs& args, Options& options, std::string& erro
 bool PlayCommand::Run(const Options& options, const game::Configuration& config, std::ostream& out,
                       std::string& error) {
     std::string storeText;
-    if (!options.savePath.empty() && std::filesystem::exists(options.savePath) &&
-        !ReadFile(options.savePath, storeText)) {
-        error = options.savePath + ": cannot be read";
-        return false;
+    if (!options.savePath.empty() && std::filesystem::exists(options.savePath)) {
+        const auto text = engine::TextFile::Read(options.savePath);
+        if (!text) {
+            error = options.savePath + ": cannot be read";
+            return false;
+        }
+        storeText = *text;
     }
     std::ofstream csv;
     if (!options.csvPath.empty()) {
@@ -173,7 +152,7 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
                   wall, wall > 0 ? played / wall : 0.0);
     out << ratio;
 
-    if (!options.savePath.empty() && !WriteFileAtomically(options.savePath, written)) {
+    if (!options.savePath.empty() && !engine::TextFile::WriteAtomically(options.savePath, written)) {
         error = options.savePath + ": cannot be written";
         return false;
     }

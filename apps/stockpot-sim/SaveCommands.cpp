@@ -1,9 +1,9 @@
 #include "SaveCommands.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "engine/platform/SystemClock.h"
+#include "engine/platform/TextFile.h"
 #include "game/data/Configuration.h"
 #include "game/data/DatabaseJson.h"
 #include "shell/store/PlayerPerfsDataMgr.h"
@@ -16,15 +16,13 @@ void SaveCommands::FreshRecord(const game::Configuration& config, std::ostream& 
 
 bool SaveCommands::CheckSave(const std::string& path, const game::Configuration& config, std::ostream& out,
                              std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const std::optional<std::string> text = engine::TextFile::Read(path);
+    if (!text) {
         error = path + ": cannot be read";
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     shell::PlayerPerfsDataMgr store;
-    if (!store.LoadFromJson(text.str())) {
+    if (!store.LoadFromJson(*text)) {
         error = path + ": not a store text (a JSON object of string to string)";
         return false;
     }

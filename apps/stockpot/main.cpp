@@ -16,6 +16,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/TextFile.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/data/Configuration.h"
 #include "game/scene/GameScene.h"
@@ -107,21 +108,11 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::ostringstream s;
-    s << file.rdbuf();
-    return s.str();
-}
-
 // One picture of the game, drawn off-screen. The player's own saved data is not touched.
 int Screenshot(const Options& o, const game::Configuration& config) {
     std::string store;
     if (!o.savePath.empty()) {
-        const auto text = ReadFile(o.savePath);
+        const auto text = engine::TextFile::Read(o.savePath);
         if (!text) {
             return Fail(o.savePath + ": cannot be read");
         }
@@ -141,18 +132,6 @@ int Screenshot(const Options& o, const game::Configuration& config) {
     return 0;
 }
 
-// Writes a file whole or not at all, so a save interrupted halfway leaves the old one.
-bool WriteFileAtomically(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!(file << text) || !file.flush()) {
-            return false;
-        }
-    }
-    return std::rename(temp.c_str(), path.c_str()) == 0;
-}
-
 // Runs the game in a window until it is closed; the store link saves as the game asks.
 int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) {
     engine::App app;
@@ -170,9 +149,10 @@ int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) 
 
 // Plays from and to a store text in a file of the player's choosing.
 int PlayFile(const std::string& path, const game::Configuration& config) {
-    const std::string text = ReadFile(path).value_or("");
-    bridge::StoreLink link(
-        text, [&path](const std::string& written) { return WriteFileAtomically(path, written); });
+    const std::string text = engine::TextFile::Read(path).value_or("");
+    bridge::StoreLink link(text, [&path](const std::string& written) {
+        return engine::TextFile::WriteAtomically(path, written);
+    });
     if (!text.empty() && !link.readIn()) {
         return Fail(path + ": not a store text (a JSON object of string to string); it is left as it is");
     }
@@ -204,17 +184,7 @@ int Play(const game::Configuration& config) {
         log.Error("the saved data could not be read; it is kept as '" + aside + "' and a fresh game starts");
     }
 
-    engine::App app;
-    game::GameScene::Build(app, config);
-    engine::sdl::SdlBackend backend(app);
-    std::string error;
-    if (!backend.OpenWindow({}, error)) {
-        return Fail(
-            "cannot open a window (" + error +
-            "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
-    }
-    backend.Run();  // returns after the quit notice, when the game has saved
-    return link.lastPersisted() || link.lastText().empty() ? 0 : 1;
+    return RunWindow(config, link);
 }
 
 }  // namespace

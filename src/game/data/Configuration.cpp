@@ -9,6 +9,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/platform/TextFile.h"
 #include "game/chain/ChainConstants.h"
 #include "game/data/JsonFields.h"
 #include "game/rules/GameProcess.h"
@@ -367,18 +368,12 @@ std::optional<Configuration> Configuration::FromJson(std::string_view text, std:
 }
 
 std::optional<Configuration> Configuration::FromFile(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be opened";
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
+    const std::optional<std::string> text = engine::TextFile::Read(path);
+    if (!text) {
         error = path + ": cannot be read";
         return std::nullopt;
     }
-    auto configuration = FromJson(text.str(), error);
+    auto configuration = FromJson(*text, error);
     if (!configuration) {
         error = path + ": " + error;
     }

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
@@ -96,7 +97,10 @@ Object& Hint(Object& parent, std::string name, Vector2 position, std::string_vie
              float width = 220.0f) {
     Object& hint = UiKit::Node(parent, std::move(name), position, {width, 80.0f});
     UiKit::Image(hint, "arrow", {0.0f, -18.0f}, kHintArrowSize, sprites::kArrowHint);
-    UiKit::Label(hint, "text", {0.0f, 24.0f}, {width, 30.0f}, text, kSmallTextSize, UiKit::kGold).bold = true;
+    engine::ui::Text& label =
+        UiKit::Label(hint, "text", {0.0f, 24.0f}, {width, 30.0f}, text, kSmallTextSize, UiKit::kGold);
+    label.bold = true;
+    label.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
     hint.SetActive(false);
     return hint;
 }
@@ -139,7 +143,8 @@ void BuildFloor(Object& floor) {
 
     UiKit::Image(floor, "dropTable", layout::kKitchenGatheringPoint + Vector2{0.0f, 30.0f}, {76.0f, 30.0f},
                  sprites::kDropTable);
-    UiKit::Image(floor, "stove", layout::kKitchenExploitedPoint + Vector2{55.0f, 0.0f}, {80.0f, 90.0f},
+    // The stove stands on the floor boards, just ahead of where the cooks stop to cook.
+    UiKit::Image(floor, "stove", layout::kKitchenExploitedPoint + Vector2{50.0f, 1.0f}, {80.0f, 90.0f},
                  sprites::kStove);
     kitchen.gatheringPoint = &UiKit::Node(floor, "gatheringPoint", layout::kKitchenGatheringPoint);
     kitchen.exploitedPoint = &UiKit::Node(floor, "exploitedPoint", layout::kKitchenExploitedPoint);
@@ -189,10 +194,11 @@ RestaurantController& BuildRestaurant(Object& world, float top) {
     UiKit::Image(node, "background", {kStationX, 0.0f}, {kStationWidth, h}, sprites::kRestaurantBg);
     TapArea(node, {kStationX, 0.0f}, {kStationWidth, h}, [r] { r->StartTransport(); });
 
+    // The chef stands behind the counter, seen from the chest up.
     Object& chef = Figure(node, "chef", kChefSize, sprites::kChef);
-    chef.transform().localPosition = {330.0f, 20.0f};
+    chef.transform().localPosition = {292.0f, 0.0f};
     chef.AddComponent<RandomChef>();
-    UiKit::Image(node, "counter", layout::kRestaurantGatheringPoint + Vector2{80.0f, 10.0f}, {100.0f, 110.0f},
+    UiKit::Image(node, "counter", layout::kRestaurantGatheringPoint + Vector2{75.0f, -5.0f}, {100.0f, 110.0f},
                  sprites::kCounter);
     restaurant.gatheringPoint = &UiKit::Node(node, "gatheringPoint", layout::kRestaurantGatheringPoint);
     restaurant.exploitedPoint = &UiKit::Node(node, "exploitedPoint", layout::kRestaurantExploitedPoint);
@@ -203,11 +209,11 @@ RestaurantController& BuildRestaurant(Object& world, float top) {
     restaurant.waiterPrefab = engine::Template("waiter", BuildWaiter);
     restaurant.jumpCashPosition = &UiKit::Node(node, "jumpCash", {220.0f, -10.0f});
 
+    // The right column: the level button, its indicators beside it and the name on its sign below.
     restaurant.levelText =
-        &LevelButton(node, {290.0f, -h / 2 + 40.0f}, [r] { r->ShowRestaurantProperties(); });
-    restaurant.levelUp = Indicators(node, {260.0f, -h / 2 + 80.0f}, {30.0f, 0.0f});
-    UiKit::Label(node, "title", {295.0f, -h / 2 + 110.0f}, {120.0f, 32.0f}, strings::kRestaurantTitle,
-                 kSmallTextSize)
+        &LevelButton(node, {290.0f, -h / 2 + 32.0f}, [r] { r->ShowRestaurantProperties(); });
+    restaurant.levelUp = Indicators(node, {224.0f, -h / 2 + 10.0f}, {0.0f, 22.0f});
+    UiKit::Label(node, "title", {290.0f, -h / 2 + 84.0f}, {136.0f, 30.0f}, strings::kRestaurantTitle, 20.0f)
         .bold = true;
 
     restaurant.tutorial_4 = &Hint(node, "tutorial_4", {60.0f, 100.0f}, strings::kHintTapRestaurant);

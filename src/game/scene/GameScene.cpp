@@ -2,6 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "game/boosts/BoostManager.h"
 #include "game/chain/BarrierController.h"
@@ -21,6 +22,7 @@
 #include "game/scene/ManagerPanelBuilder.h"
 #include "game/scene/PanelBuilder.h"
 #include "game/scene/PresentationBuilder.h"
+#include "game/scene/Sprites.h"
 #include "game/scene/UiKit.h"
 
 namespace game {
@@ -47,11 +49,16 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     engine::Object& viewport =
         UiKit::Node(*g.root, "world", {0, -kScreenHeight / 2 + kHudHeight + kWorldHeight / 2},
                     {kScreenWidth, kWorldHeight});
+    // The wall behind the world shows wherever no floor covers the viewport.
+    engine::ui::Picture& wall = viewport.AddComponent<engine::ui::Picture>(sprites::kWorldBack);
+    wall.naturalSize = viewport.transform().size;
     g.scroll = &viewport.AddComponent<engine::ui::ScrollView>();
     g.world = &UiKit::Node(viewport, "content", {0, 0}, {kScreenWidth, kWorldHeight});
     g.scroll->content = g.world;
     g.hud =
         &UiKit::Node(*g.root, "hud", {0, -kScreenHeight / 2 + kHudHeight / 2}, {kScreenWidth, kHudHeight});
+    engine::ui::Picture& bar = g.hud->AddComponent<engine::ui::Picture>(sprites::kHudBar);
+    bar.naturalSize = g.hud->transform().size;
     g.overlay = &UiKit::Node(*g.root, "overlay", {}, {kScreenWidth, kScreenHeight});
 
     const PresentationBuilder::Parts presentation = PresentationBuilder::Build(*g.hud, *g.overlay);

@@ -133,7 +133,7 @@ TEST(ConfigurationTest, TextThatIsNotAConfigurationIsAnError) {
     EXPECT_FALSE(Configuration::FromJson("[1, 2]", error));
     EXPECT_EQ(error, "(top): expected an object");
     EXPECT_FALSE(Configuration::FromFile("/nonexistent/configuration.json", error));
-    EXPECT_EQ(error, "/nonexistent/configuration.json: cannot be opened");
+    EXPECT_EQ(error, "/nonexistent/configuration.json: cannot be read");
 }
 
 TEST(ConfigurationTest, BarriersStandAtEveryMultipleOfTheStepBelowTheFloorLimit) {
