@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
@@ -85,6 +86,7 @@ BoostManager& BoostBuilder::Build(engine::Object& hud, engine::Object& overlay, 
     manager.inventoryEffective =
         &UiKit::Label(enabled, "effective", {0.0f, -70.0f}, {300.0f, 50.0f}, "", 40.0f, UiKit::kGold);
     manager.inventoryEffective->bold = true;
+    manager.inventoryEffective->object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
     manager.inventoryRemaining =
         &UiKit::Label(enabled, "remaining", {0.0f, -22.0f}, {300.0f, 40.0f}, "", 28.0f);
     UiKit::Label(enabled, "itemsHeading", {0.0f, 30.0f}, {400.0f, 36.0f}, strings::kBoostItems, 24.0f);

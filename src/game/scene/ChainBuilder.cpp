@@ -124,6 +124,7 @@ void BuildWaiter(Object& waiter) {
     engine::ui::Text& load = UiKit::Label(waiter, "load", {0.0f, -kWaiterSize.y / 2 - 14.0f}, {120.0f, 28.0f},
                                           "", kSmallTextSize, UiKit::kGold);
     load.bold = true;
+    load.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
     load.object().SetActive(false);
     waiter.AddComponent<WaiterController>().cashText = &load;
 }
@@ -212,7 +213,7 @@ RestaurantController& BuildRestaurant(Object& world, float top) {
     // The right column: the level button, its indicators beside it and the name on its sign below.
     restaurant.levelText =
         &LevelButton(node, {290.0f, -h / 2 + 32.0f}, [r] { r->ShowRestaurantProperties(); });
-    restaurant.levelUp = Indicators(node, {224.0f, -h / 2 + 10.0f}, {0.0f, 22.0f});
+    restaurant.levelUp = Indicators(node, {224.0f, -h / 2 + 14.0f}, {0.0f, 22.0f});
     UiKit::Label(node, "title", {290.0f, -h / 2 + 84.0f}, {136.0f, 30.0f}, strings::kRestaurantTitle, 20.0f)
         .bold = true;
 
@@ -249,6 +250,8 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     elevator.cabinText = &UiKit::Label(cabin, "cargoText", {0.0f, -40.0f}, {96.0f, 28.0f},
                                        strings::kCabinEmpty, kSmallTextSize, UiKit::kWhite);
     elevator.cabinText->bold = true;
+    // Outlined, so it reads over the dark cabin and over the cargo bar alike.
+    elevator.cabinText->object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
     Object& progress = UiKit::Node(cabin, "progress", {0.0f, -kCabinSize.y / 2 - 12.0f}, {100.0f, 16.0f});
     UiKit::Image(progress, "background", {}, {100.0f, 16.0f}, sprites::kProgressBg);
     elevator.processFill = &UiKit::Image(progress, "fill", {}, {100.0f, 16.0f}, sprites::kProgressFill);
@@ -264,7 +267,11 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
         &UiKit::Image(node, "productFX", pickUp, {80.0f, 80.0f}, sprites::kProductFx).object();
     elevator.productFX->SetActive(false);
 
-    elevator.tutorial_3 = &Hint(node, "tutorial_3", {150.0f, home.y + 70.0f}, strings::kHintTapElevator);
+    // The elevator's hint stands to the right of the cabin, its arrow turned to point at it.
+    elevator.tutorial_3 = &Hint(node, "tutorial_3", {170.0f, home.y - 24.0f}, strings::kHintTapElevator);
+    Object& arrow = *elevator.tutorial_3->Find("arrow");
+    arrow.transform().localPosition = {-125.0f, 24.0f};
+    arrow.transform().localRotation = -90.0f;
     // One hint points at the restaurant: the elevator shows it, the restaurant hides it.
     elevator.tutorial_4 = restaurant.tutorial_4;
     return elevator;
@@ -307,7 +314,7 @@ BarrierController& BuildBarrierPanel(Object& floors) {
 
     Object& works = UiKit::Node(panel, "barrier", {}, panel.transform().size);
     UiKit::Panel(works, "background", {kStationX, 0.0f}, body, sprites::kBarrierBg);
-    UiKit::Label(works, "title", {kStationX, -55.0f}, {400.0f, 34.0f}, strings::kBarrierTitle, kTitleSize)
+    UiKit::Label(works, "title", {kStationX, -50.0f}, {400.0f, 34.0f}, strings::kBarrierTitle, kTitleSize)
         .bold = true;
 
     Object& locked = UiKit::Node(works, "locked", {}, panel.transform().size);

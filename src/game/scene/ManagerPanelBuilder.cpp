@@ -51,8 +51,10 @@ constexpr Vector2 kEntrySize{600.0f, 130.0f};
 constexpr Vector2 kEntryButtonSize{160.0f, 60.0f};
 constexpr float kEntryButtonY = 32.0f;
 constexpr float kEntryLayoutX = 205.0f;
-constexpr float kEntryTextX = -75.0f;
-constexpr Vector2 kEntryTextSize{200.0f, 34.0f};
+constexpr float kEntryTextX = -61.0f;
+constexpr Vector2 kEntryTextSize{228.0f, 34.0f};
+constexpr float kEntrySkillX = 90.0f;
+constexpr Vector2 kEntrySkillSize{64.0f, 64.0f};
 
 // The sale panel.
 constexpr Vector2 kSellSize{560.0f, 660.0f};
@@ -88,7 +90,7 @@ void BuildEntry(engine::Object& entry) {
                                       UiKit::kInk, TextAlign::Left);
     item.effectiveText = &UiKit::Label(entry, "effect", {kEntryTextX, 36.0f}, kEntryTextSize, "", 22.0f,
                                        UiKit::kInk, TextAlign::Left);
-    item.skillImage = &UiKit::Image(entry, "skill", {70.0f, 0.0f}, {72.0f, 72.0f}, "");
+    item.skillImage = &UiKit::Image(entry, "skill", {kEntrySkillX, 0.0f}, kEntrySkillSize, "");
 
     ManagerItem* target = &item;
     const Vector2 layoutSize{kEntryButtonSize.x, kEntrySize.y};
@@ -225,10 +227,15 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
 
     // The hint of the hire step points at the hire button.
     engine::Object& hint = UiKit::Node(body, "tutorial_6", {-kHireX, kHireY - 110.0f}, {300.0f, 110.0f});
-    UiKit::Label(hint, "label", {0.0f, -28.0f}, {300.0f, 40.0f}, strings::kManagerHintHire, 24.0f,
-                 UiKit::kGold)
-        .bold = true;
-    UiKit::Image(hint, "arrow", {0.0f, 24.0f}, {60.0f, 60.0f}, sprites::kArrowHint);
+    engine::ui::Text& hintLabel = UiKit::Label(hint, "label", {0.0f, -28.0f}, {300.0f, 40.0f},
+                                               strings::kManagerHintHire, 24.0f, UiKit::kGold);
+    hintLabel.bold = true;
+    hintLabel.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
+    // The arrow art points up: flipped, it points down at the button.
+    UiKit::Image(hint, "arrow", {0.0f, 24.0f}, {60.0f, 60.0f}, sprites::kArrowHint)
+        .object()
+        .transform()
+        .localScale = {1.0f, -1.0f};
     hint.SetActive(false);
     popup.tutorial_6 = &hint;
 

@@ -29,6 +29,7 @@ using engine::ui::Text;
 constexpr Vector2 kFullScreen{layout::kScreenWidth, layout::kScreenHeight};
 constexpr Vector2 kBodySize{660.0f, 1060.0f};
 constexpr engine::Color kIncreaseColor{0.15f, 0.55f, 0.15f, 1.0f};
+constexpr engine::Color kRowColor{0.95f, 0.88f, 0.75f, 1.0f};  // a row's band, a shade under the panel
 constexpr float kFirstRowY = -200.0f;
 constexpr float kRowSpacing = 90.0f;
 
@@ -41,7 +42,7 @@ struct RowTexts {
 RowTexts ValueRow(Object& body, int index, std::string_view name) {
     const float y = kFirstRowY + kRowSpacing * static_cast<float>(index);
     Object& row = UiKit::Node(body, "row" + std::to_string(index), {0.0f, y}, {600.0f, 80.0f});
-    UiKit::Image(row, "back", {}, {600.0f, 76.0f}, "", UiKit::kCream);
+    UiKit::Image(row, "back", {}, {600.0f, 76.0f}, "", kRowColor).cornerRadius = 16.0f;
     UiKit::Label(row, "name", {-150.0f, 0.0f}, {280.0f, 40.0f}, name, 26.0f, UiKit::kInk,
                  engine::ui::TextAlign::Left);
     RowTexts texts;

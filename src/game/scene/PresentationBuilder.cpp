@@ -32,14 +32,14 @@ using engine::Object;
 using engine::Vector2;
 
 constexpr Vector2 kFullScreen{layout::kScreenWidth, layout::kScreenHeight};
-constexpr engine::Color kToastColor{0.12f, 0.1f, 0.1f, 0.9f};
+constexpr engine::Color kToastColor{1.0f, 1.0f, 1.0f, 0.95f};  // the strip's art is dark itself
 constexpr engine::Color kOutlineOn{0.2f, 0.6f, 0.2f, 1.0f};
 constexpr engine::Color kOutlineOff{0.55f, 0.2f, 0.2f, 1.0f};
 
 // A hidden panel over a shade that keeps taps from the game below: returns the panel's body.
 Object& ShadedPanel(Object& root, Vector2 bodySize) {
     UiKit::Panel(root, "shade", {}, kFullScreen, "", UiKit::kShade);
-    return UiKit::Panel(root, "body", {}, bodySize, sprites::kPanel).object();
+    return UiKit::Panel(root, "body", {}, bodySize, sprites::kPanelWide).object();
 }
 
 Notification& BuildNotification(Object& overlay) {
@@ -98,9 +98,11 @@ void SwitchRow(Object& body, float y, std::string_view name, std::string_view bu
                std::function<void()> onClick) {
     Object& row = UiKit::Node(body, std::string(name), {0.0f, y}, {520.0f, 100.0f});
     icon = &UiKit::Image(row, "icon", {-210.0f, 0.0f}, {80.0f, 80.0f}, "");
-    label = &UiKit::Label(row, "label", {-30.0f, 0.0f}, {240.0f, 60.0f}, "", 30.0f, UiKit::kInk,
+    // A white word in an outline of the state's colour: green while on, red while off.
+    label = &UiKit::Label(row, "label", {-30.0f, 0.0f}, {240.0f, 60.0f}, "", 30.0f, UiKit::kWhite,
                           engine::ui::TextAlign::Left);
-    label->object().AddComponent<engine::ui::Outline>();
+    label->bold = true;
+    label->object().AddComponent<engine::ui::Outline>().width = 3.0f;
     button = &UiKit::PictureOf(UiKit::Button(row, std::string(buttonName), {180.0f, 0.0f}, {160.0f, 80.0f},
                                              "", "", std::move(onClick))
                                    .object());
@@ -182,6 +184,7 @@ engine::Template JumpCashTemplate() {
         text.fontSize = 30.0f;
         text.color = UiKit::kGold;
         text.bold = true;
+        pop.AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
         auto& jump = pop.AddComponent<JumpCash>();
         jump.cashText = &text;
         jump.anim = &pop.AddComponent<engine::Animation>(presentation::kJumpCashClip,
