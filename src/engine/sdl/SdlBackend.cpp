@@ -58,6 +58,31 @@ bool SdlBackend::MakeRenderer(std::string& error) {
     return true;
 }
 
+bool SdlBackend::RasterisesInSoftware(SDL_Renderer* renderer) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
+        return false;  // the user chose the renderer
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).find("opengl") == std::string_view::npos) {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view gl(reinterpret_cast<const char*>(name));
+    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (gl.find(soft) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
     // Leave the desktop's compositor running while the game's window is shown.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -75,6 +100,12 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (sdlRenderer_ != nullptr && RasterisesInSoftware(sdlRenderer_)) {
+        // OpenGL without a graphics card (a virtual machine, a remote desktop) rasterises every
+        // picture on the CPU, at several times the cost of SDL's own 2D software renderer.
+        SDL_DestroyRenderer(sdlRenderer_);
+        sdlRenderer_ = nullptr;
+    }
     if (sdlRenderer_ == nullptr) {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }

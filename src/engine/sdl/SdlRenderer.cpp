@@ -207,6 +207,10 @@ bool SdlRenderer::DrawSprite(std::string_view name, SDL_Color tint, const Placem
         }
         return false;
     }
+    // A picture that covers every pixel it is drawn on is copied without blending, which costs
+    // a software rasteriser a good part of a frame for the large backgrounds.
+    SDL_SetTextureBlendMode(sprite.texture,
+                            sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     DrawCut(sprite.texture, sprite.width, sprite.height, tint, at, method, fill);
     return true;
 }

@@ -111,6 +111,32 @@ SpriteCache::Sprite SpriteCache::Get(std::string_view name, int pixelWidth, int 
     return {};
 }
 
+bool SpriteCache::Opaque(SDL_Surface& surface) {
+    const SDL_PixelFormat& f = *surface.format;
+    if (f.BytesPerPixel != 4) {
+        return false;
+    }
+    if (f.Amask == 0) {
+        return true;
+    }
+    if (SDL_LockSurface(&surface) != 0) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & f.Amask) != f.Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 bool SpriteCache::Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out) {
     SDL_RWops* rw = SDL_RWFromConstMem(entry.svg.data(), static_cast<int>(entry.svg.size()));
     if (rw == nullptr) {
@@ -126,7 +152,7 @@ bool SpriteCache::Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out)
         return false;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    out = {texture, surface->w, surface->h};
+    out = {texture, surface->w, surface->h, Opaque(*surface)};
     if (entry.aspect <= 0.0f) {
         entry.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::sdl {
@@ -24,6 +25,7 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;
         int width = 0;  // texture pixels
         int height = 0;
+        bool opaque = false;  // every pixel fully covers: drawn without blending
     };
 
     static constexpr std::size_t kBudgetBytes = std::size_t{96} << 20;
@@ -72,6 +74,8 @@ class SpriteCache {
 
     Entry& Find(std::string_view name);
     bool Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out);
+    // Whether every pixel of a rasterised picture is fully opaque.
+    static bool Opaque(SDL_Surface& surface);
     void Drop(Sized& sized);
     void Evict(bool overBudgetOnly);
 
