@@ -17,8 +17,6 @@
 
 namespace game {
 
-BoostManager* BoostManager::instance = nullptr;
-
 namespace {
 
 void SetShown(engine::Object* object, bool shown) {
@@ -40,20 +38,6 @@ void SetFill(engine::ui::Picture* picture, double amount) {
 }
 
 }  // namespace
-
-void BoostManager::Awake() {
-    if (instance == nullptr) {
-        instance = this;
-    } else if (instance != this) {
-        engine::Destroy(object());
-    }
-}
-
-void BoostManager::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
 
 void BoostManager::OnApplicationPause(bool paused) {
     if (paused || boostData == nullptr) {

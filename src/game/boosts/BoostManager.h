@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/FirstInstance.h"
 #include "engine/core/Routine.h"
 #include "game/boosts/BoostsConstants.h"
 #include "game/boosts/SpriteBoost.h"
@@ -26,10 +26,8 @@ struct Database;
 // The income boost of the played restaurant: the multiplier `totalEffective` from item boosts,
 // the ad boost and the boost pack, and the countdown of their time, also across time away.
 // The first one made registers itself as `instance`; a later duplicate destroys its object.
-class BoostManager : public engine::Behaviour {
+class BoostManager : public engine::FirstInstance<BoostManager> {
   public:
-    static BoostManager* instance;
-
     bool boosting = false;
     std::int32_t totalRemaining = 0;
     std::int32_t totalEffective = boosts::kNeutralFactor;
@@ -56,8 +54,6 @@ class BoostManager : public engine::Behaviour {
 
     engine::Wait tick{boosts::kTickSeconds};
 
-    void Awake() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
     void Initialize();

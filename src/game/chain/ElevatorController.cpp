@@ -12,6 +12,7 @@
 #include "game/chain/ChainMotion.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
+#include "game/chain/LevelUpIndicators.h"
 #include "game/data/ElevatorData.h"
 #include "game/data/KitchenData.h"
 #include "game/managers/ManagerController.h"
@@ -217,12 +218,7 @@ void ElevatorController::RefreshTransportData() {
 }
 
 void ElevatorController::OnCashChange(double cash) {
-    const std::int32_t reduce = boostController != nullptr ? boostController->upgradeCostReduced : 0;
-    const std::int32_t n =
-        GameProcess::Instance().GetMaxUpgradeLevel(cash, reduce, elevatorData->level, Location::Elevator, 0);
-    Show(levelUp[0], n > 0);
-    Show(levelUp[1], n > chain::kLevelUpThreshold1);
-    Show(levelUp[2], n >= chain::kLevelUpThreshold2);
+    LevelUpIndicators::Show(levelUp, cash, boostController, elevatorData->level, Location::Elevator, 0);
 }
 
 void ElevatorController::FillProduct(float value) {

@@ -7,6 +7,7 @@
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
+#include "game/chain/LevelUpIndicators.h"
 #include "game/chain/TransporterController.h"
 #include "game/data/KitchenData.h"
 #include "game/managers/ManagerController.h"
@@ -122,12 +123,8 @@ void KitchenController::SetTransporter(int count) {
 }
 
 void KitchenController::OnCashChange(double cash) {
-    const std::int32_t reduce = boostController != nullptr ? boostController->upgradeCostReduced : 0;
-    const std::int32_t n = GameProcess::Instance().GetMaxUpgradeLevel(cash, reduce, kitchenData->level,
-                                                                      Location::Kitchen, kitchenData->floor);
-    Show(levelUp[0], n > 0);
-    Show(levelUp[1], n > chain::kLevelUpThreshold1);
-    Show(levelUp[2], n >= chain::kLevelUpThreshold2);
+    LevelUpIndicators::Show(levelUp, cash, boostController, kitchenData->level, Location::Kitchen,
+                            kitchenData->floor);
 }
 
 }  // namespace game

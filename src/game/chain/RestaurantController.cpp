@@ -9,6 +9,7 @@
 #include "game/chain/ChainConstants.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
+#include "game/chain/LevelUpIndicators.h"
 #include "game/chain/WaiterController.h"
 #include "game/data/RestaurantData.h"
 #include "game/managers/ManagerController.h"
@@ -121,12 +122,7 @@ void RestaurantController::SetWaiter(int count) {
 }
 
 void RestaurantController::OnCashChange(double cash) {
-    const std::int32_t reduce = boostController != nullptr ? boostController->upgradeCostReduced : 0;
-    const std::int32_t n = GameProcess::Instance().GetMaxUpgradeLevel(cash, reduce, restaurantData->level,
-                                                                      Location::Restaurant, 0);
-    Show(levelUp[0], n > 0);
-    Show(levelUp[1], n > chain::kLevelUpThreshold1);
-    Show(levelUp[2], n >= chain::kLevelUpThreshold2);
+    LevelUpIndicators::Show(levelUp, cash, boostController, restaurantData->level, Location::Restaurant, 0);
 }
 
 }  // namespace game

@@ -1,40 +1,15 @@
 #include "game/chain/TransporterController.h"
 
-#include "engine/anim/Skeleton.h"
-#include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "game/boosts/BoostController.h"
 #include "game/chain/ChainConstants.h"
-#include "game/chain/ChainMotion.h"
 #include "game/chain/KitchenController.h"
 #include "game/managers/ManagerController.h"
 
 namespace game {
 
-namespace {
-
-void Turn(engine::Object* figure) {
-    if (figure != nullptr) {
-        figure->transform().localScale.x *= chain::kTurnScaleX;
-    }
-}
-
-}  // namespace
-
-void TransporterController::Awake() {
-    myselfTransform = &object();
-    animator = object().GetComponentInChildren<engine::Skeleton>();
-    animatorTransform = animator != nullptr ? &animator->object() : nullptr;
-}
-
 void TransporterController::Initialize(KitchenController& floor) {
     kitchenController = &floor;
-    // The spots are kept in the cook's own parent space, like its position, so that the walks
-    // stay on the floor wherever the world is scrolled.
-    const engine::Object& frame = *myselfTransform->Parent();
-    restingPosition = myselfTransform->transform().localPosition;
-    exploitedPoint = ChainMotion::PointIn(*floor.exploitedPoint, frame);
-    gatheringPoint = ChainMotion::PointIn(*floor.gatheringPoint, frame);
+    TakeSpots(*floor.exploitedPoint, *floor.gatheringPoint);
 }
 
 void TransporterController::StartWorking() {
@@ -50,31 +25,27 @@ void TransporterController::ApplyAnimationSpeed(std::string_view clip, float spe
     } else if (clip == chain::kClipCook) {
         cookingTime = static_cast<float>(properties.transporterCapacity / (properties.workingSpeed * speed));
     }
-    if (animator != nullptr) {
-        animator->timeScale = speed;
-        animator->SetAnimation(0, clip, true);
-    }
+    Play(clip, speed);
 }
 
 engine::Routine TransporterController::Working() {
     const BoostController& boost = *kitchenController->boostController;
-    engine::Transform& self = myselfTransform->transform();
 
     isIdle = false;
     ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
-    co_await ChainMotion::WalkTo(self, exploitedPoint, walkingSpeed, time());
+    co_await WalkTo(exploitedPoint);
 
     ApplyAnimationSpeed(chain::kClipCook, boost.cookingSpeedBoost);
     co_await engine::Wait{cookingTime};
 
-    Turn(animatorTransform);
+    Turn();
     ApplyAnimationSpeed(chain::kClipWalkCarry, boost.walkingSpeedBoost);
-    co_await ChainMotion::WalkTo(self, gatheringPoint, walkingSpeed, time());
+    co_await WalkTo(gatheringPoint);
 
-    Turn(animatorTransform);
+    Turn();
     kitchenController->SetCash(kitchenController->kitchenProperties.transporterCapacity);
     ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
-    co_await ChainMotion::WalkTo(self, restingPosition, walkingSpeed, time());
+    co_await WalkTo(restingPosition);
 
     if (kitchenController->managerController->hasManager) {
         StartRoutine(Working());

@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
 #include "game/chain/ChainConstants.h"
-#include "game/chain/ChainMotion.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/RestaurantController.h"
 #include "game/data/ElevatorData.h"
@@ -15,30 +14,10 @@
 
 namespace game {
 
-namespace {
-
-void Turn(engine::Object* figure) {
-    if (figure != nullptr) {
-        figure->transform().localScale.x *= chain::kTurnScaleX;
-    }
-}
-
-}  // namespace
-
-void WaiterController::Awake() {
-    myselfTransform = &object();
-    animator = object().GetComponentInChildren<engine::Skeleton>();
-    animatorTransform = animator != nullptr ? &animator->object() : nullptr;
-}
-
 void WaiterController::Initialize(ElevatorController& elevator, RestaurantController& restaurant) {
     elevatorController = &elevator;
     restaurantController = &restaurant;
-    // Kept in the waiter's parent space, like its own position (see the cooks).
-    const engine::Object& frame = *myselfTransform->Parent();
-    restingPosition = myselfTransform->transform().localPosition;
-    gatheringPoint = ChainMotion::PointIn(*restaurant.gatheringPoint, frame);
-    exploitedPoint = ChainMotion::PointIn(*restaurant.exploitedPoint, frame);
+    TakeSpots(*restaurant.exploitedPoint, *restaurant.gatheringPoint);
 }
 
 void WaiterController::StartTransport() {
@@ -51,10 +30,7 @@ void WaiterController::ApplyAnimationSpeed(std::string_view clip, float speed) {
     if (clip == chain::kClipWalk || clip == chain::kClipWalkCarry) {
         walkingSpeed = restaurantController->restaurantProperties.walkingSpeed * speed * movement;
     }
-    if (animator != nullptr) {
-        animator->timeScale = speed;
-        animator->SetAnimation(0, clip, true);
-    }
+    Play(clip, speed);
 }
 
 double WaiterController::Capacity() const {
@@ -70,13 +46,12 @@ double WaiterController::Rate() const {
 engine::Routine WaiterController::Transport() {
     const std::uint64_t startFrame = time().frameCount;
     const BoostController& boost = *restaurantController->boostController;
-    engine::Transform& self = myselfTransform->transform();
     double& stock = elevatorController->elevatorData->cash;
 
     isIdle = false;
     ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
     totalCashTransfer = chain::kEmpty;
-    co_await ChainMotion::WalkTo(self, exploitedPoint, walkingSpeed, time());
+    co_await WalkTo(exploitedPoint);
 
     cashBeforeTransfer = stock;
     if (cashBeforeTransfer > chain::kEmpty) {
@@ -100,10 +75,10 @@ engine::Routine WaiterController::Transport() {
         }
     }
 
-    Turn(animatorTransform);
+    Turn();
     ApplyAnimationSpeed(totalCashTransfer > chain::kEmpty ? chain::kClipWalkCarry : chain::kClipWalk,
                         boost.walkingSpeedBoost);
-    co_await ChainMotion::WalkTo(self, gatheringPoint, walkingSpeed, time());
+    co_await WalkTo(gatheringPoint);
 
     if (totalCashTransfer > chain::kEmpty) {
         ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterServingSpeed);
@@ -115,9 +90,9 @@ engine::Routine WaiterController::Transport() {
         }
     }
 
-    Turn(animatorTransform);
+    Turn();
     ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
-    co_await ChainMotion::WalkTo(self, restingPosition, walkingSpeed, time());
+    co_await WalkTo(restingPosition);
 
     if (restaurantController->managerController->hasManager) {
         // An empty round that took no time (the spots coincide) waits a frame before the next.

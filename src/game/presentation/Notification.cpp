@@ -10,22 +10,6 @@
 
 namespace game {
 
-Notification* Notification::instance = nullptr;
-
-void Notification::Awake() {
-    if (instance == nullptr) {
-        instance = this;
-    } else if (instance != this) {
-        engine::Destroy(object());
-    }
-}
-
-void Notification::OnDestroy() {
-    if (instance == this) {
-        instance = nullptr;
-    }
-}
-
 // The notices open over whatever panel asked for them.
 void Notification::BringToFront() {
     object().SetSiblingIndex(std::numeric_limits<int>::max());

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/FirstInstance.h"
 
 namespace engine {
 class Object;
@@ -16,18 +16,13 @@ namespace game {
 
 // The game scene's one warning toast and one yes/no confirmation box. The first one made
 // registers itself; a later duplicate destroys its own object.
-class Notification : public engine::Behaviour {
+class Notification : public engine::FirstInstance<Notification> {
   public:
-    static Notification* instance;
-
     engine::ui::Text* confirm = nullptr;
     engine::ui::Text* warning = nullptr;
     engine::Object* warningPopup = nullptr;
     engine::Object* confirmPopup = nullptr;
     std::function<void()> done;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // Asks a question; `done` runs when the player agrees. A new question replaces an open one.
     void Confirm(std::function<void()> onDone, const std::string& text);

@@ -1,5 +1,6 @@
 #include "game/scene/PanelBuilder.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,23 +34,27 @@ constexpr engine::Color kRowColor{0.95f, 0.88f, 0.75f, 1.0f};  // a row's band, 
 constexpr float kFirstRowY = -200.0f;
 constexpr float kRowSpacing = 90.0f;
 
-// One value row: its name, the value now and what the purchase adds.
-struct RowTexts {
-    Text* current = nullptr;
-    Text* next = nullptr;
+// One value row: its name, and the panel's fields for the value now and what the purchase adds.
+struct RowFields {
+    std::string_view name;
+    Text** current = nullptr;
+    Text** next = nullptr;
 };
 
-RowTexts ValueRow(Object& body, int index, std::string_view name) {
-    const float y = kFirstRowY + kRowSpacing * static_cast<float>(index);
-    Object& row = UiKit::Node(body, "row" + std::to_string(index), {0.0f, y}, {600.0f, 80.0f});
-    UiKit::Image(row, "back", {}, {600.0f, 76.0f}, "", kRowColor).cornerRadius = 16.0f;
-    UiKit::Label(row, "name", {-150.0f, 0.0f}, {280.0f, 40.0f}, name, 26.0f, UiKit::kInk,
-                 engine::ui::TextAlign::Left);
-    RowTexts texts;
-    texts.current = &UiKit::Label(row, "current", {80.0f, 0.0f}, {160.0f, 40.0f}, "", 28.0f);
-    texts.current->bold = true;
-    texts.next = &UiKit::Label(row, "next", {220.0f, 0.0f}, {140.0f, 40.0f}, "", 26.0f, kIncreaseColor);
-    return texts;
+// The value rows of a panel, top first, wired into the panel's fields.
+void ValueRows(Object& body, std::initializer_list<RowFields> rows) {
+    int index = 0;
+    for (const RowFields& fields : rows) {
+        const float y = kFirstRowY + kRowSpacing * static_cast<float>(index);
+        Object& row = UiKit::Node(body, "row" + std::to_string(index), {0.0f, y}, {600.0f, 80.0f});
+        UiKit::Image(row, "back", {}, {600.0f, 76.0f}, "", kRowColor).cornerRadius = 16.0f;
+        UiKit::Label(row, "name", {-150.0f, 0.0f}, {280.0f, 40.0f}, fields.name, 26.0f, UiKit::kInk,
+                     engine::ui::TextAlign::Left);
+        *fields.current = &UiKit::Label(row, "current", {80.0f, 0.0f}, {160.0f, 40.0f}, "", 28.0f);
+        (*fields.current)->bold = true;
+        *fields.next = &UiKit::Label(row, "next", {220.0f, 0.0f}, {140.0f, 40.0f}, "", 26.0f, kIncreaseColor);
+        ++index;
+    }
 }
 
 // The parts every panel has, wired into the panel's fields of the same names.
@@ -132,61 +137,33 @@ Object& CommonParts(Object& overlay, std::string name, Popup& p) {
 
 KitchenPopup& BuildKitchen(Object& overlay) {
     KitchenPopup& p = UiKit::Node(overlay, "KitchenPopup").AddComponent<KitchenPopup>();
-    Object& body = CommonParts(overlay, "kitchenPanel", p);
-    RowTexts r = ValueRow(body, 0, strings::kPanelRowTotalOutput);
-    p.currentTotal = r.current;
-    p.nextTotal = r.next;
-    r = ValueRow(body, 1, strings::kPanelRowCooks);
-    p.currentTransporter = r.current;
-    p.nextTransporter = r.next;
-    r = ValueRow(body, 2, strings::kPanelRowLoadPerCook);
-    p.currentCapacity = r.current;
-    p.nextCapacity = r.next;
-    r = ValueRow(body, 3, strings::kPanelRowCookingSpeed);
-    p.currentWorking = r.current;
-    p.nextWorking = r.next;
-    r = ValueRow(body, 4, strings::kPanelRowWalkingSpeed);
-    p.currentSpeed = r.current;
-    p.nextSpeed = r.next;
+    ValueRows(CommonParts(overlay, "kitchenPanel", p),
+              {{strings::kPanelRowTotalOutput, &p.currentTotal, &p.nextTotal},
+               {strings::kPanelRowCooks, &p.currentTransporter, &p.nextTransporter},
+               {strings::kPanelRowLoadPerCook, &p.currentCapacity, &p.nextCapacity},
+               {strings::kPanelRowCookingSpeed, &p.currentWorking, &p.nextWorking},
+               {strings::kPanelRowWalkingSpeed, &p.currentSpeed, &p.nextSpeed}});
     return p;
 }
 
 ElevatorPopup& BuildElevator(Object& overlay) {
     ElevatorPopup& p = UiKit::Node(overlay, "ElevatorPopup").AddComponent<ElevatorPopup>();
-    Object& body = CommonParts(overlay, "elevatorPanel", p);
-    RowTexts r = ValueRow(body, 0, strings::kPanelRowTotalTransport);
-    p.currentTotal = r.current;
-    p.nextTotal = r.next;
-    r = ValueRow(body, 1, strings::kPanelRowLoad);
-    p.currentLoad = r.current;
-    p.nextLoad = r.next;
-    r = ValueRow(body, 2, strings::kPanelRowLoadingSpeed);
-    p.currentLoading = r.current;
-    p.nextLoading = r.next;
-    r = ValueRow(body, 3, strings::kPanelRowRideSpeed);
-    p.currentSpeed = r.current;
-    p.nextSpeed = r.next;
+    ValueRows(CommonParts(overlay, "elevatorPanel", p),
+              {{strings::kPanelRowTotalTransport, &p.currentTotal, &p.nextTotal},
+               {strings::kPanelRowLoad, &p.currentLoad, &p.nextLoad},
+               {strings::kPanelRowLoadingSpeed, &p.currentLoading, &p.nextLoading},
+               {strings::kPanelRowRideSpeed, &p.currentSpeed, &p.nextSpeed}});
     return p;
 }
 
 RestaurantPopup& BuildRestaurant(Object& overlay) {
     RestaurantPopup& p = UiKit::Node(overlay, "RestaurantPopup").AddComponent<RestaurantPopup>();
-    Object& body = CommonParts(overlay, "restaurantPanel", p);
-    RowTexts r = ValueRow(body, 0, strings::kPanelRowTotalTransport);
-    p.currentTotal = r.current;
-    p.nextTotal = r.next;
-    r = ValueRow(body, 1, strings::kPanelRowWaiters);
-    p.currentWaiter = r.current;
-    p.nextWaiter = r.next;
-    r = ValueRow(body, 2, strings::kPanelRowLoadPerWaiter);
-    p.currentLoadPerWaiter = r.current;
-    p.nextLoadPerWaiter = r.next;
-    r = ValueRow(body, 3, strings::kPanelRowServingSpeed);
-    p.currentLoading = r.current;
-    p.nextLoading = r.next;
-    r = ValueRow(body, 4, strings::kPanelRowWalkingSpeed);
-    p.currentSpeed = r.current;
-    p.nextSpeed = r.next;
+    ValueRows(CommonParts(overlay, "restaurantPanel", p),
+              {{strings::kPanelRowTotalTransport, &p.currentTotal, &p.nextTotal},
+               {strings::kPanelRowWaiters, &p.currentWaiter, &p.nextWaiter},
+               {strings::kPanelRowLoadPerWaiter, &p.currentLoadPerWaiter, &p.nextLoadPerWaiter},
+               {strings::kPanelRowServingSpeed, &p.currentLoading, &p.nextLoading},
+               {strings::kPanelRowWalkingSpeed, &p.currentSpeed, &p.nextSpeed}});
     return p;
 }
 

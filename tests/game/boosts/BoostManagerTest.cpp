@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <string>
 
 #include "engine/core/App.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "game/GameFixture.h"
 #include "game/boosts/BoostController.h"
 #include "game/boosts/BoostsConstants.h"
 #include "game/data/Configuration.h"
@@ -22,7 +22,6 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Sprites.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
 #include "shell/store/PlayerPrefsHelper.h"
 
 namespace game {
@@ -297,31 +296,15 @@ TEST_F(BoostTest, ASecondBoostManagerGivesWay) {
 
 // The real scene: the boosts resume from the saved game at start and across a trip to the
 // background, and the top bar's button opens the panel whose ad button grants the ad boost.
-class BoostSceneTest : public ::testing::Test {
+class BoostSceneTest : public test::GameFixture {
   protected:
-    BoostSceneTest() {
-        std::string error;
-        std::optional<Configuration> loaded =
-            Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
-        EXPECT_TRUE(loaded.has_value()) << error;
-        if (loaded) {
-            config = *loaded;
-        }
-        app.SetClock(clock);
-        shell::PlayerPrefsHelper::InitMgr(store.dataModel.get());
-    }
-    ~BoostSceneTest() override { shell::PlayerPrefsHelper::InitMgr(nullptr); }
+    BoostSceneTest() : GameFixture(3) {}
 
     static bool Press(engine::Object& root, std::string_view name) {
         engine::Object* o = root.FindDescendant(name);
         return o != nullptr && o->GetComponent<engine::ui::Button>() != nullptr &&
                o->GetComponent<engine::ui::Button>()->Click();
     }
-
-    Configuration config;
-    engine::ManualClock clock;
-    shell::PlayerPerfsDataMgr store;
-    engine::App app{3};
 };
 
 TEST_F(BoostSceneTest, BoostsResumeFromTheSavedGameAndTheAdButtonAddsTheAdBoost) {

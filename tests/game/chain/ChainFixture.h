@@ -3,24 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
-#include <string>
+#include <cstdint>
 #include <string_view>
 
-#include "engine/core/App.h"
 #include "engine/core/Object.h"
-#include "engine/platform/ManualClock.h"
 #include "engine/ui/Button.h"
+#include "game/GameFixture.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
 #include "game/chain/ShellLink.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "game/scene/GameScene.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
 #include "shell/store/PlayerPrefsHelper.h"
 
 namespace game::test {
@@ -37,24 +33,14 @@ struct CountingShellLink : ShellLink {
 
 // The real game scene over an in-memory store, with a manual wall clock. A test may write a
 // saved game into the store (Save) before it builds and starts the scene (Start).
-class ChainScene : public ::testing::Test {
+class ChainScene : public GameFixture {
   protected:
-    ChainScene() {
-        std::string error;
-        std::optional<Configuration> loaded =
-            Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
-        EXPECT_TRUE(loaded.has_value()) << error;
-        if (loaded) {
-            config = *loaded;
-        }
-        app.SetClock(clock);
-        shell::PlayerPrefsHelper::InitMgr(store.dataModel.get());
+    explicit ChainScene(std::uint64_t seed = 7)
+        : GameFixture(seed, std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours{21},
+                      std::chrono::hours{1}) {
         ShellLink::Install(&link);
     }
-    ~ChainScene() override {
-        ShellLink::Install(nullptr);
-        shell::PlayerPrefsHelper::InitMgr(nullptr);
-    }
+    ~ChainScene() override { ShellLink::Install(nullptr); }
 
     // A saved game as a new player's, to change before Save.
     Database Fresh() const { return Database(config, clock.NowText()); }
@@ -104,13 +90,7 @@ class ChainScene : public ::testing::Test {
         return done();
     }
 
-    Configuration config;
-    engine::ManualClock clock{
-        std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours{21},
-        std::chrono::hours{1}};
-    shell::PlayerPerfsDataMgr store;
     CountingShellLink link;
-    engine::App app{7};
     GameScene scene;
 };
 

@@ -2,29 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/App.h"
 #include "engine/core/Object.h"
-#include "engine/platform/ManualClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
+#include "game/chain/ChainFixture.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
-#include "game/chain/ShellLink.h"
 #include "game/chain/TransporterController.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
-#include "game/data/DatabaseJson.h"
 #include "game/managers/ManagerController.h"
 #include "game/managers/ManagerItem.h"
 #include "game/managers/ManagersConstants.h"
@@ -35,64 +29,25 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Sprites.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
-#include "shell/store/PlayerPrefsHelper.h"
 
 namespace game {
 namespace {
 
-struct CountingLink : ShellLink {
-    int saves = 0;
-    void SaveData() override { ++saves; }
-    void OpenRateUs() override {}
-    void OnValueChangedEvent() override {}
-};
-
 // The real game scene with two floors and plenty of cash, its panel pressed through its buttons.
-class ManagerPanelTest : public ::testing::Test {
+class ManagerPanelTest : public test::ChainScene {
   protected:
-    ManagerPanelTest() {
-        std::string error;
-        std::optional<Configuration> loaded =
-            Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
-        EXPECT_TRUE(loaded.has_value()) << error;
-        if (loaded) {
-            config = *loaded;
-        }
-        app.SetClock(clock);
-        shell::PlayerPrefsHelper::InitMgr(store.dataModel.get());
-        ShellLink::Install(&link);
-    }
-    ~ManagerPanelTest() override {
-        ShellLink::Install(nullptr);
-        shell::PlayerPrefsHelper::InitMgr(nullptr);
-    }
+    ManagerPanelTest() : ChainScene(11) {}
 
     void Start(double cash = 1e9, std::vector<std::int32_t> tutorial = {1, 2, 3, 4, 5, 6}) {
-        Database d(config, clock.NowText());
-        for (int i = 0; i < 2; ++i) {
-            d.played().kitchen.push_back(KitchenData{1, i, 0.0});
-        }
+        Database d = WithFloors(2);
         d.cash = cash;
         d.tutorialCompleted = std::move(tutorial);
-        shell::PlayerPrefsHelper::SetString(config.general.dataName, DatabaseJson::Write(d));
-        scene = GameScene::Build(app, config);
-        app.Step();
-    }
-
-    static bool Press(engine::Object& root, std::string_view name) {
-        engine::Object* o = root.FindDescendant(name);
-        if (o == nullptr) {
-            ADD_FAILURE() << "no " << name;
-            return false;
-        }
-        auto* button = o->GetComponent<engine::ui::Button>();
-        return button != nullptr && button->Click();
+        Save(d);
+        ChainScene::Start();
     }
 
     Database& db() { return scene.dataManager->database; }
     Restaurant& played() { return db().played(); }
-    KitchenController& floor(std::size_t i) { return *scene.gameManager->kitchenController.at(i); }
     ManagerPopup& popup() { return *scene.managerPopup; }
     engine::Object& panel() { return *popup().targetPopup; }
 
@@ -128,15 +83,6 @@ class ManagerPanelTest : public ::testing::Test {
     double KitchenPrice(int hired) const {
         return GameProcess::Instance().GetManagerPrice(hired, Location::Kitchen);
     }
-
-    Configuration config;
-    engine::ManualClock clock{
-        std::chrono::sys_days{std::chrono::year{2026} / 12 / 29} + std::chrono::hours{21},
-        std::chrono::hours{1}};
-    shell::PlayerPerfsDataMgr store;
-    CountingLink link;
-    engine::App app{11};
-    GameScene scene;
 };
 
 TEST_F(ManagerPanelTest, HiringIntoAnEmptySlotSeatsTheManagerAndStartsTheCooks) {

@@ -1,23 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioPlayer.h"
-#include "engine/core/App.h"
 #include "engine/core/Object.h"
-#include "engine/platform/ManualClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "game/GameFixture.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
 #include "game/data/ElevatorData.h"
@@ -36,8 +33,6 @@
 #include "game/rules/RulesConstants.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
-#include "shell/store/PlayerPrefsHelper.h"
 
 namespace game {
 namespace {
@@ -89,20 +84,9 @@ void Common(Panel& p, Popup& popup) {
     p.selection = popup.selection;
 }
 
-class UpgradePanelTest : public ::testing::Test {
+class UpgradePanelTest : public test::GameFixture {
   protected:
-    UpgradePanelTest() {
-        std::string error;
-        std::optional<Configuration> loaded =
-            Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
-        EXPECT_TRUE(loaded.has_value()) << error;
-        if (loaded) {
-            config = *loaded;
-        }
-        app.SetClock(clock);
-        shell::PlayerPrefsHelper::InitMgr(store.dataModel.get());
-    }
-    ~UpgradePanelTest() override { shell::PlayerPrefsHelper::InitMgr(nullptr); }
+    UpgradePanelTest() : GameFixture(3) {}
 
     // Builds the game scene with `config`, starts it and opens the first kitchen floor.
     void Build() {
@@ -201,10 +185,6 @@ class UpgradePanelTest : public ::testing::Test {
         return n;
     }
 
-    Configuration config;
-    engine::ManualClock clock{engine::ManualClock::TimePoint{std::chrono::seconds{1798761600}}};
-    shell::PlayerPerfsDataMgr store;
-    engine::App app{3};
     GameScene scene;
     KitchenController* kitchen = nullptr;
 };

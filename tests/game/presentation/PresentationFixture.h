@@ -2,43 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <optional>
-#include <string>
+#include <string_view>
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
-#include "engine/platform/ManualClock.h"
 #include "engine/ui/Button.h"
+#include "game/GameFixture.h"
 #include "game/chain/GameManager.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/PresentationBuilder.h"
 #include "game/scene/UiKit.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
-#include "shell/store/PlayerPrefsHelper.h"
 
 namespace game::test {
 
 // A game scene with only what the shared screens and effects need: the saved game, the game
 // manager (the one writer of cash) and everything the presentation builder makes, started by
 // one frame.
-class PresentationScene : public ::testing::Test {
+class PresentationScene : public GameFixture {
   protected:
-    PresentationScene() {
-        std::string error;
-        std::optional<Configuration> loaded =
-            Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
-        EXPECT_TRUE(loaded.has_value()) << error;
-        if (loaded) {
-            config = *loaded;
-        }
-        app.SetClock(clock);
-        shell::PlayerPrefsHelper::InitMgr(store.dataModel.get());
-        Build();
-    }
-    ~PresentationScene() override { shell::PlayerPrefsHelper::InitMgr(nullptr); }
+    PresentationScene() : GameFixture(7) { Build(); }
 
     void Build() {
         {
@@ -78,10 +61,6 @@ class PresentationScene : public ::testing::Test {
 
     Database& database() { return dataManager->database; }
 
-    Configuration config;
-    engine::ManualClock clock{engine::ManualClock::TimePoint{std::chrono::seconds{1798761600}}};
-    shell::PlayerPerfsDataMgr store;
-    engine::App app{7};
     engine::Scene* scene = nullptr;
     DataManager* dataManager = nullptr;
     GameManager* gameManager = nullptr;
