@@ -124,4 +124,11 @@ class Object {
 // Destroys an object with its children and components at the end of the current frame.
 void Destroy(Object& object);
 
+// Shows or hides an object that may be missing (a scene field left unset does nothing).
+inline void SetShown(Object* object, bool shown) {
+    if (object != nullptr) {
+        object->SetActive(shown);
+    }
+}
+
 }  // namespace engine

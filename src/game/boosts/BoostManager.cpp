@@ -19,11 +19,7 @@ namespace game {
 
 namespace {
 
-void SetShown(engine::Object* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 void SetShown(engine::ui::Picture* picture, bool shown) {
     if (picture != nullptr) {

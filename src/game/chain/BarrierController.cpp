@@ -28,12 +28,6 @@ namespace {
 
 using Text = GameUtilities::String;
 
-void Show(engine::Object* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 bool Shown(const engine::Object* object) {
     return object != nullptr && object->activeSelf();
 }
@@ -115,7 +109,7 @@ void BarrierController::Initialize() {
     OfflineTimeCalculate();
     Refresh();
     const bool done = GameManager::IsDoneTutorial(chain::kTutorial1);
-    Show(tutorial_1, !done);
+    engine::SetShown(tutorial_1, !done);
     if (!done) {
         Tracking::Tutorial_Start(chain::kTutorial1Name);
     }
@@ -124,8 +118,8 @@ void BarrierController::Initialize() {
 void BarrierController::Refresh() {
     const std::int32_t n = Floors();
     const bool slot = SlotOpen(n);
-    Show(general.barrierEnabled, slot);
-    Show(general.barrierDisable, BarrierShown(n));
+    engine::SetShown(general.barrierEnabled, slot);
+    engine::SetShown(general.barrierDisable, BarrierShown(n));
     const Database& data = Data();
 
     if (slot) {
@@ -134,7 +128,7 @@ void BarrierController::Refresh() {
         SetSprite(enable.unlockCashButton,
                   data.cash >= price ? general.buttonEnableSprite : general.buttonDisableSprite);
         const double idle = data.played().idleCash;
-        Show(enable.unlockButtonDiamond, idle > chain::kIdleCashNone);
+        engine::SetShown(enable.unlockButtonDiamond, idle > chain::kIdleCashNone);
         if (idle <= chain::kIdleCashNone) {
             return;
         }
@@ -148,9 +142,9 @@ void BarrierController::Refresh() {
     const Configuration::Barrier* b = BarrierAt(n);
     switch (barrierData->state) {
         case BarrierState::Locked: {
-            Show(locked.lockedContent, true);
-            Show(process.processContent, false);
-            Show(unlocked, false);
+            engine::SetShown(locked.lockedContent, true);
+            engine::SetShown(process.processContent, false);
+            engine::SetShown(unlocked, false);
             const double price = BarrierPrice(n);
             Text::ToText(locked.barrierPriceText, GameUtilities::Currencies::Convert(price));
             Text::ToText(locked.processTimeText,
@@ -160,9 +154,9 @@ void BarrierController::Refresh() {
             break;
         }
         case BarrierState::Process:
-            Show(locked.lockedContent, false);
-            Show(process.processContent, true);
-            Show(unlocked, false);
+            engine::SetShown(locked.lockedContent, false);
+            engine::SetShown(process.processContent, true);
+            engine::SetShown(unlocked, false);
             Text::ToText(process.reduceTimeText,
                          std::string(strings::kReduceTimePrefix) +
                              GameUtilities::DateTime::Convert(b != nullptr ? b->reduceProcessTime : 0));
@@ -171,9 +165,9 @@ void BarrierController::Refresh() {
             }
             break;
         case BarrierState::Unlocked:
-            Show(locked.lockedContent, false);
-            Show(process.processContent, false);
-            Show(unlocked, true);
+            engine::SetShown(locked.lockedContent, false);
+            engine::SetShown(process.processContent, false);
+            engine::SetShown(unlocked, true);
             break;
     }
 }
@@ -192,7 +186,7 @@ void BarrierController::UnlockKitchenWithCoin() {
     manager.SetCash(-price);
     if (!GameManager::IsDoneTutorial(chain::kTutorial1)) {
         GameManager::TutorialDone(chain::kTutorial1);
-        Show(tutorial_1, false);
+        engine::SetShown(tutorial_1, false);
         Tracking::Tutorial_Done(chain::kTutorial1Name);
     }
 }
@@ -333,7 +327,7 @@ void BarrierController::UnlockBarrierFinal() {
         return;
     }
     barrierData->state = BarrierState::Locked;
-    Show(unlocked, false);
+    engine::SetShown(unlocked, false);
     Refresh();
     if (barrierData->nextBarrierFloor == config->kitchen.barrierStep * chain::kRatingBarrier &&
         rating != nullptr) {
@@ -356,7 +350,7 @@ void BarrierController::OnIdleCashChange(double idleCash) {
     if (!Shown(general.barrierEnabled)) {
         return;
     }
-    Show(enable.unlockButtonDiamond, idleCash > chain::kIdleCashNone);
+    engine::SetShown(enable.unlockButtonDiamond, idleCash > chain::kIdleCashNone);
     if (idleCash > chain::kIdleCashNone) {
         Text::ToText(enable.kitchenPriceDiamondText,
                      std::to_string(GameProcess::Instance().GetFloorPrice(Floors(), idleCash)));

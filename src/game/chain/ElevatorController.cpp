@@ -29,12 +29,6 @@ namespace {
 
 using Text = GameUtilities::String;
 
-void Show(engine::Object* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 std::size_t ElevatorController::FloorCount() const {
@@ -66,8 +60,8 @@ void ElevatorController::Initialize() {
     FillProduct(chain::kEmptyFill);
     const bool tapKitchenDone = GameManager::IsDoneTutorial(chain::kTutorial2);
     const bool tapElevatorDone = GameManager::IsDoneTutorial(chain::kTutorial3);
-    Show(tutorial_3, !tapElevatorDone && tapKitchenDone);
-    Show(tutorial_4, !GameManager::IsDoneTutorial(chain::kTutorial4) && tapElevatorDone);
+    engine::SetShown(tutorial_3, !tapElevatorDone && tapKitchenDone);
+    engine::SetShown(tutorial_4, !GameManager::IsDoneTutorial(chain::kTutorial4) && tapElevatorDone);
 }
 
 void ElevatorController::ShowManagerProfile() {
@@ -84,7 +78,7 @@ void ElevatorController::SetCash(double cash) {
     elevatorData->cash += cash;
     Text::ToText(cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
     if (!GameManager::IsDoneTutorial(chain::kTutorial4) && cash > chain::kEmpty) {
-        Show(tutorial_4, true);
+        engine::SetShown(tutorial_4, true);
         Tracking::Tutorial_Start(chain::kTutorial4Name);
     }
 }
@@ -102,19 +96,19 @@ void ElevatorController::StartTransport() {
     StartRoutine(Transporting());
     if (!GameManager::IsDoneTutorial(chain::kTutorial3) && GameManager::IsDoneTutorial(chain::kTutorial2)) {
         GameManager::TutorialDone(chain::kTutorial3);
-        Show(tutorial_3, false);
+        engine::SetShown(tutorial_3, false);
         Tracking::Tutorial_Done(chain::kTutorial3Name);
     }
 }
 
 void ElevatorController::Tutorial_3() {
-    Show(tutorial_3, true);
+    engine::SetShown(tutorial_3, true);
     Tracking::Tutorial_Start(chain::kTutorial3Name);
 }
 
 void ElevatorController::Process(int value) {
     processCount = std::max(0, processCount + value);
-    Show(productFX, processCount > 0);
+    engine::SetShown(productFX, processCount > 0);
 }
 
 float ElevatorController::FloorHeight(const KitchenController& floor) const {
@@ -149,7 +143,7 @@ engine::Routine ElevatorController::Transporting() {
         const double room = std::max(chain::kEmpty, Capacity() - totalCashTransport);
         transferDuration = static_cast<float>(std::min(cashBeforeTransfer, room) / Rate());
         float t = chain::kTimerStart;
-        Show(progress, true);
+        engine::SetShown(progress, true);
         while (t < transferDuration) {
             if (processFill != nullptr) {
                 processFill->fillAmount = t / transferDuration;
@@ -158,7 +152,7 @@ engine::Routine ElevatorController::Transporting() {
             co_await engine::NextFrame{};
             movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
         }
-        Show(progress, false);
+        engine::SetShown(progress, false);
 
         // Cooks may have dropped more during the wait: the amount is decided now.
         cashAfterTransfer = floor.kitchenData->cash;
@@ -184,7 +178,7 @@ engine::Routine ElevatorController::Transporting() {
     if (totalCashTransport > chain::kEmpty) {
         transferDuration = static_cast<float>(totalCashTransport / Rate());
         float u = chain::kTimerStart;
-        Show(progress, true);
+        engine::SetShown(progress, true);
         while (transferDuration > u) {
             if (processFill != nullptr) {
                 processFill->fillAmount = u / transferDuration;
@@ -192,7 +186,7 @@ engine::Routine ElevatorController::Transporting() {
             u += time().deltaTime;
             co_await engine::NextFrame{};
         }
-        Show(progress, false);
+        engine::SetShown(progress, false);
         SetCash(totalCashTransport);
         RefreshTransportData();
     }

@@ -24,12 +24,6 @@ namespace {
 
 using Text = GameUtilities::String;
 
-void Show(engine::Object* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 void KitchenController::Initialize() {
@@ -48,9 +42,9 @@ void KitchenController::Initialize() {
     SetTransporter(kitchenProperties.transporter);
 
     const bool tapDone = GameManager::IsDoneTutorial(chain::kTutorial2);
-    Show(tutorial_2, !tapDone);
-    Show(tutorial_5,
-         GameManager::IsDoneTutorial(chain::kTutorial4) && !GameManager::IsDoneTutorial(chain::kTutorial5));
+    engine::SetShown(tutorial_2, !tapDone);
+    engine::SetShown(tutorial_5, GameManager::IsDoneTutorial(chain::kTutorial4) &&
+                                     !GameManager::IsDoneTutorial(chain::kTutorial5));
     if (!tapDone) {
         Tracking::Tutorial_Start(chain::kTutorial2Name);
     }
@@ -59,7 +53,7 @@ void KitchenController::Initialize() {
 void KitchenController::ShowManagerProfile() {
     if (GameManager::IsDoneTutorial(chain::kTutorial4) && !GameManager::IsDoneTutorial(chain::kTutorial5)) {
         GameManager::TutorialDone(chain::kTutorial5);
-        Show(tutorial_5, false);
+        engine::SetShown(tutorial_5, false);
         Tracking::Tutorial_Done(chain::kTutorial5Name);
     }
     ManagerPopup::Instance().Show(*this);
@@ -87,7 +81,7 @@ void KitchenController::StartWorking() {
     }
     if (!GameManager::IsDoneTutorial(chain::kTutorial2)) {
         GameManager::TutorialDone(chain::kTutorial2);
-        Show(tutorial_2, false);
+        engine::SetShown(tutorial_2, false);
         Tracking::Tutorial_Done(chain::kTutorial2Name);
     }
 }
@@ -102,7 +96,7 @@ void KitchenController::Upgrade() {
 }
 
 void KitchenController::Tutorial_5() {
-    Show(tutorial_5, true);
+    engine::SetShown(tutorial_5, true);
     Tracking::Tutorial_Start(chain::kTutorial5Name);
 }
 

@@ -28,12 +28,6 @@ namespace {
 
 using Text = GameUtilities::String;
 
-void Show(engine::Object* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 }  // namespace
 
 float RestaurantController::Distance() const {
@@ -100,7 +94,7 @@ void RestaurantController::StartTransport() {
     }
     if (!GameManager::IsDoneTutorial(chain::kTutorial4)) {
         GameManager::TutorialDone(chain::kTutorial4);
-        Show(tutorial_4, false);
+        engine::SetShown(tutorial_4, false);
         Tracking::Tutorial_Done(chain::kTutorial4Name);
     }
 }

@@ -22,12 +22,6 @@ namespace game {
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 // Prices shown against cash are drawn with the slot's upgrade discount: a change of the
 // discount redraws them with the unchanged cash total.
 void RaiseCashChange() {
@@ -49,8 +43,8 @@ void ManagerController::ManagerAssign() {
     ManagerProfile& profile = *managerProfile;
     const GameProcess& rules = GameProcess::Instance();
     hasManager = true;
-    Show(emptyManager, false);
-    Show(targetManager, true);
+    engine::SetShown(emptyManager, false);
+    engine::SetShown(targetManager, true);
     if (skeletonGraphic != nullptr) {
         skeletonGraphic->SetSkin(managers::SkinOf(profile.experience));
         skeletonGraphic->SetSlotsToSetupPose();
@@ -92,7 +86,7 @@ void ManagerController::ManagerAssign() {
             }
         }
     }
-    Show(activeButton, profile.state == ManagerState::Ready);
+    engine::SetShown(activeButton, profile.state == ManagerState::Ready);
     if (managerAssign) {
         managerAssign();
     }
@@ -103,11 +97,11 @@ void ManagerController::ManagerUnassign() {
     if (boostController != nullptr) {
         boostController->Refresh();
     }
-    Show(emptyManager, true);
-    Show(boostEffect, false);
-    Show(targetManager, false);
+    engine::SetShown(emptyManager, true);
+    engine::SetShown(boostEffect, false);
+    engine::SetShown(targetManager, false);
     // An empty slot has nothing to activate.
-    Show(activeButton, false);
+    engine::SetShown(activeButton, false);
     StopRoutine(cooldown);
     StopRoutine(boosting);
     if (managerProfile != nullptr) {
@@ -132,7 +126,7 @@ void ManagerController::ManagerActivate() {
         return;
     }
     ManagerProfile& profile = *managerProfile;
-    Show(activeButton, false);
+    engine::SetShown(activeButton, false);
     profile.state = ManagerState::Boosting;
     profile.lastActive = app().clock().NowText();
     profile.remainingTime =
@@ -175,7 +169,7 @@ void ManagerController::ActiveSkill() {
 
 engine::Routine ManagerController::Boosting() {
     ManagerProfile& profile = *managerProfile;
-    Show(boostEffect, true);
+    engine::SetShown(boostEffect, true);
     while (profile.remainingTime > 0) {
         GameUtilities::String::ToText(timeText, GameUtilities::DateTime::Convert(profile.remainingTime));
         co_await tick;
@@ -196,13 +190,13 @@ engine::Routine ManagerController::Boosting() {
 
 engine::Routine ManagerController::Cooldown() {
     ManagerProfile& profile = *managerProfile;
-    Show(boostEffect, false);
+    engine::SetShown(boostEffect, false);
     while (profile.remainingTime > 0) {
         GameUtilities::String::ToText(timeText, GameUtilities::DateTime::Convert(profile.remainingTime));
         co_await tick;
         profile.remainingTime -= managers::kTickDecrement;
     }
-    Show(activeButton, true);
+    engine::SetShown(activeButton, true);
     profile.state = ManagerState::Ready;
     GameUtilities::String::ToText(timeText, "");
 }

@@ -23,12 +23,6 @@ namespace game {
 
 namespace {
 
-void Show(engine::Object* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
-
 // The slot that holds an assigned manager, found from the profile.
 ManagerController* SlotOf(const ManagerProfile& profile) {
     GameManager& gm = GameManager::Instance();
@@ -98,8 +92,8 @@ std::string ManagerItem::EffectiveText(const ManagerProfile& shown) {
 
 void ManagerItem::Initialize(ManagerProfile& shown) {
     profile = &shown;
-    Show(assignedLayout, shown.assign);
-    Show(unassignLayout, !shown.assign);
+    engine::SetShown(assignedLayout, shown.assign);
+    engine::SetShown(unassignLayout, !shown.assign);
     const GameProcess& rules = GameProcess::Instance();
     if (skillImage != nullptr) {
         skillImage->sprite = rules.GetManagerSkillSprite(shown.skill, shown.state == ManagerState::Ready);

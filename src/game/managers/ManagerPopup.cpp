@@ -33,11 +33,7 @@ namespace game {
 
 namespace {
 
-void SetShown(engine::Object* object, bool shown) {
-    if (object != nullptr) {
-        object->SetActive(shown);
-    }
-}
+using engine::SetShown;
 
 // The hint of the hire step is due once the panel step is done and until a manager is hired.
 bool HireHintDue() {
