@@ -66,41 +66,41 @@ class ResetOnExit {
     sqlite3_stmt* statement_;
 };
 
-// Runs one statement that may return rows; `firstRow` receives the first column of the first row.
-int Execute(sqlite3* db, const char* sql, std::string* firstRow = nullptr) {
+// Runs one statement to its end, calling `row` with the statement at each row it returns.
+template <typename Row>
+int EachRow(sqlite3* db, const char* sql, Row row) {
     sqlite3_stmt* statement = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
         return rc;
     }
-    bool first = true;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (first && firstRow != nullptr) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-            *firstRow = text != nullptr ? text : "";
-        }
-        first = false;
+        row(statement);
     }
     sqlite3_finalize(statement);
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// Runs one statement that may return rows; `firstRow` receives the first column of the first row.
+int Execute(sqlite3* db, const char* sql, std::string* firstRow = nullptr) {
+    bool first = true;
+    return EachRow(db, sql, [&](sqlite3_stmt* statement) {
+        if (first && firstRow != nullptr) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            *firstRow = text != nullptr ? text : "";
+        }
+        first = false;
+    });
+}
+
 // Calls `column` with the name of each column of the preferences table (none when it is absent).
 template <typename Column>
 int TableColumns(sqlite3* db, Column column) {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA table_info(preferences)", -1, &statement, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return rc;
-    }
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    return EachRow(db, "PRAGMA table_info(preferences)", [&](sqlite3_stmt* statement) {
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         column(std::string_view(name != nullptr ? name : ""));
-    }
-    sqlite3_finalize(statement);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    });
 }
 
 std::string UtcStamp() {

@@ -70,17 +70,18 @@ void InputRouter::Move(std::int64_t pointer, Vector2 at) {
     if (!press_ || press_->pointer != pointer) {
         return;
     }
+    if (!press_->dragging && std::fabs(at.y - press_->start.y) <= kDragDistance) {
+        return;
+    }
+    ui::ScrollView* view = ScrollViewAt(press_->start);
     if (!press_->dragging) {
-        if (std::fabs(at.y - press_->start.y) <= kDragDistance) {
-            return;
-        }
-        if (ScrollViewAt(press_->start) == nullptr) {
+        if (view == nullptr) {
             return;  // nothing to scroll here: the press stays a tap
         }
         press_->dragging = true;
     }
     // The content follows the finger: dragging upwards shows what lies further down.
-    if (ui::ScrollView* view = ScrollViewAt(press_->start)) {
+    if (view != nullptr) {
         view->ScrollBy(press_->last.y - at.y);
     }
     press_->last = at;

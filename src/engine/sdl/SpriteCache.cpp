@@ -4,16 +4,21 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
+#include "engine/platform/TextFile.h"
 #include "engine/sdl/PixelLadder.h"
 
 namespace engine::sdl {
 
 namespace {
+
 constexpr std::uint64_t kSweepEvery = 60;  // frames between sweeps for unused textures
+
+std::size_t TextureBytes(const SpriteCache::Sprite& sprite) {
+    return static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4;
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDirectory)
@@ -36,9 +41,8 @@ SpriteCache::Entry& SpriteCache::Find(std::string_view name) {
         // Names come from the game's own tables, but a name that climbs out of the art folder is
         // refused all the same.
         const bool plain = !name.empty() && name.find("..") == std::string_view::npos && name.front() != '/';
-        std::ifstream in(art_ / file, std::ios::binary);
-        if (plain && in) {
-            e.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (plain) {
+            e.svg = TextFile::Read((art_ / file).string()).value_or(std::string());
             e.exists = !e.svg.empty();
         }
     }
@@ -71,32 +75,27 @@ SpriteCache::Sprite SpriteCache::Get(std::string_view name, int pixelWidth, int 
     if (e.aspect > 0.0f) {
         byWidth = static_cast<float>(w) / static_cast<float>(h) >= e.aspect;
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int pixels = byWidth ? w : h;
-        Sized* found = nullptr;
+    const auto sizedAt = [&e](bool wide, int pixels) -> Sized* {
         for (Sized& s : e.sizes) {
-            if (s.byWidth == byWidth && s.pixels == pixels) {
-                found = &s;
-                break;
+            if (s.byWidth == wide && s.pixels == pixels) {
+                return &s;
             }
         }
+        return nullptr;
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int pixels = byWidth ? w : h;
+        Sized* found = sizedAt(byWidth, pixels);
         if (found == nullptr) {
             Sized made{byWidth, pixels, {}, frame_};
             if (!Rasterise(e, byWidth, pixels, made.sprite)) {
                 return {};
             }
             e.sizes.push_back(made);
-            found = &e.sizes.back();
-            bytes_ += static_cast<std::size_t>(made.sprite.width) *
-                      static_cast<std::size_t>(made.sprite.height) * 4;
+            bytes_ += TextureBytes(made.sprite);
             Evict(true);
             // The eviction may have moved the entries; find the one just made again.
-            found = nullptr;
-            for (Sized& s : e.sizes) {
-                if (s.byWidth == byWidth && s.pixels == pixels) {
-                    found = &s;
-                }
-            }
+            found = sizedAt(byWidth, pixels);
             if (found == nullptr) {
                 return {};  // larger than the whole budget
             }
@@ -167,8 +166,7 @@ bool SpriteCache::Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out)
 void SpriteCache::Drop(Sized& sized) {
     if (sized.sprite.texture != nullptr) {
         SDL_DestroyTexture(sized.sprite.texture);
-        bytes_ -=
-            static_cast<std::size_t>(sized.sprite.width) * static_cast<std::size_t>(sized.sprite.height) * 4;
+        bytes_ -= TextureBytes(sized.sprite);
     }
     sized.sprite = {};
 }

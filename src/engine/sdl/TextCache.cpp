@@ -28,6 +28,10 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
     return data;
 }
 
+std::size_t TextureBytes(const TextCache::Rendered& r) {
+    return static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
+}
+
 void AppendInt(std::string& key, int value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
@@ -213,7 +217,7 @@ TextCache::Rendered TextCache::Get(std::string_view text, const Style& style) {
         made = {};  // remembered as nothing to draw, so a text that fails is not tried every frame
     } else {
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-        bytes_ += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
+        bytes_ += TextureBytes(made);
     }
     while (!entries_.empty() && (entries_.size() >= kMaxEntries || bytes_ > kBudgetBytes)) {
         DropOldest();
@@ -232,12 +236,15 @@ void TextCache::DropOldest() {
     if (oldest == entries_.end()) {
         return;
     }
-    const Rendered& r = oldest->second.rendered;
-    if (r.texture != nullptr) {
-        SDL_DestroyTexture(r.texture);
-        bytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
-    }
+    Release(oldest->second.rendered);
     entries_.erase(oldest);
+}
+
+void TextCache::Release(const Rendered& rendered) {
+    if (rendered.texture != nullptr) {
+        SDL_DestroyTexture(rendered.texture);
+        bytes_ -= TextureBytes(rendered);
+    }
 }
 
 void TextCache::EndFrame() {
@@ -249,23 +256,16 @@ void TextCache::EndFrame() {
         if (frame_ - item.second.lastUsed <= kUnusedFrames) {
             return false;
         }
-        const Rendered& r = item.second.rendered;
-        if (r.texture != nullptr) {
-            SDL_DestroyTexture(r.texture);
-            bytes_ -= static_cast<std::size_t>(r.width) * static_cast<std::size_t>(r.height) * 4;
-        }
+        Release(item.second.rendered);
         return true;
     });
 }
 
 void TextCache::Clear() {
-    for (auto& [key, e] : entries_) {
-        if (e.rendered.texture != nullptr) {
-            SDL_DestroyTexture(e.rendered.texture);
-        }
+    for (const auto& [key, e] : entries_) {
+        Release(e.rendered);
     }
     entries_.clear();
-    bytes_ = 0;
 }
 
 }  // namespace engine::sdl

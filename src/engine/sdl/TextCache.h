@@ -77,6 +77,8 @@ class TextCache {
     SDL_Surface* RenderSurface(std::string_view text, const Style& style);
     static SDL_Surface* Outlined(SDL_Surface* text, int thickness, SDL_Color color);
     void DropOldest();
+    // Destroys an entry's texture and takes its bytes off the count.
+    void Release(const Rendered& rendered);
 
     SDL_Renderer* renderer_;
     std::vector<unsigned char> regular_;

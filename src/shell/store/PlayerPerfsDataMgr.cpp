@@ -1,5 +1,7 @@
 #include "shell/store/PlayerPerfsDataMgr.h"
 
+#include <string_view>
+
 #include "engine/platform/Log.h"
 #include "shell/store/PlayerPrefsMgr.h"
 #include "shell/store/StoreConstants.h"
@@ -8,7 +10,7 @@ namespace shell {
 
 namespace {
 
-std::string ReplaceAll(std::string text, std::string_view from, char to) {
+std::string ReplaceAll(std::string_view text, std::string_view from, char to) {
     std::string out;
     out.reserve(text.size());
     std::size_t at = 0;
