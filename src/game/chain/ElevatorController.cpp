@@ -125,6 +125,21 @@ engine::Routine ElevatorController::RideToFloor(const KitchenController& floor) 
     }
 }
 
+engine::Routine ElevatorController::Transfer(float duration) {
+    float t = chain::kTimerStart;
+    engine::SetShown(progress, true);
+    while (t < duration) {
+        if (processFill != nullptr) {
+            processFill->fillAmount = t / duration;
+        }
+        t += time().deltaTime;
+        co_await engine::NextFrame{};
+        // The cabin stands still meanwhile; it rides on at the speed its boost gives now.
+        movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
+    }
+    engine::SetShown(progress, false);
+}
+
 engine::Routine ElevatorController::Transporting() {
     const std::uint64_t startFrame = time().frameCount;
     RefreshTransportData();
@@ -142,17 +157,7 @@ engine::Routine ElevatorController::Transporting() {
         // more, and never hands cargo back to the floor.
         const double room = std::max(chain::kEmpty, Capacity() - totalCashTransport);
         transferDuration = static_cast<float>(std::min(cashBeforeTransfer, room) / Rate());
-        float t = chain::kTimerStart;
-        engine::SetShown(progress, true);
-        while (t < transferDuration) {
-            if (processFill != nullptr) {
-                processFill->fillAmount = t / transferDuration;
-            }
-            t += time().deltaTime;
-            co_await engine::NextFrame{};
-            movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
-        }
-        engine::SetShown(progress, false);
+        co_await Transfer(transferDuration);
 
         // Cooks may have dropped more during the wait: the amount is decided now.
         cashAfterTransfer = floor.kitchenData->cash;
@@ -177,16 +182,7 @@ engine::Routine ElevatorController::Transporting() {
 
     if (totalCashTransport > chain::kEmpty) {
         transferDuration = static_cast<float>(totalCashTransport / Rate());
-        float u = chain::kTimerStart;
-        engine::SetShown(progress, true);
-        while (transferDuration > u) {
-            if (processFill != nullptr) {
-                processFill->fillAmount = u / transferDuration;
-            }
-            u += time().deltaTime;
-            co_await engine::NextFrame{};
-        }
-        engine::SetShown(progress, false);
+        co_await Transfer(transferDuration);
         SetCash(totalCashTransport);
         RefreshTransportData();
     }

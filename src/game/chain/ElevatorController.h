@@ -69,16 +69,19 @@ class ElevatorController : public engine::Behaviour {
     void OnCashChange(double cash);
     void FillProduct(float value);
 
-  private:
-    std::size_t FloorCount() const;
     // The travel distance of the rules: one floor height per floor, at least one.
     float TravelDistance() const;
+
+  private:
+    std::size_t FloorCount() const;
     // The cabin's capacity C and loading rate R, with the boost factors of this moment.
     double Capacity() const;
     double Rate() const;
     // A floor's height in the space the cabin moves in.
     float FloorHeight(const KitchenController& floor) const;
     engine::Routine RideToFloor(const KitchenController& floor);
+    // Loading or unloading for `duration` seconds, with the progress bar shown and filling.
+    engine::Routine Transfer(float duration);
 };
 
 }  // namespace game

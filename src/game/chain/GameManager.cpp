@@ -43,16 +43,9 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     database = &DataManager::Instance().database;
-    const Restaurant& played = database->played();
-
-    const std::string diamonds = std::to_string(database->diamond);
-    Text::ToText(mainScreenDiamond, diamonds);
-    Text::ToText(shopScreenDiamond, diamonds);
-    const std::string cash = GameUtilities::Currencies::Convert(database->cash);
-    Text::ToText(mainScreenCash, cash);
-    Text::ToText(shopScreenCash, cash);
-    Text::ToText(idleCashText,
-                 GameUtilities::Currencies::Convert(played.idleCash) + std::string(strings::kIdleCashSuffix));
+    ShowDiamonds();
+    ShowCash();
+    ShowIdleCash(database->played().idleCash);
 
     InitKitchen();
     InitElevator();
@@ -155,8 +148,7 @@ void GameManager::IdleCashCompute() {
     }
     database->played().idleCash = idle;
     onIdleCashChange.Invoke(idle);
-    Text::ToText(idleCashText,
-                 GameUtilities::Currencies::Convert(idle) + std::string(strings::kIdleCashSuffix));
+    ShowIdleCash(idle);
 }
 
 void GameManager::UnlockKitchen() {
@@ -187,17 +179,30 @@ void GameManager::UnlockKitchen() {
 
 void GameManager::SetCash(double amount) {
     database->cash += amount;
-    const std::string cash = GameUtilities::Currencies::Convert(database->cash);
-    Text::ToText(mainScreenCash, cash);
-    Text::ToText(shopScreenCash, cash);
+    ShowCash();
     onCashChange.Invoke(database->cash);
 }
 
 void GameManager::SetDiamond(std::int32_t amount) {
     database->diamond += amount;
+    ShowDiamonds();
+}
+
+void GameManager::ShowCash() {
+    const std::string cash = GameUtilities::Currencies::Convert(database->cash);
+    Text::ToText(mainScreenCash, cash);
+    Text::ToText(shopScreenCash, cash);
+}
+
+void GameManager::ShowDiamonds() {
     const std::string diamonds = std::to_string(database->diamond);
     Text::ToText(mainScreenDiamond, diamonds);
     Text::ToText(shopScreenDiamond, diamonds);
+}
+
+void GameManager::ShowIdleCash(double idleCash) {
+    Text::ToText(idleCashText,
+                 GameUtilities::Currencies::Convert(idleCash) + std::string(strings::kIdleCashSuffix));
 }
 
 bool GameManager::IsDoneTutorial(std::int32_t step) {

@@ -58,6 +58,9 @@ class GameManager : public engine::Singleton<GameManager> {
     static bool IsDoneTutorial(std::int32_t step);
     static void TutorialDone(std::int32_t step);
 
+    // The slot a seated profile belongs in, or null when it names no existing station.
+    ManagerController* SlotFor(const ManagerProfile& profile) const;
+
   private:
     void InitKitchen();
     void InitElevator();
@@ -66,10 +69,12 @@ class GameManager : public engine::Singleton<GameManager> {
 
     // A new floor object from the template, in its place among the floors.
     KitchenController& CreateFloor();
-    // The slot a seated profile belongs in, or null when it names no existing station.
-    ManagerController* SlotFor(const ManagerProfile& profile) const;
     // Makes the scrolling world tall enough for every floor and the panel below them.
     void FitWorld();
+    // The balance texts of the main and shop screens, and the idle income text.
+    void ShowCash();
+    void ShowDiamonds();
+    void ShowIdleCash(double idleCash);
 };
 
 }  // namespace game

@@ -16,9 +16,7 @@ void LevelUpIndicators::Show(const std::array<engine::Object*, 3>& levelUp, doub
     const std::int32_t n = GameProcess::Instance().GetMaxUpgradeLevel(cash, reduce, level, location, floor);
     const std::array<bool, 3> lit{n > 0, n > chain::kLevelUpThreshold1, n >= chain::kLevelUpThreshold2};
     for (std::size_t i = 0; i < levelUp.size(); ++i) {
-        if (levelUp[i] != nullptr) {
-            levelUp[i]->SetActive(lit[i]);
-        }
+        engine::SetShown(levelUp[i], lit[i]);
     }
 }
 

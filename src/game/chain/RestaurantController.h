@@ -57,8 +57,6 @@ class RestaurantController : public engine::Behaviour {
     void StartTransport();
     void SetWaiter(int count);
     void OnCashChange(double cash);
-
-  private:
     // The walk between the counter and the pick-up spot.
     float Distance() const;
 };

@@ -1,13 +1,10 @@
 #include "game/data/Configuration.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <set>
-#include <sstream>
-#include <utility>
 
 #include "engine/platform/TextFile.h"
 #include "game/chain/ChainConstants.h"
@@ -21,10 +18,6 @@ namespace {
 
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
-
-std::string Index(const std::string& path, std::size_t i) {
-    return path + "[" + std::to_string(i) + "]";
-}
 
 // ---------------------------------------------------------------------------------------------
 // Reading. Every member must be present with the right type, and no other member may appear.
@@ -423,23 +416,13 @@ std::int32_t Configuration::BarrierCount(std::int32_t maxFloor, std::int32_t bar
 
 namespace {
 
-std::string Text(double v) {
+// A number in a report: integers in full, floats and doubles with the fewest digits that read
+// back as the same value.
+template <typename T>
+std::string Text(T v) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, result.ptr);
-}
-
-std::string Text(float v) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, result.ptr);
-}
-
-std::string Text(std::int32_t v) {
-    return std::to_string(v);
-}
-std::string Text(std::int64_t v) {
-    return std::to_string(v);
 }
 
 constexpr const char* kSkillNames[] = {"UpgradeCost",  "WalkingSpeed",  "CookingSpeed",
@@ -501,7 +484,7 @@ class Checker {
 
     void Ascending(const std::vector<std::int32_t>& levels, const std::string& path) {
         for (std::size_t i = 1; i < levels.size(); ++i) {
-            if (!Require(levels[i] >= levels[i - 1], Index(path, i),
+            if (!Require(levels[i] >= levels[i - 1], JsonFields::Index(path, i),
                          "levels must be in ascending order (" + Text(levels[i]) + " follows " +
                              Text(levels[i - 1]) + ")")) {
                 return;
@@ -514,9 +497,9 @@ class Checker {
             return;
         }
         for (std::size_t i = 0; i < bonus.size(); ++i) {
-            NotNegative(bonus[i].superCash, Index(path, i) + ".superCash");
+            NotNegative(bonus[i].superCash, JsonFields::Index(path, i) + ".superCash");
             if (i > 0) {
-                Require(bonus[i].level > bonus[i - 1].level, Index(path, i) + ".level",
+                Require(bonus[i].level > bonus[i - 1].level, JsonFields::Index(path, i) + ".level",
                         "milestones must be in strictly ascending order of level (" + Text(bonus[i].level) +
                             " follows " + Text(bonus[i - 1].level) + ")");
             }
@@ -719,22 +702,24 @@ std::vector<std::string> Configuration::Validate() const {
                           Text(static_cast<std::int64_t>(barrier.size())) + ")");
     }
     for (std::size_t i = 0; i < barrier.size(); ++i) {
-        check.Positive(barrier[i].unlockDuration, Index("barrier", i) + ".unlockDuration");
-        check.NotNegative(barrier[i].diamondToUnlock, Index("barrier", i) + ".diamondToUnlock");
-        check.NotNegative(barrier[i].reduceProcessTime, Index("barrier", i) + ".reduceProcessTime");
+        check.Positive(barrier[i].unlockDuration, JsonFields::Index("barrier", i) + ".unlockDuration");
+        check.NotNegative(barrier[i].diamondToUnlock, JsonFields::Index("barrier", i) + ".diamondToUnlock");
+        check.NotNegative(barrier[i].reduceProcessTime,
+                          JsonFields::Index("barrier", i) + ".reduceProcessTime");
     }
 
     // Skills: each exactly once, with a positive weight.
     bool seenSkill[kManagerSkillCount] = {};
     for (std::size_t i = 0; i < skillRate.size(); ++i) {
         const auto skill = static_cast<std::int32_t>(skillRate[i].skill);
-        check.Positive(skillRate[i].rate, Index("skillRate", i) + ".rate");
+        check.Positive(skillRate[i].rate, JsonFields::Index("skillRate", i) + ".rate");
         if (skill >= 0 && skill < kManagerSkillCount) {
-            check.Require(!seenSkill[skill], Index("skillRate", i) + ".skill",
+            check.Require(!seenSkill[skill], JsonFields::Index("skillRate", i) + ".skill",
                           "second entry for " + Name(skillRate[i].skill));
             seenSkill[skill] = true;
         } else {
-            check.Require(false, Index("skillRate", i) + ".skill", "not a valid skill (" + Text(skill) + ")");
+            check.Require(false, JsonFields::Index("skillRate", i) + ".skill",
+                          "not a valid skill (" + Text(skill) + ")");
         }
     }
     for (std::int32_t s = 0; s < kManagerSkillCount; ++s) {
@@ -756,11 +741,11 @@ std::vector<std::string> Configuration::Validate() const {
                   "must hold one entry per grade, " + Text(kExperienceCount) + " in all (holds " +
                       Text(static_cast<std::int64_t>(experienceRate.size())) + ")");
     for (std::size_t i = 0; i < experienceRate.size(); ++i) {
-        check.Positive(experienceRate[i].rate, Index("experienceRate", i) + ".rate");
+        check.Positive(experienceRate[i].rate, JsonFields::Index("experienceRate", i) + ".rate");
         if (i < static_cast<std::size_t>(kExperienceCount)) {
             const auto expected = static_cast<Experience>(i);
             check.Require(experienceRate[i].experience == expected,
-                          Index("experienceRate", i) + ".experience",
+                          JsonFields::Index("experienceRate", i) + ".experience",
                           "grades must be in grade order starting with Junior: expected " + Name(expected) +
                               ", found " + Name(experienceRate[i].experience));
         }
@@ -771,7 +756,7 @@ std::vector<std::string> Configuration::Validate() const {
     bool seenPair[kManagerSkillCount][kExperienceCount] = {};
     for (std::size_t i = 0; i < skillEffective.size(); ++i) {
         const auto& entry = skillEffective[i];
-        const std::string path = Index("skillEffective", i);
+        const std::string path = JsonFields::Index("skillEffective", i);
         const auto s = static_cast<std::int32_t>(entry.skill);
         const auto x = static_cast<std::int32_t>(entry.experience);
         if (s < 0 || s >= kManagerSkillCount || x < 0 || x >= kExperienceCount) {

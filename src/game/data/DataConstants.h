@@ -14,10 +14,6 @@ inline constexpr std::int32_t kKitchenStartLevel = kStartLevel;
 // Music and sound switches of a fresh saved game: on, so a new player hears the game.
 inline constexpr bool kSoundOnAtStart = true;
 
-}  // namespace game
-
-namespace game {
-
 // A saved game that cannot be read is kept in the store under its key with this suffix
 // (then ".2", ".3", ... when that name is taken by another text), so support can look at it.
 inline constexpr const char* kDamagedSuffix = ".damaged";

@@ -194,7 +194,7 @@ bool Read(const Json& j, const std::string& path, Restaurant& r, std::string& er
     for (std::size_t i = 0; i < r.kitchen.size(); ++i) {
         if (r.kitchen[i].floor != static_cast<std::int32_t>(i)) {
             return JsonFields::Fail(
-                error, path + ".kitchen[" + std::to_string(i) + "].floor",
+                error, JsonFields::Index(JsonFields::Join(path, "kitchen"), i) + ".floor",
                 "is " + std::to_string(r.kitchen[i].floor) + ", not its place in the list");
         }
     }

@@ -17,6 +17,10 @@ std::string JsonFields::Join(const std::string& path, std::string_view name) {
     return path.empty() ? std::string(name) : path + "." + std::string(name);
 }
 
+std::string JsonFields::Index(const std::string& path, std::size_t i) {
+    return path + "[" + std::to_string(i) + "]";
+}
+
 bool JsonFields::Fail(std::string& error, const std::string& path, std::string_view what) {
     error = path + ": " + std::string(what);
     return false;
@@ -124,7 +128,7 @@ bool JsonFields::Value(const Json& j, const std::string& path, engine::Color& ou
     }
     float* parts[] = {&out.r, &out.g, &out.b, &out.a};
     for (std::size_t i = 0; i < 4; ++i) {
-        if (!Value(j[i], path + "[" + std::to_string(i) + "]", *parts[i], error)) {
+        if (!Value(j[i], Index(path, i), *parts[i], error)) {
             return false;
         }
     }
@@ -139,7 +143,7 @@ bool ValueList(const nlohmann::json& j, const std::string& path, std::vector<T>&
     }
     std::vector<T> list(j.size());
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!JsonFields::Value(j[i], path + "[" + std::to_string(i) + "]", list[i], error)) {
+        if (!JsonFields::Value(j[i], JsonFields::Index(path, i), list[i], error)) {
             return false;
         }
     }

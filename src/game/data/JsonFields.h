@@ -71,7 +71,7 @@ class JsonFields {
         L list;
         for (std::size_t i = 0; i < j->size() && ok_; ++i) {
             auto element = fresh(i);
-            ok_ = read((*j)[i], Path(name) + "[" + std::to_string(i) + "]", element, error_);
+            ok_ = read((*j)[i], Index(Path(name), i), element, error_);
             list.push_back(std::move(element));
         }
         if (ok_) {
@@ -96,7 +96,9 @@ class JsonFields {
                       std::string& error);
 
     static bool Fail(std::string& error, const std::string& path, std::string_view what);
+    // The path of member `name` of the value at `path`, and of element `i` of the list there.
     static std::string Join(const std::string& path, std::string_view name);
+    static std::string Index(const std::string& path, std::size_t i);
 
   private:
     template <class T>

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/platform/TextFile.h"
 
 namespace game {
 namespace {
@@ -16,10 +16,7 @@ namespace {
 const std::string kAssetPath = std::string(STOCKPOT_ASSETS_DIR) + "/configuration.json";
 
 std::string AssetText() {
-    std::ifstream file(kAssetPath);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return engine::TextFile::Read(kAssetPath).value_or("");
 }
 
 Configuration Asset() {
@@ -303,7 +300,7 @@ TEST(ConfigurationTest, LoadReportsEveryBrokenRule) {
     j["kitchen"]["barrierStep"] = 0;
     j["general"]["dataName"] = "";
     const std::string path = std::string(STOCKPOT_BINARY_DIR) + "/configuration_broken_test.json";
-    std::ofstream(path) << j.dump();
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(path, j.dump()));
     std::string error;
     EXPECT_FALSE(Configuration::Load(path, error));
     EXPECT_NE(error.find("general.dataName: must not be empty"), std::string::npos) << error;
