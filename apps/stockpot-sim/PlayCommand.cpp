@@ -1,12 +1,12 @@
 #include "PlayCommand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "Bot.h"
 #include "GameTimeClock.h"
@@ -15,14 +15,12 @@
 #include "engine/core/App.h"
 #include "engine/platform/DateTimeText.h"
 #include "engine/platform/TextFile.h"
-#include "game/chain/ElevatorController.h"
-#include "game/chain/GameManager.h"
-#include "game/chain/RestaurantController.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "game/rules/GameUtilities.h"
 #include "game/scene/GameScene.h"
+#include "shell/store/PlayerPerfsDataMgr.h"
 
 namespace sim {
 

@@ -55,35 +55,27 @@ void ManagerController::ManagerAssign() {
 
     // Time since the present phase began. A stamp in the future (the device clock set back)
     // counts as no time: it must never lengthen a boost or a cooldown.
-    const std::int32_t t = std::max(GameUtilities::DateTime::Offline(profile.lastActive), 0);
-    const std::int32_t duration = rules.GetManagerSkillDuration(profile.experience, profile.skill);
-    const std::int32_t cooldownTime = rules.GetManagerSkillCooldown(profile.experience, profile.skill);
+    std::int32_t t = std::max(GameUtilities::DateTime::Offline(profile.lastActive), 0);
 
-    if (profile.state == ManagerState::Cooldown) {
-        profile.remainingTime = cooldownTime - t;
-        if (profile.remainingTime > 0) {
-            cooldown = StartRoutine(Cooldown());
-        } else {
-            profile.remainingTime = 0;
-            profile.state = ManagerState::Ready;
-        }
-    } else if (profile.state == ManagerState::Boosting) {
+    if (profile.state == ManagerState::Boosting) {
+        const std::int32_t duration = rules.GetManagerSkillDuration(profile.experience, profile.skill);
         profile.remainingTime = duration - t;
         if (profile.remainingTime > 0) {
             ActiveSkill();
             boosting = StartRoutine(Boosting());
         } else {
-            // The boost ran out while nobody watched: what is left is the cooldown counted from
-            // the boost's start.
-            profile.remainingTime = cooldownTime;
+            // The boost ran out while nobody watched: the cooldown has run since its end.
             profile.state = ManagerState::Cooldown;
-            profile.remainingTime += duration - t;
-            if (profile.remainingTime > 0) {
-                cooldown = StartRoutine(Cooldown());
-            } else {
-                profile.remainingTime = 0;
-                profile.state = ManagerState::Ready;
-            }
+            t -= duration;
+        }
+    }
+    if (profile.state == ManagerState::Cooldown) {
+        profile.remainingTime = rules.GetManagerSkillCooldown(profile.experience, profile.skill) - t;
+        if (profile.remainingTime > 0) {
+            cooldown = StartRoutine(Cooldown());
+        } else {
+            profile.remainingTime = 0;
+            profile.state = ManagerState::Ready;
         }
     }
     engine::SetShown(activeButton, profile.state == ManagerState::Ready);

@@ -21,42 +21,9 @@
 
 namespace game {
 
-namespace {
-
-// The slot that holds an assigned manager, found from the profile.
-ManagerController* SlotOf(const ManagerProfile& profile) {
-    GameManager& gm = GameManager::Instance();
-    switch (profile.location) {
-        case Location::Elevator:
-            return gm.elevator != nullptr ? gm.elevator->managerController : nullptr;
-        case Location::Restaurant:
-            return gm.restaurant != nullptr ? gm.restaurant->managerController : nullptr;
-        case Location::Kitchen: {
-            if (profile.kitchenFloor < 0 ||
-                static_cast<std::size_t>(profile.kitchenFloor) >= gm.kitchenController.size()) {
-                return nullptr;
-            }
-            KitchenController* floor = gm.kitchenController[static_cast<std::size_t>(profile.kitchenFloor)];
-            return floor != nullptr ? floor->managerController : nullptr;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 std::string_view ManagerItem::ExperienceName(Experience experience) {
-    switch (experience) {
-        case Experience::Junior:
-            return "Junior";
-        case Experience::Senior:
-            return "Senior";
-        case Experience::Expert:
-            return "Expert";
-        case Experience::Master:
-            return "Master";
-    }
-    return "";
+    const auto index = static_cast<std::size_t>(experience);
+    return index < strings::kManagerGrades.size() ? strings::kManagerGrades[index] : std::string_view{};
 }
 
 void ManagerItem::ShowGrade(engine::ui::Text* text, Experience experience) {
@@ -143,7 +110,7 @@ void ManagerItem::Activate() {
     if (profile == nullptr || profile->state != ManagerState::Ready || !profile->assign) {
         return;
     }
-    ManagerController* slot = SlotOf(*profile);
+    ManagerController* slot = GameManager::Instance().SlotFor(*profile);
     if (slot == nullptr || slot->managerProfile != profile) {
         return;
     }

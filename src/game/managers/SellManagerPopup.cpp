@@ -32,9 +32,7 @@ void SellManagerPopup::Show(const ManagerProfile& profile, std::function<void()>
     GameUtilities::String::ToText(duration, ManagerItem::DurationText(profile));
     GameUtilities::String::ToText(effective, ManagerItem::EffectiveText(profile));
     SoundManager::Instance().Play(sounds::kPanelOpen);
-    if (popup != nullptr) {
-        popup->SetActive(true);
-    }
+    engine::SetShown(popup, true);
 }
 
 void SellManagerPopup::Sell(bool value) {
@@ -52,9 +50,7 @@ void SellManagerPopup::Sell(bool value) {
 void SellManagerPopup::Cancel() {
     onSellHalf = nullptr;
     onSellFull = nullptr;
-    if (popup != nullptr) {
-        popup->SetActive(false);
-    }
+    engine::SetShown(popup, false);
 }
 
 }  // namespace game

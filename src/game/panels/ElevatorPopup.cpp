@@ -41,11 +41,8 @@ UpgradePanel::Station ElevatorPopup::Station() const {
     s.reduce = elevator->boostController != nullptr ? elevator->boostController->upgradeCostReduced : 0;
     const ElevatorProperties& p = elevator->elevatorProperties;
     s.now = {p.transportation, p.load, p.loadingSpeed, p.movementSpeed};
-    // The ride the elevator itself measures: one floor's distance per floor, at least one floor.
-    const std::size_t floors =
-        elevator->kitchenController != nullptr ? elevator->kitchenController->size() : 0;
-    const float distance =
-        panels::kElevatorFloorDistance * static_cast<float>(std::max<std::size_t>(floors, 1));
+    // The ride the elevator itself measures, so the increase shown is the one it will gain.
+    const float distance = elevator->TravelDistance();
     s.valuesAt = [distance](std::int32_t level) {
         const ElevatorProperties q = GameProcess::Instance().GetElevatorProperties(distance, level);
         return std::vector<double>{q.transportation, q.load, q.loadingSpeed, q.movementSpeed};

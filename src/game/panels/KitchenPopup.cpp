@@ -41,12 +41,8 @@ UpgradePanel::Station KitchenPopup::Station() const {
     const KitchenProperties& p = kitchen->kitchenProperties;
     s.now = {p.totalExtraction, static_cast<double>(p.transporter), p.transporterCapacity, p.workingSpeed,
              p.walkingSpeed};
-    float distance = kitchen->distance;
-    if (kitchen->gatheringPoint != nullptr && kitchen->exploitedPoint != nullptr) {
-        distance = (kitchen->gatheringPoint->transform().Position() -
-                    kitchen->exploitedPoint->transform().Position())
-                       .Magnitude();
-    }
+    // The walk the floor measured for its own figures, so the increase shown is what it gains.
+    const float distance = kitchen->distance;
     const std::int32_t floor = s.floor;
     s.valuesAt = [distance, floor](std::int32_t level) {
         const KitchenProperties q =

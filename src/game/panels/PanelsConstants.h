@@ -32,9 +32,9 @@ inline constexpr int kRoundedDigits = 2;
 inline constexpr float kNoMilestoneFill = 1.0f;
 
 // The next values are computed with the stations' own numbers, so an increase compares like
-// with like: the kitchen's capacity multiplier and the elevator's ride per floor.
+// with like: the kitchen's capacity multiplier (the elevator's ride and the restaurant's walk
+// are asked of the stations themselves).
 inline constexpr float kKitchenMultiplier = chain::kKitchenMultiplier;
-inline constexpr float kElevatorFloorDistance = chain::kFloorHeight;
 
 // The price rules ignore the floor for the elevator and the restaurant.
 inline constexpr int kNoFloor = 0;

@@ -41,12 +41,7 @@ UpgradePanel::Station RestaurantPopup::Station() const {
     const RestaurantProperties& p = restaurant->restaurantProperties;
     s.now = {p.transportation, static_cast<double>(p.waiter), p.loadPerWaiter, p.loadingSpeed,
              p.walkingSpeed};
-    float distance = 0.0f;
-    if (restaurant->gatheringPoint != nullptr && restaurant->exploitedPoint != nullptr) {
-        distance = (restaurant->gatheringPoint->transform().Position() -
-                    restaurant->exploitedPoint->transform().Position())
-                       .Magnitude();
-    }
+    const float distance = restaurant->Distance();
     s.valuesAt = [distance](std::int32_t level) {
         const RestaurantProperties q = GameProcess::Instance().GetRestaurantProperties(distance, level);
         return std::vector<double>{q.transportation, static_cast<double>(q.waiter), q.loadPerWaiter,

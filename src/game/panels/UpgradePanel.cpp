@@ -221,9 +221,7 @@ bool UpgradePanel::Upgrade(const Widgets& w, const Station& s, int upgradeStep) 
 }
 
 void UpgradePanel::Close(const Widgets& w) {
-    if (w.popup != nullptr) {
-        w.popup->SetActive(false);
-    }
+    engine::SetShown(w.popup, false);
     Tracking::UI_Interaction(w.trackPosition, panels::kTrackClose);
     ShellLink::RequestSave();
 }

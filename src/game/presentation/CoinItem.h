@@ -4,6 +4,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector3.h"
+#include "game/presentation/PresentationConstants.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ class CoinItem : public engine::Behaviour {
     int nodeIndex = 0;
     bool movement = false;
     std::vector<engine::Vector3> path;
-    float movementSpeed = 6.0f;
+    float movementSpeed = presentation::kCoinSpeed;
 
     void Init(std::vector<engine::Vector3> points, double amount);
     void Update() override;

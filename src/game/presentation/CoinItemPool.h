@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
+#include "game/presentation/PresentationConstants.h"
 
 namespace engine {
 class Object;
@@ -15,9 +16,9 @@ namespace game {
 class CoinItemPool : public engine::Behaviour {
   public:
     engine::Wait waitForSeconds;
-    int itemCount = 10;
-    float randomRadius = 60.0f;
-    float spawnDeltaTime = 0.05f;
+    int itemCount = presentation::kCoinCount;
+    float randomRadius = presentation::kCoinRadius;
+    float spawnDeltaTime = presentation::kCoinInterval;
     engine::Object* coinParent = nullptr;
     engine::Template coinPrefab;
 

@@ -20,21 +20,15 @@ void Notification::Confirm(std::function<void()> onDone, const std::string& text
     GameUtilities::String::ToText(confirm, text);
     SoundManager::Instance().Play(sounds::kNotice);
     BringToFront();
-    if (confirmPopup != nullptr) {
-        confirmPopup->SetActive(true);
-    }
+    engine::SetShown(confirmPopup, true);
 }
 
 void Notification::Warning(const std::string& text) {
     // Hiding and showing again restarts the toast's show animation.
-    if (warningPopup != nullptr) {
-        warningPopup->SetActive(false);
-    }
+    engine::SetShown(warningPopup, false);
     GameUtilities::String::ToText(warning, text);
     BringToFront();
-    if (warningPopup != nullptr) {
-        warningPopup->SetActive(true);
-    }
+    engine::SetShown(warningPopup, true);
 }
 
 void Notification::Apply() {
@@ -50,9 +44,7 @@ void Notification::Apply() {
 
 void Notification::Cancel() {
     done = nullptr;
-    if (confirmPopup != nullptr) {
-        confirmPopup->SetActive(false);
-    }
+    engine::SetShown(confirmPopup, false);
 }
 
 }  // namespace game

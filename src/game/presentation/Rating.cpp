@@ -19,8 +19,8 @@ std::string Rating::StoreUrl() {
 
 // The game never opens the prompt; closing it (from its own buttons) hides it.
 void Rating::Show(bool value) {
-    if (!value && popup != nullptr) {
-        popup->SetActive(false);
+    if (!value) {
+        engine::SetShown(popup, false);
     }
 }
 

@@ -49,9 +49,7 @@ void SettingPopup::Show(bool value) {
     if (value) {
         SoundManager::Instance().Play(sounds::kPanelOpen);
     }
-    if (popup != nullptr) {
-        popup->SetActive(value);
-    }
+    engine::SetShown(popup, value);
 }
 
 void SettingPopup::MusicChange(bool value) {

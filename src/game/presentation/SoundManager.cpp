@@ -18,16 +18,26 @@ void SoundManager::TakeSetting() {
     }
 }
 
-// A switch that is on leaves its player audible; off mutes it.
 void SoundManager::Apply() {
+    ApplyMusic();
+    ApplySound();
+}
+
+// A switch that is on leaves its player audible; off mutes it.
+void SoundManager::ApplyMusic() {
     if (musicSource != nullptr) {
         musicSource->mute = !soundSetting->music;
     }
+    if (setting != nullptr) {
+        setting->MusicChange(soundSetting->music);
+    }
+}
+
+void SoundManager::ApplySound() {
     if (soundSource != nullptr) {
         soundSource->mute = !soundSetting->sound;
     }
     if (setting != nullptr) {
-        setting->MusicChange(soundSetting->music);
         setting->SoundChange(soundSetting->sound);
     }
 }
@@ -35,23 +45,13 @@ void SoundManager::Apply() {
 void SoundManager::MusicChange() {
     TakeSetting();
     soundSetting->music = !soundSetting->music;
-    if (musicSource != nullptr) {
-        musicSource->mute = !soundSetting->music;
-    }
-    if (setting != nullptr) {
-        setting->MusicChange(soundSetting->music);
-    }
+    ApplyMusic();
 }
 
 void SoundManager::SoundChange() {
     TakeSetting();
     soundSetting->sound = !soundSetting->sound;
-    if (soundSource != nullptr) {
-        soundSource->mute = !soundSetting->sound;
-    }
-    if (setting != nullptr) {
-        setting->SoundChange(soundSetting->sound);
-    }
+    ApplySound();
 }
 
 void SoundManager::Play(std::string_view audioClip) {

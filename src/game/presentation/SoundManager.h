@@ -36,6 +36,9 @@ class SoundManager : public engine::Singleton<SoundManager> {
     // Takes the switches from the saved record (once) and applies both to the players and panel.
     void TakeSetting();
     void Apply();
+    // Applies one switch to its player and to the panel.
+    void ApplyMusic();
+    void ApplySound();
 };
 
 }  // namespace game

@@ -60,6 +60,8 @@ inline constexpr std::string_view kManagerAssign = "Assign";
 inline constexpr std::string_view kManagerUnassign = "Remove";
 inline constexpr std::string_view kManagerSell = "Sell";
 inline constexpr std::string_view kManagerActivate = "Boost!";
+// The grades' names, by Experience: Junior, Senior, Expert, Master.
+inline constexpr std::array<std::string_view, 4> kManagerGrades = {"Junior", "Senior", "Expert", "Master"};
 // An entry's skill lines: "Lasts 1m30s", "-20% upgrade cost", "x2 cooking speed".
 inline constexpr std::string_view kManagerDurationPrefix = "Lasts ";
 struct SkillText {

@@ -82,20 +82,16 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     g.elevatorPopup = panels.elevator;
     g.restaurantPopup = panels.restaurant;
 
-    // The references between the parts, as the editor sets them.
+    // The references between the parts, as the editor sets them. What lies within one part,
+    // the configuration included, its builder has wired already.
     g.gameManager->boostManager = g.boostManager;
-    g.gameManager->configuration = &config;
-    g.restaurant->gameManager = g.gameManager;
     g.restaurant->boostManager = g.boostManager;
-    g.restaurant->elevatorController = g.elevator;
     g.restaurant->restaurantPopup = g.restaurantPopup;
     g.restaurant->jumpCashPrefab = presentation.jumpCash;
     g.elevator->elevatorPopup = g.elevatorPopup;
     g.elevatorPopup->elevatorController = g.elevator;
     g.restaurantPopup->restaurantController = g.restaurant;
     g.barrier->rating = g.rating;
-    g.barrier->config = &config;
-    g.boostManager->configuration = &config;
     return g;
 }
 

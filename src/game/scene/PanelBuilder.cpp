@@ -92,23 +92,21 @@ Object& CommonParts(Object& overlay, std::string name, Popup& p) {
         std::string_view name;
         std::string_view label;
         int value;
+        int index;  // the marker position
     };
-    const Step steps[] = {{buttons::kStep1, strings::kPanelStep1, panels::kUnitStep},
-                          {buttons::kStep10, strings::kPanelStep10, panels::kStep10},
-                          {buttons::kStep50, strings::kPanelStep50, panels::kStep50},
-                          {buttons::kStepMax, strings::kPanelStepMax, panels::kStepMax}};
+    const Step steps[] = {
+        {buttons::kStep1, strings::kPanelStep1, panels::kUnitStep, panels::kUnitStepIndex},
+        {buttons::kStep10, strings::kPanelStep10, panels::kStep10, panels::kStep10Index},
+        {buttons::kStep50, strings::kPanelStep50, panels::kStep50, panels::kStep50Index},
+        {buttons::kStepMax, strings::kPanelStepMax, panels::kStepMax, panels::kStepMaxIndex}};
     const float stepX[] = {-225.0f, -75.0f, 75.0f, 225.0f};
-    p.selection.assign(4, nullptr);
+    p.selection.assign(std::size(steps), nullptr);
     for (const Step& step : steps) {
         const int value = step.value;
-        const int index = value == panels::kStepMax  ? panels::kStepMaxIndex
-                          : value == panels::kStep50 ? panels::kStep50Index
-                          : value == panels::kStep10 ? panels::kStep10Index
-                                                     : panels::kUnitStepIndex;
         engine::ui::Button& button = UiKit::Button(
-            body, std::string(step.name), {stepX[index], 290.0f}, {130.0f, 80.0f}, sprites::kStepButton,
+            body, std::string(step.name), {stepX[step.index], 290.0f}, {130.0f, 80.0f}, sprites::kStepButton,
             step.label, [popup, value] { popup->SelectUpgradeStep(value); }, 28.0f);
-        p.selection[static_cast<std::size_t>(index)] = &button.object();
+        p.selection[static_cast<std::size_t>(step.index)] = &button.object();
     }
     // The marker frame lies over the buttons and takes no taps; it starts on the unit step.
     p.handle = &UiKit::Image(body, "handle", {stepX[panels::kUnitStepIndex], 290.0f}, {144.0f, 94.0f},
