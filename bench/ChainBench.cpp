@@ -27,7 +27,7 @@
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
 #include "game/scene/GameScene.h"
-#include "shell/store/PlayerPrefsMgr.h"
+#include "store/PlayerPrefsMgr.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "game/data/DatabaseJson.h"
 #include "game/rules/GameUtilities.h"
 #include "game/scene/GameScene.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
+#include "store/PlayerPerfsDataMgr.h"
 
 namespace sim {
 

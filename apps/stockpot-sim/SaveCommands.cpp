@@ -6,7 +6,7 @@
 #include "engine/platform/TextFile.h"
 #include "game/data/Configuration.h"
 #include "game/data/DatabaseJson.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
+#include "store/PlayerPerfsDataMgr.h"
 
 namespace sim {
 

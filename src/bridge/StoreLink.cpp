@@ -2,7 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "game/data/DataManager.h"
-#include "shell/store/PlayerPrefsHelper.h"
+#include "store/PlayerPrefsHelper.h"
 
 namespace bridge {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/chain/ShellLink.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
+#include "store/PlayerPerfsDataMgr.h"
 
 namespace bridge {
 

@@ -22,7 +22,7 @@
 #include "game/panels/KitchenPopup.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
+#include "store/PlayerPerfsDataMgr.h"
 
 namespace bridge {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/DatabaseJson.h"
-#include "shell/store/PlayerPrefsHelper.h"
+#include "store/PlayerPrefsHelper.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/Sprites.h"
-#include "shell/store/PlayerPrefsHelper.h"
+#include "store/PlayerPrefsHelper.h"
 
 namespace game {
 namespace {

@@ -17,7 +17,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "game/scene/GameScene.h"
-#include "shell/store/PlayerPrefsHelper.h"
+#include "store/PlayerPrefsHelper.h"
 
 namespace game::test {
 

@@ -10,8 +10,8 @@
 #include "engine/platform/ManualClock.h"
 #include "game/data/Configuration.h"
 #include "game/data/DatabaseJson.h"
-#include "shell/store/PlayerPerfsDataMgr.h"
-#include "shell/store/PlayerPrefsHelper.h"
+#include "store/PlayerPerfsDataMgr.h"
+#include "store/PlayerPrefsHelper.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/store/PlayerPerfsDataMgr.h"
+#include "store/PlayerPerfsDataMgr.h"
 
 #include <string_view>
 
 #include "engine/platform/Log.h"
-#include "shell/store/PlayerPrefsMgr.h"
-#include "shell/store/StoreConstants.h"
+#include "store/PlayerPrefsMgr.h"
+#include "store/StoreConstants.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "shell/store/IData.h"
+#include "store/IData.h"
 
 namespace shell {
 

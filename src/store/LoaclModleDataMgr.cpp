@@ -1,6 +1,6 @@
-#include "shell/store/LoaclModleDataMgr.h"
+#include "store/LoaclModleDataMgr.h"
 
-#include "shell/store/PlayerPrefsMgr.h"
+#include "store/PlayerPrefsMgr.h"
 
 namespace shell {
 

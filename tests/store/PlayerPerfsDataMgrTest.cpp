@@ -1,11 +1,11 @@
-#include "shell/store/PlayerPerfsDataMgr.h"
+#include "store/PlayerPerfsDataMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/store/PlayerPrefsHelper.h"
+#include "store/PlayerPrefsHelper.h"
 
 namespace shell {
 namespace {

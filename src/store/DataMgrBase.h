@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/store/IData.h"
-#include "shell/store/IDataSerializer.h"
+#include "store/IData.h"
+#include "store/IDataSerializer.h"
 
 namespace shell {
 

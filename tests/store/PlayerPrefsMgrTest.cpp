@@ -1,4 +1,4 @@
-#include "shell/store/PlayerPrefsMgr.h"
+#include "store/PlayerPrefsMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "shell/store/PlayerPrefsHelper.h"
+#include "store/PlayerPrefsHelper.h"
 
 #include "engine/platform/Log.h"
-#include "shell/store/IData.h"
+#include "store/IData.h"
 
 namespace shell {
 

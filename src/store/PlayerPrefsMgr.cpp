@@ -1,11 +1,11 @@
-#include "shell/store/PlayerPrefsMgr.h"
+#include "store/PlayerPrefsMgr.h"
 
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Log.h"
-#include "shell/store/StoreConstants.h"
+#include "store/StoreConstants.h"
 
 namespace shell {
 

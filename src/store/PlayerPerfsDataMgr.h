@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "shell/store/DataMgrBase.h"
+#include "store/DataMgrBase.h"
 
 namespace shell {
 
