@@ -86,6 +86,19 @@ inline constexpr std::string_view kSellFull = "Ad: full price";
 inline constexpr std::string_view kSoldPrefix = "Manager sold for ";
 inline constexpr std::string_view kSoldSuffix = "!";
 
+// --- Overview ---------------------------------------------------------------------------------
+// A row's title, "Kitchen Lv. 12": the station's name, this separator and the level.
+inline constexpr std::string_view kOverviewSeparator = " Lv. ";
+// By Location: Kitchen, Elevator, Restaurant.
+inline constexpr std::array<std::string_view, 3> kOverviewStations = {"Kitchen", "Elevator", "Restaurant"};
+// After an output figure, "1.25K/s".
+inline constexpr std::string_view kOverviewUnit = "/s";
+inline constexpr std::string_view kOverviewTitle = "Overview";
+inline constexpr std::string_view kOverviewTotal = "All kitchens";
+inline constexpr std::string_view kOverviewNoManager = "No manager";
+inline constexpr std::string_view kOverviewActivate = "Boost!";
+inline constexpr std::string_view kOverviewActivateAll = "Boost all";
+
 // --- Boosts -----------------------------------------------------------------------------------
 // The multiplier, "x4", and the remaining-time texts when no timed boost runs.
 inline constexpr std::string_view kBoostMultiplierPrefix = "x";

@@ -49,4 +49,8 @@ inline constexpr std::string_view kSound = "soundButton";
 inline constexpr std::string_view kBoost = "boostButton";
 inline constexpr std::string_view kWatchAd = "watchAdButton";
 
+// The overview and its rows.
+inline constexpr std::string_view kOverview = "overviewButton";
+inline constexpr std::string_view kActivateAll = "activateAll";
+
 }  // namespace game::buttons

@@ -20,6 +20,7 @@
 #include "game/scene/ChainBuilder.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/ManagerPanelBuilder.h"
+#include "game/scene/OverviewBuilder.h"
 #include "game/scene/PanelBuilder.h"
 #include "game/scene/PresentationBuilder.h"
 #include "game/scene/Sprites.h"
@@ -81,6 +82,9 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     g.kitchenPopup = panels.kitchen;
     g.elevatorPopup = panels.elevator;
     g.restaurantPopup = panels.restaurant;
+
+    // The overview of every station.
+    g.overviewPopup = &OverviewBuilder::Build(*g.hud, *g.overlay, *g.gameManager);
 
     // The references between the parts, as the editor sets them. What lies within one part,
     // the configuration included, its builder has wired already.

@@ -25,6 +25,7 @@ class KitchenPopup;
 class ManagerPopup;
 class Notification;
 class ObjectPool;
+class OverviewPopup;
 class Rating;
 class RestaurantController;
 class RestaurantPopup;
@@ -64,6 +65,8 @@ struct GameScene {
     Rating* rating = nullptr;
     ObjectPool* objectPool = nullptr;
     CoinItemPool* coinPool = nullptr;
+    // The overview of every station.
+    OverviewPopup* overviewPopup = nullptr;
 
     // Builds the scene in `app` and makes it the active one. The saved game is loaded (by the
     // data manager) as the scene is created; the chain starts on the first frame.

@@ -71,6 +71,9 @@ inline constexpr std::string_view kMilestoneNext = "milestone_fill_next";  // af
 inline constexpr std::string_view kStepButton = "step_button";             // a purchase size choice
 inline constexpr std::string_view kStepMarker = "step_marker";             // frame on the chosen one
 
+// --- Overview ---------------------------------------------------------------------------------
+inline constexpr std::string_view kIconOverview = "icon_overview";  // the top bar's overview button
+
 // --- Presentation -----------------------------------------------------------------------------
 inline constexpr std::string_view kCoin = "coin";                   // a flying coin
 inline constexpr std::string_view kToast = "toast";                 // the warning strip
