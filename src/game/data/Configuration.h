@@ -8,6 +8,7 @@
 
 #include "engine/ui/Color.h"
 #include "game/data/Enumerations.h"
+#include "game/data/ShopCatalog.h"
 
 namespace game {
 
@@ -274,6 +275,7 @@ struct Configuration {
     std::vector<SkillRate> skillRate;
     std::vector<ExperienceRate> experienceRate;
     std::vector<SkillEffective> skillEffective;
+    ShopCatalog shop;  // the shop's products
 
     template <class Visit>
     static void Fields(Visit&& visit) {
@@ -287,6 +289,7 @@ struct Configuration {
         visit("skillRate", &Configuration::skillRate);
         visit("experienceRate", &Configuration::experienceRate);
         visit("skillEffective", &Configuration::skillEffective);
+        visit("shop", &Configuration::shop);
     }
 
     friend bool operator==(const Configuration&, const Configuration&) = default;

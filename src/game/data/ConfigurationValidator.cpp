@@ -7,6 +7,7 @@
 #include "game/chain/ChainConstants.h"
 #include "game/data/DataConstants.h"
 #include "game/data/JsonFields.h"
+#include "game/data/ShopCatalogValidator.h"
 #include "game/rules/GameProcess.h"
 #include "game/rules/RulesConstants.h"
 
@@ -48,6 +49,7 @@ std::vector<std::string> ConfigurationValidator::Validate(const Configuration& c
     validator.CheckSkillRates();
     validator.CheckExperienceRates();
     validator.CheckSkillEffective();
+    ShopCatalogValidator::Check(configuration.shop, "shop", validator.check_);
     GameProcess rules;
     rules.configuration = &configuration;
     validator.CheckKitchenFigures(rules);

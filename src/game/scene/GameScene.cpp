@@ -23,6 +23,7 @@
 #include "game/scene/OverviewBuilder.h"
 #include "game/scene/PanelBuilder.h"
 #include "game/scene/PresentationBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/UiKit.h"
 
@@ -83,7 +84,11 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     g.elevatorPopup = panels.elevator;
     g.restaurantPopup = panels.restaurant;
 
-    // The overview of every station.
+    // The shop with the inventory, and the overview.
+    const ShopBuilder::Parts shop =
+        ShopBuilder::Build(*g.hud, *g.overlay, config.shop, *g.gameManager, *g.boostManager, *g.coinPool);
+    g.shopManager = shop.shop;
+    g.inventory = shop.inventory;
     g.overviewPopup = &OverviewBuilder::Build(*g.hud, *g.overlay, *g.gameManager);
 
     // The references between the parts, as the editor sets them. What lies within one part,

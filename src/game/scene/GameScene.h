@@ -21,6 +21,7 @@ class ElevatorController;
 class ElevatorPopup;
 class GameManager;
 class GameProcess;
+class Inventory;
 class KitchenPopup;
 class ManagerPopup;
 class Notification;
@@ -30,6 +31,7 @@ class Rating;
 class RestaurantController;
 class RestaurantPopup;
 class SettingPopup;
+class ShopManager;
 class SoundManager;
 class Tracking;
 struct Configuration;
@@ -65,7 +67,9 @@ struct GameScene {
     Rating* rating = nullptr;
     ObjectPool* objectPool = nullptr;
     CoinItemPool* coinPool = nullptr;
-    // The overview of every station.
+    // The shop, the inventory and the overview of every station.
+    ShopManager* shopManager = nullptr;
+    Inventory* inventory = nullptr;
     OverviewPopup* overviewPopup = nullptr;
 
     // Builds the scene in `app` and makes it the active one. The saved game is loaded (by the

@@ -69,8 +69,8 @@ void BuildRow(Object& row) {
     OverviewItem& item = row.AddComponent<OverviewItem>();
     UiKit::Image(row, "card", {}, kRowSize, sprites::kManagerCard);
     // The title may reach over the skill square's top: the picture sits low in it.
-    item.title = &UiKit::Label(row, "title", {kTextX + 30.0f, -44.0f}, {kLineSize.x + 60.0f, 28.0f}, "", 22.0f,
-                               UiKit::kInk, TextAlign::Left);
+    item.title = &UiKit::Label(row, "title", {kTextX + 30.0f, -44.0f}, {kLineSize.x + 60.0f, 28.0f}, "",
+                               22.0f, UiKit::kInk, TextAlign::Left);
     item.title->bold = true;
     Object& floorBadge = UiKit::Node(row, "floorBadge", {-282.0f, -46.0f}, {40.0f, 40.0f});
     UiKit::Image(floorBadge, "back", {}, {40.0f, 40.0f}, "", UiKit::kGold).cornerRadius = 20.0f;

@@ -84,7 +84,8 @@ TEST_F(OverviewTest, RowsStandElevatorRestaurantThenFloorsAndShowOnlyTitlesWitho
 }
 
 TEST_F(OverviewTest, ActivateAllStartsTheReadyManagersOnlyAndOnce) {
-    Start({Seated(Location::Elevator, ManagerState::Ready), Seated(Location::Kitchen, ManagerState::Cooldown, 1),
+    Start({Seated(Location::Elevator, ManagerState::Ready),
+           Seated(Location::Kitchen, ManagerState::Cooldown, 1),
            Seated(Location::Kitchen, ManagerState::Ready, 2)});
     ManagerProfile& elevatorManager = *elevator().managerController->managerProfile;
     ManagerProfile& cooling = *floor(1).managerController->managerProfile;
