@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/boosts/BoostManager.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ElevatorController.h"
@@ -13,6 +14,8 @@
 #include "game/chain/RestaurantController.h"
 #include "game/chain/TransporterController.h"
 #include "game/chain/WaiterController.h"
+#include "game/data/Boost.h"
+#include "game/data/BoostData.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
@@ -27,6 +30,8 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
+#include "game/shop/Inventory.h"
+#include "game/shop/ShopManager.h"
 
 namespace sim {
 
@@ -93,6 +98,7 @@ void Bot::Act(double now) {
     ActivateSkills();
     SeatRosterManagers(now);
     HandleBarrier(now);
+    ShopAndUseItems();
     const Choice best = BestChoice();
     if (best.kind != Choice::Kind::None && g_.dataManager->database.cash >= best.price) {
         Buy(best, now);
@@ -189,6 +195,65 @@ void Bot::HandleBarrier(double now) {
             timeline_.firstBarrierOpened = now;
         }
     }
+}
+
+void Bot::ShopAndUseItems() {
+    const game::ShopManager& shop = *g_.shopManager;
+    const game::Database& db = g_.dataManager->database;
+    // What each product earns per diamond: cash products their amount; a boost item the income
+    // it adds over its time, on top of the boosts already running (item strengths add up).
+    const double idle = db.played().idleCash;
+    const game::BoostManager& boosts = *g_.boostManager;
+    std::int64_t items = 0;
+    for (const game::Boost& b : boosts.boostData->boosts) {
+        items += b.effective;
+    }
+    const double others = items > 0 ? static_cast<double>(boosts.totalEffective) / static_cast<double>(items)
+                                    : boosts.totalEffective;
+    std::string card;  // the best product's card
+    double bestValue = 0;
+    int index = 0;
+    // The best buy overall, saved up for: a player who spends each diamond at once never
+    // reaches the better offers.
+    std::int32_t bestPrice = 0;
+    auto consider = [&](std::string name, double cash, std::int32_t price) {
+        const double value = cash / price;
+        if (value > bestValue) {
+            bestValue = value;
+            bestPrice = price;
+            card = std::move(name);
+        }
+    };
+    for (const auto& coin : shop.coinProduct) {
+        consider("coin" + std::to_string(index++), shop.GetInstantCash() * coin.value, coin.price);
+    }
+    index = 0;
+    for (const auto& boost : shop.boostProduct) {
+        const double added = items > 0 ? boost.value : boost.value - 1;
+        consider("boost" + std::to_string(index++), idle * others * added * boost.time, boost.price);
+    }
+    if (!card.empty() && bestPrice <= db.diamond && idle > 0 && Press(g_.hud, buttons::kShop)) {
+        engine::Object* product = shop.targetPopup->FindDescendant(card);
+        if (Press(product, buttons::kBuy) && Press(g_.notification->confirmPopup, buttons::kYes)) {
+            ++timeline_.shopPurchases;
+        }
+        Press(shop.targetPopup, buttons::kClose);
+    }
+    UseItems();
+}
+
+void Bot::UseItems() {
+    if (g_.dataManager->database.item.empty() || !Press(g_.hud, buttons::kInventory)) {
+        return;
+    }
+    engine::Object& cards = *g_.inventory->itemContent;
+    for (std::size_t i = 0; i < cards.ChildCount(); ++i) {
+        engine::Object& card = cards.Child(i);
+        while (Shown(&card) && Press(&card, buttons::kUse)) {
+            ++timeline_.itemsUsed;
+        }
+    }
+    Press(g_.inventory->popup, buttons::kClose);
 }
 
 double Bot::Throughput(int kitchenIndex, double kitchenFigure, double elevatorFigure,

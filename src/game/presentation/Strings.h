@@ -164,10 +164,10 @@ inline constexpr std::string_view kShopBoostPrefix = "Lasts ";
 // Before a diamond product's amount, "+100".
 inline constexpr std::string_view kShopDiamondPrefix = "+";
 // The packs' names and what they do, by pack: the income pack, the offline pack.
-inline constexpr std::string_view kShopIncomePackName = "Income x2 forever";
+inline constexpr std::string_view kShopIncomePackName = "Income x2";
 inline constexpr std::string_view kShopIncomePackText = "Every sale earns double, for good.";
-inline constexpr std::string_view kShopOfflinePackName = "Offline x2 forever";
-inline constexpr std::string_view kShopOfflinePackText = "Earn double while you are away.";
+inline constexpr std::string_view kShopOfflinePackName = "Offline x2";
+inline constexpr std::string_view kShopOfflinePackText = "Double pay while you are away, for good.";
 // "Buy this cash for 20 diamonds?", "Buy this boost item for 20 diamonds?"
 inline constexpr std::string_view kShopCoinConfirm1 = "Buy this cash for ";
 inline constexpr std::string_view kShopBoostConfirm1 = "Buy this boost item for ";
