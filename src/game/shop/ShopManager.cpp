@@ -1,6 +1,7 @@
 #include "game/shop/ShopManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -175,6 +176,10 @@ void ShopManager::BuyCoin(int index) {
         // The amount follows the idle income at the moment of paying.
         const double amount = GetInstantCash() * product.value;
         if (coinItemPool != nullptr && coinTargetLabel != nullptr) {
+            // The coins fly to the shop's own cash figure, over the open shop.
+            if (coinItemPool->coinParent != nullptr) {
+                coinItemPool->coinParent->SetSiblingIndex(std::numeric_limits<int>::max());
+            }
             coinItemPool->Pool(*coinTargetLabel, amount);
         } else {
             gameManager->SetCash(amount);
