@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Two entries are not two packs: a pack still for sale keeps its heading.
                       PackCase{"one twice", {kIncome, kIncome}, false, true, true},
                       PackCase{"one and a retired id", {"pack.retired", kOffline}, true, false, true}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& test) {
+        std::string name = test.param.name;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
@@ -189,7 +189,7 @@ TEST_P(ShopDiamondPaymentTest, CancellingLeavesEverythingAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Products, ShopDiamondPaymentTest,
                          ::testing::Values(DiamondCase{"coin", ShopScene::kCoinPrice},
                                            DiamondCase{"boost", ShopScene::kBoostPrice}),
-                         [](const auto& info) { return std::string(info.param.section); });
+                         [](const auto& test) { return std::string(test.param.section); });
 
 TEST_F(ShopTest, DiamondProductsGrantAtOnce) {
     Start(5);
