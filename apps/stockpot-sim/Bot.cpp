@@ -20,6 +20,7 @@
 #include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
+#include "game/data/Item.h"
 #include "game/managers/ManagerController.h"
 #include "game/managers/ManagerPopup.h"
 #include "game/panels/ElevatorPopup.h"
@@ -31,6 +32,7 @@
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "game/shop/Inventory.h"
+#include "game/shop/InventoryItem.h"
 #include "game/shop/ShopManager.h"
 
 namespace sim {
@@ -249,7 +251,11 @@ void Bot::UseItems() {
     engine::Object& cards = *g_.inventory->itemContent;
     for (std::size_t i = 0; i < cards.ChildCount(); ++i) {
         engine::Object& card = cards.Child(i);
-        while (Shown(&card) && Press(&card, buttons::kUse)) {
+        const auto* shown = card.GetComponent<game::InventoryItem>();
+        // As many presses as the card has copies, and no more: a press that uses nothing
+        // must not keep the bot here.
+        const int copies = shown != nullptr && shown->item != nullptr ? shown->item->itemCount : 0;
+        for (int n = 0; n < copies && Shown(&card) && Press(&card, buttons::kUse); ++n) {
             ++timeline_.itemsUsed;
         }
     }
