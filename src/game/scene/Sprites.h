@@ -72,11 +72,11 @@ inline constexpr std::string_view kStepButton = "step_button";             // a 
 inline constexpr std::string_view kStepMarker = "step_marker";             // frame on the chosen one
 
 // --- Shop and items ---------------------------------------------------------------------------
-inline constexpr std::string_view kIconShop = "icon_shop";          // the top bar's shop button
-inline constexpr std::string_view kIconItems = "icon_items";        // the top bar's items button
-inline constexpr std::string_view kShopCard = "shop_card";          // a card of a grid section
+inline constexpr std::string_view kIconShop = "icon_shop";           // the top bar's shop button
+inline constexpr std::string_view kIconItems = "icon_items";         // the top bar's items button
+inline constexpr std::string_view kShopCard = "shop_card";           // a card of a grid section
 inline constexpr std::string_view kShopCardWide = "shop_card_wide";  // a pack, an owned item
-inline constexpr std::string_view kShopTab = "shop_tab";            // a section tab
+inline constexpr std::string_view kShopTab = "shop_tab";             // a section tab
 // The boost items' pictures, by strength.
 struct BoostItemSprite {
     int effective;
