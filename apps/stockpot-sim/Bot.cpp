@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "game/boosts/BoostManager.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ElevatorController.h"
@@ -13,10 +14,13 @@
 #include "game/chain/RestaurantController.h"
 #include "game/chain/TransporterController.h"
 #include "game/chain/WaiterController.h"
+#include "game/data/Boost.h"
+#include "game/data/BoostData.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
+#include "game/data/Item.h"
 #include "game/managers/ManagerController.h"
 #include "game/managers/ManagerPopup.h"
 #include "game/panels/ElevatorPopup.h"
@@ -27,6 +31,9 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
+#include "game/shop/Inventory.h"
+#include "game/shop/InventoryItem.h"
+#include "game/shop/ShopManager.h"
 
 namespace sim {
 
@@ -93,6 +100,7 @@ void Bot::Act(double now) {
     ActivateSkills();
     SeatRosterManagers(now);
     HandleBarrier(now);
+    ShopAndUseItems();
     const Choice best = BestChoice();
     if (best.kind != Choice::Kind::None && g_.dataManager->database.cash >= best.price) {
         Buy(best, now);
@@ -189,6 +197,69 @@ void Bot::HandleBarrier(double now) {
             timeline_.firstBarrierOpened = now;
         }
     }
+}
+
+void Bot::ShopAndUseItems() {
+    const game::ShopManager& shop = *g_.shopManager;
+    const game::Database& db = g_.dataManager->database;
+    // What each product earns per diamond: cash products their amount; a boost item the income
+    // it adds over its time, on top of the boosts already running (item strengths add up).
+    const double idle = db.played().idleCash;
+    const game::BoostManager& boosts = *g_.boostManager;
+    std::int64_t items = 0;
+    for (const game::Boost& b : boosts.boostData->boosts) {
+        items += b.effective;
+    }
+    const double others = items > 0 ? static_cast<double>(boosts.totalEffective) / static_cast<double>(items)
+                                    : boosts.totalEffective;
+    std::string card;  // the best product's card
+    double bestValue = 0;
+    int index = 0;
+    // The best buy overall, saved up for: a player who spends each diamond at once never
+    // reaches the better offers.
+    std::int32_t bestPrice = 0;
+    auto consider = [&](std::string name, double cash, std::int32_t price) {
+        const double value = cash / price;
+        if (value > bestValue) {
+            bestValue = value;
+            bestPrice = price;
+            card = std::move(name);
+        }
+    };
+    for (const auto& coin : shop.coinProduct) {
+        consider("coin" + std::to_string(index++), shop.GetInstantCash() * coin.value, coin.price);
+    }
+    index = 0;
+    for (const auto& boost : shop.boostProduct) {
+        const double added = items > 0 ? boost.value : boost.value - 1;
+        consider("boost" + std::to_string(index++), idle * others * added * boost.time, boost.price);
+    }
+    if (!card.empty() && bestPrice <= db.diamond && idle > 0 && Press(g_.hud, buttons::kShop)) {
+        engine::Object* product = shop.targetPopup->FindDescendant(card);
+        if (Press(product, buttons::kBuy) && Press(g_.notification->confirmPopup, buttons::kYes)) {
+            ++timeline_.shopPurchases;
+        }
+        Press(shop.targetPopup, buttons::kClose);
+    }
+    UseItems();
+}
+
+void Bot::UseItems() {
+    if (g_.dataManager->database.item.empty() || !Press(g_.hud, buttons::kInventory)) {
+        return;
+    }
+    engine::Object& cards = *g_.inventory->itemContent;
+    for (std::size_t i = 0; i < cards.ChildCount(); ++i) {
+        engine::Object& card = cards.Child(i);
+        const auto* shown = card.GetComponent<game::InventoryItem>();
+        // As many presses as the card has copies, and no more: a press that uses nothing
+        // must not keep the bot here.
+        const int copies = shown != nullptr && shown->item != nullptr ? shown->item->itemCount : 0;
+        for (int n = 0; n < copies && Shown(&card) && Press(&card, buttons::kUse); ++n) {
+            ++timeline_.itemsUsed;
+        }
+    }
+    Press(g_.inventory->popup, buttons::kClose);
 }
 
 double Bot::Throughput(int kitchenIndex, double kitchenFigure, double elevatorFigure,

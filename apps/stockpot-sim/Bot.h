@@ -32,6 +32,9 @@ class Bot {
         double firstBarrierReached = -1;
         double firstBarrierOpened = -1;
         std::vector<double> purchases;  // the time of every purchase
+        // The shop: products bought with diamonds, and boost items used.
+        int shopPurchases = 0;
+        int itemsUsed = 0;
     };
     const Timeline& timeline() const { return timeline_; }
     // The longest time between two purchases (or from the start to the first) up to `until`.
@@ -53,6 +56,10 @@ class Bot {
     void ActivateSkills();
     void SeatRosterManagers(double now);
     void HandleBarrier(double now);
+    // Spends diamonds in the shop on what earns most cash per diamond, and uses every owned
+    // boost item at once.
+    void ShopAndUseItems();
+    void UseItems();
     Choice BestChoice() const;
     void Buy(const Choice& choice, double now);
     // The chain's idle throughput with one station's figure replaced (index -1: none).

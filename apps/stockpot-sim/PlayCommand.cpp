@@ -145,6 +145,8 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
         << when(t.firstBarrierOpened) << '\n';
     out << "# purchases " << t.purchases.size() << ", longest wait between purchases in the first "
         << Clock(firstHours) << ": " << Clock(bot.LongestWait(firstHours)) << '\n';
+    out << "# shop: " << t.shopPurchases << " products bought with diamonds, " << t.itemsUsed
+        << " boost items used\n";
     char ratio[96];
     std::snprintf(ratio, sizeof ratio, "simulated %.0f s in %.2f s of wall time: %.0fx real time\n", played,
                   wall, wall > 0 ? played / wall : 0.0);

@@ -20,8 +20,10 @@
 #include "game/data/Configuration.h"
 #include "game/data/KitchenData.h"
 #include "game/panels/KitchenPopup.h"
+#include "game/presentation/Notification.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
+#include "game/shop/ShopManager.h"
 
 namespace {
 
@@ -99,6 +101,20 @@ TEST_F(ScreenshotTest, AFloorsStockTextChangesAfterADelivery) {
     }
     ASSERT_GT(floor.kitchenData->cash, 0.0);
     EXPECT_NE(Pixels(*floor.cashText), before);
+}
+
+TEST_F(ScreenshotTest, AQuestionAboutDiamondsShowsOverTheOpenShop) {
+    Press(*scene.hud, buttons::kShop);
+    engine::Object* card = scene.shopManager->targetPopup->FindDescendant("coin0");
+    ASSERT_NE(card, nullptr);
+    Press(*card, buttons::kBuy);
+    app.Step();
+    engine::ui::Text& question = *scene.notification->confirm;
+    ASSERT_TRUE(question.object().activeInHierarchy());
+    const std::uint64_t shown = Pixels(question);
+    const std::string text = question.text;
+    question.text.clear();
+    EXPECT_NE(Pixels(question), shown) << "the question '" << text << "' is hidden by the shop";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/data/ManagerProfile.h"
 #include "game/managers/ManagerController.h"
 #include "game/managers/ManagerPopup.h"
+#include "game/managers/ManagerTexts.h"
 #include "game/managers/ManagersConstants.h"
 #include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
@@ -21,40 +22,21 @@
 
 namespace game {
 
+// The manager texts are shared with the sale panel and the overview.
 std::string_view ManagerItem::ExperienceName(Experience experience) {
-    const auto index = static_cast<std::size_t>(experience);
-    return index < strings::kManagerGrades.size() ? strings::kManagerGrades[index] : std::string_view{};
+    return ManagerTexts::ExperienceName(experience);
 }
 
 void ManagerItem::ShowGrade(engine::ui::Text* text, Experience experience) {
-    if (text == nullptr) {
-        return;
-    }
-    const GameProcess& rules = GameProcess::Instance();
-    GameUtilities::String::ToText(text, ExperienceName(experience));
-    text->color = rules.GetManagerTextColor(experience);
-    if (auto* outline = text->object().GetComponent<engine::ui::Outline>()) {
-        outline->effectColor = rules.GetManagerBorderColor(experience);
-    }
+    ManagerTexts::ShowGrade(text, experience);
 }
 
 std::string ManagerItem::DurationText(const ManagerProfile& shown) {
-    const std::int32_t duration =
-        GameProcess::Instance().GetManagerSkillDuration(shown.experience, shown.skill);
-    return std::string(strings::kManagerDurationPrefix) + GameUtilities::DateTime::Convert(duration);
+    return ManagerTexts::DurationText(shown);
 }
 
 std::string ManagerItem::EffectiveText(const ManagerProfile& shown) {
-    const std::int32_t effective =
-        GameProcess::Instance().GetManagerSkillEffective(shown.experience, shown.skill);
-    const auto index = static_cast<std::size_t>(shown.skill);
-    const strings::SkillText texts = index < strings::kManagerSkillTexts.size()
-                                         ? strings::kManagerSkillTexts[index]
-                                         : strings::SkillText{};
-    std::string text(texts.prefix);
-    text += std::to_string(effective);
-    text += texts.suffix;
-    return text;
+    return ManagerTexts::EffectiveText(shown);
 }
 
 void ManagerItem::Initialize(ManagerProfile& shown) {

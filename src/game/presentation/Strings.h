@@ -86,6 +86,19 @@ inline constexpr std::string_view kSellFull = "Ad: full price";
 inline constexpr std::string_view kSoldPrefix = "Manager sold for ";
 inline constexpr std::string_view kSoldSuffix = "!";
 
+// --- Overview ---------------------------------------------------------------------------------
+// A row's title, "Kitchen Lv. 12": the station's name, this separator and the level.
+inline constexpr std::string_view kOverviewSeparator = " Lv. ";
+// By Location: Kitchen, Elevator, Restaurant.
+inline constexpr std::array<std::string_view, 3> kOverviewStations = {"Kitchen", "Elevator", "Restaurant"};
+// After an output figure, "1.25K/s".
+inline constexpr std::string_view kOverviewUnit = "/s";
+inline constexpr std::string_view kOverviewTitle = "Overview";
+inline constexpr std::string_view kOverviewTotal = "All kitchens";
+inline constexpr std::string_view kOverviewNoManager = "No manager";
+inline constexpr std::string_view kOverviewActivate = "Boost!";
+inline constexpr std::string_view kOverviewActivateAll = "Boost all";
+
 // --- Boosts -----------------------------------------------------------------------------------
 // The multiplier, "x4", and the remaining-time texts when no timed boost runs.
 inline constexpr std::string_view kBoostMultiplierPrefix = "x";
@@ -136,6 +149,41 @@ inline constexpr std::string_view kPanelStep10 = "x10";
 inline constexpr std::string_view kPanelStep50 = "x50";
 inline constexpr std::string_view kPanelStepMax = "MAX";
 inline constexpr std::string_view kPanelNextBonus = "Next bonus";
+
+// --- Shop and items ---------------------------------------------------------------------------
+// The shop's titles, section headings and tabs.
+inline constexpr std::string_view kShopTitle = "Shop";
+inline constexpr std::string_view kShopPacks = "Packs";
+inline constexpr std::string_view kShopCoins = "Cash";
+inline constexpr std::string_view kShopBoosts = "Boosts";
+inline constexpr std::string_view kShopDiamonds = "Diamonds";
+// Before a pack's or a diamond product's price ("$4.99"), and a boost item's duration
+// ("Lasts 30m").
+inline constexpr std::string_view kShopCurrencyPrefix = "$";
+inline constexpr std::string_view kShopBoostPrefix = "Lasts ";
+// Before a diamond product's amount, "+100".
+inline constexpr std::string_view kShopDiamondPrefix = "+";
+// The packs' names and what they do, by pack: the income pack, the offline pack.
+inline constexpr std::string_view kShopIncomePackName = "Income x2";
+inline constexpr std::string_view kShopIncomePackText = "Every sale earns double, for good.";
+inline constexpr std::string_view kShopOfflinePackName = "Offline x2";
+inline constexpr std::string_view kShopOfflinePackText = "Double pay while you are away, for good.";
+// "Buy this cash for 20 diamonds?", "Buy this boost item for 20 diamonds?"
+inline constexpr std::string_view kShopCoinConfirm1 = "Buy this cash for ";
+inline constexpr std::string_view kShopBoostConfirm1 = "Buy this boost item for ";
+inline constexpr std::string_view kShopConfirm2 = " diamonds?";
+inline constexpr std::string_view kShopPackNotice = "Pack bought: enjoy its bonus!";
+// "You got 100 diamonds!"
+inline constexpr std::string_view kShopDiamondNotice1 = "You got ";
+inline constexpr std::string_view kShopDiamondNotice2 = " diamonds!";
+inline constexpr std::string_view kShopBoostNotice = "Boost item added to your items";
+// The inventory: "Owned: 3".
+inline constexpr std::string_view kInventoryTitle = "Boost items";
+inline constexpr std::string_view kInventoryCountPrefix = "Owned: ";
+inline constexpr std::string_view kInventoryUse = "Use";
+inline constexpr std::string_view kInventoryEmpty = "No boost items yet.";
+inline constexpr std::string_view kInventoryToShop = "To the shop";
+inline constexpr std::string_view kInventoryHint = "Using an item boosts your income for its time.";
 
 // --- Presentation -----------------------------------------------------------------------------
 // The confirmation box and the toast.

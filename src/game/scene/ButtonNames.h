@@ -49,4 +49,19 @@ inline constexpr std::string_view kSound = "soundButton";
 inline constexpr std::string_view kBoost = "boostButton";
 inline constexpr std::string_view kWatchAd = "watchAdButton";
 
+// The shop, its section tabs and cards (each card's button is kBuy), and the inventory's cards.
+inline constexpr std::string_view kShop = "shopButton";
+inline constexpr std::string_view kInventory = "inventoryButton";
+inline constexpr std::string_view kTabPacks = "tabPacks";
+inline constexpr std::string_view kTabCoins = "tabCoins";
+inline constexpr std::string_view kTabBoosts = "tabBoosts";
+inline constexpr std::string_view kTabDiamonds = "tabDiamonds";
+inline constexpr std::string_view kBuy = "buy";
+inline constexpr std::string_view kUse = "use";
+inline constexpr std::string_view kToShop = "toShop";
+
+// The overview and its rows.
+inline constexpr std::string_view kOverview = "overviewButton";
+inline constexpr std::string_view kActivateAll = "activateAll";
+
 }  // namespace game::buttons

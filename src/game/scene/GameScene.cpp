@@ -20,8 +20,10 @@
 #include "game/scene/ChainBuilder.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/ManagerPanelBuilder.h"
+#include "game/scene/OverviewBuilder.h"
 #include "game/scene/PanelBuilder.h"
 #include "game/scene/PresentationBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/UiKit.h"
 
@@ -81,6 +83,13 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     g.kitchenPopup = panels.kitchen;
     g.elevatorPopup = panels.elevator;
     g.restaurantPopup = panels.restaurant;
+
+    // The shop with the inventory, and the overview.
+    const ShopBuilder::Parts shop =
+        ShopBuilder::Build(*g.hud, *g.overlay, config.shop, *g.gameManager, *g.boostManager, *g.coinPool);
+    g.shopManager = shop.shop;
+    g.inventory = shop.inventory;
+    g.overviewPopup = &OverviewBuilder::Build(*g.hud, *g.overlay, *g.gameManager);
 
     // The references between the parts, as the editor sets them. What lies within one part,
     // the configuration included, its builder has wired already.

@@ -21,14 +21,17 @@ class ElevatorController;
 class ElevatorPopup;
 class GameManager;
 class GameProcess;
+class Inventory;
 class KitchenPopup;
 class ManagerPopup;
 class Notification;
 class ObjectPool;
+class OverviewPopup;
 class Rating;
 class RestaurantController;
 class RestaurantPopup;
 class SettingPopup;
+class ShopManager;
 class SoundManager;
 class Tracking;
 struct Configuration;
@@ -64,6 +67,10 @@ struct GameScene {
     Rating* rating = nullptr;
     ObjectPool* objectPool = nullptr;
     CoinItemPool* coinPool = nullptr;
+    // The shop, the inventory and the overview of every station.
+    ShopManager* shopManager = nullptr;
+    Inventory* inventory = nullptr;
+    OverviewPopup* overviewPopup = nullptr;
 
     // Builds the scene in `app` and makes it the active one. The saved game is loaded (by the
     // data manager) as the scene is created; the chain starts on the first frame.

@@ -71,6 +71,23 @@ inline constexpr std::string_view kMilestoneNext = "milestone_fill_next";  // af
 inline constexpr std::string_view kStepButton = "step_button";             // a purchase size choice
 inline constexpr std::string_view kStepMarker = "step_marker";             // frame on the chosen one
 
+// --- Shop and items ---------------------------------------------------------------------------
+inline constexpr std::string_view kIconShop = "icon_shop";           // the top bar's shop button
+inline constexpr std::string_view kIconItems = "icon_items";         // the top bar's items button
+inline constexpr std::string_view kShopCard = "shop_card";           // a card of a grid section
+inline constexpr std::string_view kShopCardWide = "shop_card_wide";  // a pack, an owned item
+inline constexpr std::string_view kShopTab = "shop_tab";             // a section tab
+// The boost items' pictures, by strength.
+struct BoostItemSprite {
+    int effective;
+    std::string_view sprite;
+};
+inline constexpr BoostItemSprite kBoostItemSprites[] = {
+    {2, kBoostItemX2}, {3, kBoostItemX3}, {5, kBoostItemX5}, {10, kBoostItemX10}};
+
+// --- Overview ---------------------------------------------------------------------------------
+inline constexpr std::string_view kIconOverview = "icon_overview";  // the top bar's overview button
+
 // --- Presentation -----------------------------------------------------------------------------
 inline constexpr std::string_view kCoin = "coin";                   // a flying coin
 inline constexpr std::string_view kToast = "toast";                 // the warning strip

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Fixed numbers and names of the shop and the inventory.
+namespace game::shop {
+
+// A coin product pays this many instant-cash amounts per unit of its value.
+inline constexpr double kInstantCashMultiplier = 1.0;
+
+// Prices of packs and diamond products are shown with up to this many decimals ("4.99").
+inline constexpr int kPriceDecimals = 2;
+
+// A bought boost product is one item.
+inline constexpr std::int32_t kItemsPerPurchase = 1;
+
+// Jumping to a section leaves this much of the list above its heading.
+inline constexpr float kSectionOffset = 10.0f;
+
+// Analytics texts.
+inline constexpr std::string_view kTrackInventory = "inventory";
+inline constexpr std::string_view kTrackUse = "use_item";
+inline constexpr std::string_view kTrackClose = "close";
+
+}  // namespace game::shop

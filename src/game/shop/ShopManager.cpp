@@ -1,0 +1,249 @@
+#include "game/shop/ShopManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
+#include "game/boosts/BoostsConstants.h"
+#include "game/chain/GameManager.h"
+#include "game/chain/ShellLink.h"
+#include "game/data/DataManager.h"
+#include "game/data/Database.h"
+#include "game/data/Item.h"
+#include "game/presentation/CoinItemPool.h"
+#include "game/presentation/Notification.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
+#include "game/presentation/Strings.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameProcess.h"
+#include "game/rules/GameUtilities.h"
+#include "game/shop/Inventory.h"
+#include "game/shop/ShopConstants.h"
+
+namespace game {
+
+namespace {
+
+using Text = GameUtilities::String;
+
+std::string PriceText(float price) {
+    return std::string(strings::kShopCurrencyPrefix) +
+           GameUtilities::DecimalText(price, shop::kPriceDecimals);
+}
+
+template <class T>
+const T* At(const std::vector<T>& list, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? &list[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+void Confirm(std::string_view lead, std::int32_t price, std::function<void()> done) {
+    if (Notification* notice = Notification::instance) {
+        notice->Confirm(std::move(done),
+                        std::string(lead) + std::to_string(price) + std::string(strings::kShopConfirm2));
+    }
+}
+
+void Notice(const std::string& text) {
+    if (Notification* notice = Notification::instance) {
+        notice->Warning(text);
+    }
+}
+
+}  // namespace
+
+void ShopManager::Start() {
+    LoadDefaultPackProductPrice();
+    LoadDefaultCoinProductPrice();
+    LoadDefaultBoostProductPrice();
+    LoadDefaultDiamondProductPrice();
+}
+
+bool ShopManager::Owned(const std::string& id) const {
+    const std::vector<std::string>& owned = DataManager::Instance().database.nonConsume;
+    return std::find(owned.begin(), owned.end(), id) != owned.end();
+}
+
+void ShopManager::LoadDefaultPackProductPrice() {
+    for (const PackProduct& pack : packProduct) {
+        if (Owned(pack.id)) {
+            engine::SetShown(pack.target, false);
+        } else {
+            Text::ToText(pack.priceLabel, PriceText(pack.price));
+        }
+    }
+    RefreshPacks();
+}
+
+void ShopManager::LoadDefaultCoinProductPrice() {
+    const double instant = GetInstantCash();
+    for (const CoinProduct& coin : coinProduct) {
+        Text::ToText(coin.valueLabel, GameUtilities::Currencies::Convert(instant * coin.value));
+        Text::ToText(coin.priceLabel, std::to_string(coin.price));
+    }
+}
+
+void ShopManager::LoadDefaultBoostProductPrice() {
+    for (const BoostProduct& boost : boostProduct) {
+        Text::ToText(boost.valueLabel,
+                     std::string(strings::kShopBoostPrefix) + GameUtilities::DateTime::Convert(boost.time));
+        Text::ToText(boost.priceLabel, std::to_string(boost.price));
+    }
+}
+
+void ShopManager::LoadDefaultDiamondProductPrice() {
+    // The diamond cards keep the texts the scene gave them.
+}
+
+double ShopManager::GetInstantCash() const {
+    const Database& database = DataManager::Instance().database;
+    const double idle = database.restaurant.empty() ? 0.0 : database.played().idleCash;
+    return GameProcess::Instance().GetInstantCash(idle) * shop::kInstantCashMultiplier;
+}
+
+void ShopManager::RefreshPacks() {
+    // The heading goes when every pack on sale is owned; a list of bought packs that holds
+    // other ids, or one id twice, does not hide a pack still for sale.
+    const bool allOwned = std::all_of(packProduct.begin(), packProduct.end(),
+                                      [this](const PackProduct& pack) { return Owned(pack.id); });
+    engine::SetShown(packHeader, !allOwned);
+    if (shopRectransform == nullptr || shopScroll == nullptr) {
+        return;
+    }
+    if (auto* column = shopRectransform->GetComponent<engine::ui::LayoutGroup>()) {
+        column->Arrange();
+        shopScroll->contentHeight = column->ContentLength();
+        shopScroll->ScrollTo(shopScroll->offset());
+    }
+}
+
+void ShopManager::BuyPack(int index) {
+    const PackProduct* pack = At(packProduct, index);
+    // An owned pack's card is hidden; a second purchase would record it twice.
+    if (pack == nullptr || Owned(pack->id)) {
+        return;
+    }
+    DataManager::Instance().database.nonConsume.push_back(pack->id);
+    engine::SetShown(pack->target, false);
+    // The income pack's lasting factor applies at once; the offline pack is read where
+    // offline earnings are paid.
+    if (pack->id == boosts::kBoostPackId && boostManager != nullptr) {
+        boostManager->TotalEffectiveCompute();
+    }
+    SoundManager::Instance().Play(sounds::kUpgrade);
+    Notice(std::string(strings::kShopPackNotice));
+    RefreshPacks();
+    Tracking::IAP(pack->id);
+}
+
+std::int32_t ShopManager::Diamonds() const {
+    return DataManager::Instance().database.diamond;
+}
+
+bool ShopManager::CanPay(std::int32_t price) const {
+    return Diamonds() >= price;
+}
+
+void ShopManager::NotEnoughDiamonds() const {
+    Notice(std::string(strings::kNotEnoughDiamonds));
+    SoundManager::Instance().Play(sounds::kWarning);
+}
+
+void ShopManager::BuyCoin(int index) {
+    const CoinProduct* coin = At(coinProduct, index);
+    if (coin == nullptr || gameManager == nullptr) {
+        return;
+    }
+    if (!CanPay(coin->price)) {
+        NotEnoughDiamonds();
+        return;
+    }
+    const CoinProduct product = *coin;
+    Confirm(strings::kShopCoinConfirm1, product.price, [this, product] {
+        // The diamonds may have gone while the question was open: they are counted again.
+        if (!CanPay(product.price)) {
+            NotEnoughDiamonds();
+            return;
+        }
+        gameManager->SetDiamond(-product.price);
+        // The amount follows the idle income at the moment of paying.
+        const double amount = GetInstantCash() * product.value;
+        if (coinItemPool != nullptr && coinTargetLabel != nullptr) {
+            // The coins fly to the shop's own cash figure, over the open shop.
+            if (coinItemPool->coinParent != nullptr) {
+                coinItemPool->coinParent->SetSiblingIndex(std::numeric_limits<int>::max());
+            }
+            coinItemPool->Pool(*coinTargetLabel, amount);
+        } else {
+            gameManager->SetCash(amount);
+        }
+        SoundManager::Instance().Play(sounds::kUpgrade);
+    });
+}
+
+void ShopManager::BuyBoost(int index) {
+    const BoostProduct* boost = At(boostProduct, index);
+    if (boost == nullptr || gameManager == nullptr) {
+        return;
+    }
+    if (!CanPay(boost->price)) {
+        NotEnoughDiamonds();
+        return;
+    }
+    const BoostProduct product = *boost;
+    Confirm(strings::kShopBoostConfirm1, product.price, [this, product] {
+        if (!CanPay(product.price)) {
+            NotEnoughDiamonds();
+            return;
+        }
+        gameManager->SetDiamond(-product.price);
+        Inventory::Instance().Add(Item{product.time, product.value, shop::kItemsPerPurchase});
+        SoundManager::Instance().Play(sounds::kUpgrade);
+        Notice(std::string(strings::kShopBoostNotice));
+    });
+}
+
+void ShopManager::BuyDiamond(int index) {
+    const DiamondProduct* diamond = At(diamondProduct, index);
+    if (diamond == nullptr || gameManager == nullptr) {
+        return;
+    }
+    gameManager->SetDiamond(diamond->value);
+    Notice(std::string(strings::kShopDiamondNotice1) + std::to_string(diamond->value) +
+           std::string(strings::kShopDiamondNotice2));
+    SoundManager::Instance().Play(sounds::kUpgrade);
+    Tracking::IAP(diamond->id);
+}
+
+void ShopManager::ShowPopup(bool value) {
+    if (value) {
+        SoundManager::Instance().Play(sounds::kPanelOpen);
+        // The cash products follow the idle income, which may have grown since the last look.
+        LoadDefaultCoinProductPrice();
+        engine::SetShown(targetPopup, true);
+    } else {
+        engine::SetShown(targetPopup, false);
+        ShellLink::RequestSave();
+    }
+}
+
+void ShopManager::MoveToBoth(const engine::Object& section) {
+    if (shopRectransform == nullptr || shopScroll == nullptr) {
+        return;
+    }
+    // Both positions are within the content, whose top edge stands at the viewport's top when
+    // the list is not scrolled.
+    const engine::Transform& content = shopRectransform->transform();
+    const engine::Transform& at = section.transform();
+    const float top = (at.localPosition.y - at.size.y * 0.5f) - (-content.size.y * 0.5f);
+    shopScroll->ScrollTo(top - shop::kSectionOffset);
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class ScrollView;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+class BoostManager;
+class CoinItemPool;
+class GameManager;
+
+// The game's shop: one-time packs, cash paid with diamonds, boost items paid with diamonds, and
+// diamonds. It fills the cards' labels, asks before it spends diamonds, and carries out each
+// purchase. The products are authored data; the scene makes one card per product.
+class ShopManager : public engine::Behaviour {
+  public:
+    struct PackProduct {
+        std::string id;  // recorded in the saved list of bought packs
+        float price = 0.0f;
+        engine::ui::Text* priceLabel = nullptr;
+        engine::Object* target = nullptr;  // the pack's card
+    };
+    struct CoinProduct {
+        std::int32_t value = 0;  // instant-cash amounts given
+        std::int32_t price = 0;  // diamonds
+        engine::ui::Text* priceLabel = nullptr;
+        engine::ui::Text* valueLabel = nullptr;
+    };
+    struct BoostProduct {
+        std::int32_t time = 0;   // seconds of boost the item gives
+        std::int32_t value = 0;  // strength of that boost
+        std::int32_t price = 0;  // diamonds
+        engine::ui::Text* priceLabel = nullptr;
+        engine::ui::Text* valueLabel = nullptr;
+    };
+    struct DiamondProduct {
+        std::string id;
+        std::int32_t value = 0;  // diamonds granted
+        float price = 0.0f;
+        engine::ui::Text* valueLabel = nullptr;
+        engine::ui::Text* priceLabel = nullptr;
+    };
+
+    std::vector<PackProduct> packProduct;
+    std::vector<CoinProduct> coinProduct;
+    std::vector<BoostProduct> boostProduct;
+    std::vector<DiamondProduct> diamondProduct;
+    engine::Object* shopRectransform = nullptr;    // the scrolling content of the cards
+    engine::ui::ScrollView* shopScroll = nullptr;  // its viewport
+    engine::Object* packHeader = nullptr;
+    engine::Object* targetPopup = nullptr;
+    GameManager* gameManager = nullptr;
+    BoostManager* boostManager = nullptr;
+    CoinItemPool* coinItemPool = nullptr;
+    engine::Object* coinTargetLabel = nullptr;
+
+    void Start() override;
+
+    void LoadDefaultPackProductPrice();
+    void LoadDefaultCoinProductPrice();
+    void LoadDefaultBoostProductPrice();
+    void LoadDefaultDiamondProductPrice();
+    double GetInstantCash() const;
+
+    void BuyPack(int index);
+    void BuyCoin(int index);
+    void BuyBoost(int index);
+    void BuyDiamond(int index);
+    void ShowPopup(bool value);
+    // Scrolls the cards so that `section`, a child of the content, stands at the top.
+    void MoveToBoth(const engine::Object& section);
+
+    // Whether the saved game owns the pack of that id.
+    bool Owned(const std::string& id) const;
+
+  private:
+    std::int32_t Diamonds() const;
+    bool CanPay(std::int32_t price) const;
+    void NotEnoughDiamonds() const;
+    // Hides the pack heading once every pack is owned and fits the scrolling list to its cards.
+    void RefreshPacks();
+};
+
+}  // namespace game

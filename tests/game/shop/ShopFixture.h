@@ -1,0 +1,69 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game/boosts/BoostsConstants.h"
+#include "game/chain/ChainFixture.h"
+#include "game/data/Item.h"
+#include "game/data/ShopCatalog.h"
+#include "game/presentation/Notification.h"
+#include "game/scene/ButtonNames.h"
+#include "game/shop/Inventory.h"
+#include "game/shop/ShopManager.h"
+
+namespace game::test {
+
+// The real scene with one floor and a small catalogue of its own: two packs, two cash products,
+// two boost items and one diamond product. A test sets diamonds, bought packs and owned items
+// before it starts the scene, then presses the real buttons.
+class ShopScene : public ChainScene {
+  public:
+    static constexpr std::int32_t kCoinPrice = 10;
+    static constexpr std::int32_t kBoostPrice = 15;
+
+  protected:
+    ShopScene() {
+        config.shop.packProduct = {{std::string(boosts::kBoostPackId), 9.99f},
+                                   {std::string(boosts::kOfflinePackId), 4.99f}};
+        config.shop.coinProduct = {{2, kCoinPrice}, {10, 40}};
+        config.shop.boostProduct = {{600, 2, kBoostPrice}, {3600, 3, 40}};
+        config.shop.diamondProduct = {{"diamonds.small", 100, 0.99f}};
+    }
+
+    void Start(std::int32_t diamonds, std::vector<std::string> packs = {}, std::vector<Item> items = {}) {
+        Database d = WithFloors(1);
+        d.diamond = diamonds;
+        d.played().idleCash = 10.0;
+        d.nonConsume = std::move(packs);
+        for (const Item& item : items) {
+            d.item.push_back(item);
+        }
+        Save(d);
+        ChainScene::Start();
+    }
+
+    ShopManager& shop() { return *scene.shopManager; }
+    Inventory& inventory() { return *scene.inventory; }
+    engine::Object& shopPanel() { return *shop().targetPopup; }
+    engine::Object& confirmBox() { return *scene.notification->confirmPopup; }
+    bool OpenShop() { return Press(*scene.hud, buttons::kShop); }
+    bool OpenInventory() { return Press(*scene.hud, buttons::kInventory); }
+    // Presses the buy button of a card, e.g. Buy("coin", 0).
+    bool Buy(std::string_view section, int index) {
+        engine::Object* card = shopPanel().FindDescendant(std::string(section) + std::to_string(index));
+        if (card == nullptr) {
+            ADD_FAILURE() << "no card " << section << index;
+            return false;
+        }
+        return Press(*card, buttons::kBuy);
+    }
+    bool Yes() { return Press(confirmBox(), buttons::kYes); }
+    bool No() { return Press(confirmBox(), buttons::kNo); }
+    const std::string& Toast() { return scene.notification->warning->text; }
+};
+
+}  // namespace game::test

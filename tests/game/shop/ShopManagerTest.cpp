@@ -1,0 +1,227 @@
+#include "game/shop/ShopManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
+#include "game/boosts/BoostsConstants.h"
+#include "game/data/Item.h"
+#include "game/presentation/CoinItemPool.h"
+#include "game/presentation/Notification.h"
+#include "game/rules/GameProcess.h"
+#include "game/rules/GameUtilities.h"
+#include "game/scene/ButtonNames.h"
+#include "game/shop/ShopConstants.h"
+#include "game/shop/ShopFixture.h"
+
+namespace game {
+namespace {
+
+using test::ShopScene;
+
+class ShopTest : public ShopScene {
+  protected:
+    // What the coin product `index` pays now.
+    double CoinAmount(std::size_t index) {
+        return scene.gameProcess->GetInstantCash(database().played().idleCash) *
+               shop::kInstantCashMultiplier * config.shop.coinProduct[index].value;
+    }
+    // Steps until the flying coins have landed.
+    void LandCoins(double before, double amount) {
+        StepUntil([&] { return database().cash >= before + amount - 1.0; }, 10.0);
+    }
+    bool PackShown(int index) {
+        return shopPanel().FindDescendant("pack" + std::to_string(index))->activeSelf();
+    }
+    bool PackHeadingShown() { return shop().packHeader->activeSelf(); }
+};
+
+TEST_F(ShopTest, CardsShowPricesValuesAndDurations) {
+    Start(0);
+    ASSERT_TRUE(OpenShop());
+    EXPECT_TRUE(shopPanel().activeInHierarchy());
+    EXPECT_EQ(shop().packProduct[0].priceLabel->text, "$9.99");
+    EXPECT_EQ(shop().coinProduct[1].priceLabel->text, "40");
+    EXPECT_EQ(shop().coinProduct[1].valueLabel->text, GameUtilities::Currencies::Convert(CoinAmount(1)));
+    EXPECT_EQ(shop().boostProduct[0].valueLabel->text, "Lasts " + GameUtilities::DateTime::Convert(600));
+    EXPECT_EQ(shop().diamondProduct[0].valueLabel->text, "+100");
+    EXPECT_EQ(shop().diamondProduct[0].priceLabel->text, "$0.99");
+    EXPECT_EQ(scene.gameManager->shopScreenDiamond->text, "0");
+}
+
+// Which packs a saved game owns decides which pack cards, and whether their heading, show.
+struct PackCase {
+    const char* name;
+    std::vector<std::string> owned;
+    bool first, second, heading;
+};
+class ShopPackTest : public ShopTest, public ::testing::WithParamInterface<PackCase> {};
+
+TEST_P(ShopPackTest, OwnedPacksHideTheirCards) {
+    Start(0, GetParam().owned);
+    EXPECT_EQ(PackShown(0), GetParam().first);
+    EXPECT_EQ(PackShown(1), GetParam().second);
+    EXPECT_EQ(PackHeadingShown(), GetParam().heading);
+}
+
+const std::string kIncome(boosts::kBoostPackId);
+const std::string kOffline(boosts::kOfflinePackId);
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ShopPackTest,
+    ::testing::Values(PackCase{"none", {}, true, true, true},
+                      PackCase{"both", {kOffline, kIncome}, false, false, false},
+                      // Two entries are not two packs: a pack still for sale keeps its heading.
+                      PackCase{"one twice", {kIncome, kIncome}, false, true, true},
+                      PackCase{"one and a retired id", {"pack.retired", kOffline}, true, false, true}),
+    [](const auto& test) {
+        std::string name = test.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
+
+TEST_F(ShopTest, TheIncomePackRaisesIncomeAtOnceAndIsBoughtOnce) {
+    Start(0);
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy("pack", 0));
+    EXPECT_EQ(database().nonConsume, std::vector<std::string>{kIncome});
+    EXPECT_EQ(scene.boostManager->totalEffective, config.boost.onlineBoostEffective);
+    EXPECT_TRUE(scene.boostManager->enablePanel->activeSelf());
+    EXPECT_FALSE(PackShown(0));
+    EXPECT_TRUE(PackHeadingShown());
+    shop().BuyPack(0);  // its card is hidden; called anyway, it records nothing more
+    EXPECT_EQ(database().nonConsume.size(), 1u);
+
+    ASSERT_TRUE(Buy("pack", 1));
+    EXPECT_EQ(database().nonConsume, (std::vector<std::string>{kIncome, kOffline}));
+    EXPECT_FALSE(PackHeadingShown());
+    EXPECT_EQ(scene.boostManager->totalEffective, config.boost.onlineBoostEffective);
+}
+
+TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
+    Start(kCoinPrice);
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy("coin", 0));
+    ASSERT_TRUE(confirmBox().activeInHierarchy());
+    EXPECT_EQ(scene.notification->confirm->text, "Buy this cash for 10 diamonds?");
+    EXPECT_EQ(database().diamond, kCoinPrice);  // nothing is paid before the answer
+
+    // The income grew while the question was open: the larger amount is paid.
+    database().played().idleCash = 25.0;
+    const double amount = CoinAmount(0);
+    const double before = database().cash;
+    ASSERT_TRUE(Yes());
+    EXPECT_EQ(database().diamond, 0);
+    EXPECT_EQ(scene.gameManager->shopScreenDiamond->text, "0");
+    LandCoins(before, amount);
+    EXPECT_NEAR(database().cash - before, amount, static_cast<double>(scene.coinPool->itemCount));
+}
+
+TEST_F(ShopTest, ExactlyEnoughDiamondsBuyABoostItemAndTwoOfAKindShareOneEntry) {
+    Start(2 * kBoostPrice);
+    ASSERT_TRUE(OpenShop());
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Buy("boost", 0));
+        ASSERT_TRUE(Yes());
+    }
+    EXPECT_EQ(database().diamond, 0);
+    ASSERT_EQ(database().item.size(), 1u);
+    EXPECT_EQ(database().item[0], (Item{600, 2, 2}));
+    EXPECT_EQ(Toast(), "Boost item added to your items");
+}
+
+// The two purchases paid with diamonds after a question, each with too few diamonds before the
+// question, at the answer, and cancelled.
+struct DiamondCase {
+    const char* section;
+    std::int32_t price;
+};
+class ShopDiamondPaymentTest : public ShopTest, public ::testing::WithParamInterface<DiamondCase> {
+  protected:
+    void ExpectNothingBought() {
+        EXPECT_EQ(database().item.size(), 0u);
+        app.Step();
+        EXPECT_EQ(database().cash, cash);
+    }
+    double cash = 0;
+};
+
+TEST_P(ShopDiamondPaymentTest, TooFewDiamondsWarnAndAskNothing) {
+    Start(GetParam().price - 1);
+    cash = database().cash;
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy(GetParam().section, 0));
+    EXPECT_FALSE(confirmBox().activeInHierarchy());
+    EXPECT_EQ(Toast(), "Not enough diamonds!");
+    EXPECT_EQ(database().diamond, GetParam().price - 1);
+    ExpectNothingBought();
+}
+
+TEST_P(ShopDiamondPaymentTest, DiamondsGoneWhileTheQuestionWasOpenAreCountedAgainAtTheAnswer) {
+    Start(GetParam().price);
+    cash = database().cash;
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy(GetParam().section, 0));
+    ASSERT_TRUE(confirmBox().activeInHierarchy());
+    database().diamond = GetParam().price - 1;  // spent elsewhere meanwhile
+    ASSERT_TRUE(Yes());
+    EXPECT_EQ(database().diamond, GetParam().price - 1);
+    EXPECT_EQ(Toast(), "Not enough diamonds!");
+    ExpectNothingBought();
+}
+
+TEST_P(ShopDiamondPaymentTest, CancellingLeavesEverythingAsItWas) {
+    Start(GetParam().price);
+    cash = database().cash;
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy(GetParam().section, 0));
+    ASSERT_TRUE(No());
+    EXPECT_FALSE(confirmBox().activeInHierarchy());
+    EXPECT_EQ(database().diamond, GetParam().price);
+    ExpectNothingBought();
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, ShopDiamondPaymentTest,
+                         ::testing::Values(DiamondCase{"coin", ShopScene::kCoinPrice},
+                                           DiamondCase{"boost", ShopScene::kBoostPrice}),
+                         [](const auto& test) { return std::string(test.param.section); });
+
+TEST_F(ShopTest, DiamondProductsGrantAtOnce) {
+    Start(5);
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy("diamond", 0));
+    EXPECT_EQ(database().diamond, 105);
+    EXPECT_EQ(Toast(), "You got 100 diamonds!");
+    EXPECT_FALSE(confirmBox().activeInHierarchy());
+}
+
+TEST_F(ShopTest, TabsBringTheirSectionToTheTopAndClosingSaves) {
+    Start(0);
+    ASSERT_TRUE(OpenShop());
+    const engine::Object& viewport = shop().shopScroll->object();
+    const float top = viewport.transform().TopLeft().y;
+    ASSERT_TRUE(Press(shopPanel(), buttons::kTabCoins));
+    EXPECT_NEAR(shopPanel().FindDescendant("coinHeader")->transform().TopLeft().y, top + shop::kSectionOffset,
+                0.5);
+    // A section too near the end for the top stops the list at its end, in view.
+    ASSERT_TRUE(Press(shopPanel(), buttons::kTabDiamonds));
+    EXPECT_EQ(shop().shopScroll->offset(), shop().shopScroll->MaxOffset());
+    const float heading = shopPanel().FindDescendant("diamondHeader")->transform().TopLeft().y;
+    EXPECT_GT(heading, top);
+    EXPECT_LT(heading, top + viewport.transform().size.y);
+    ASSERT_TRUE(Press(shopPanel(), buttons::kTabPacks));
+    EXPECT_EQ(shop().shopScroll->offset(), 0.0f);
+
+    const int saves = link.saves;
+    ASSERT_TRUE(Press(shopPanel(), buttons::kClose));
+    EXPECT_FALSE(shopPanel().activeInHierarchy());
+    EXPECT_EQ(link.saves, saves + 1);
+}
+
+}  // namespace
+}  // namespace game
