@@ -1,11 +1,7 @@
 #include "game/panels/ElevatorPopup.h"
 
-#include <algorithm>
-
-#include "engine/core/Object.h"
 #include "game/boosts/BoostController.h"
 #include "game/chain/ElevatorController.h"
-#include "game/chain/GameManager.h"
 #include "game/data/ElevatorData.h"
 #include "game/panels/PanelsConstants.h"
 #include "game/presentation/Strings.h"
@@ -15,18 +11,17 @@ namespace game {
 
 using Form = UpgradePanel::Form;
 
-ElevatorPopup::ElevatorPopup() : upgradeStep(panels::kUnitStep) {}
+ElevatorPopup::ElevatorPopup() : UpgradePopup(strings::kPanelElevatorTitle, panels::kTrackElevator) {}
 
-void ElevatorPopup::Start() {
-    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+bool ElevatorPopup::HasStation() const {
+    return elevatorController != nullptr;
 }
 
-UpgradePanel::Widgets ElevatorPopup::Widgets() {
-    return UpgradePanel::WidgetsOf(*this, strings::kPanelElevatorTitle, panels::kTrackElevator,
-                                   {{currentTotal, nextTotal, Form::PerSecond},
-                                    {currentLoad, nextLoad, Form::Short},
-                                    {currentLoading, nextLoading, Form::PerSecond},
-                                    {currentSpeed, nextSpeed, Form::Rounded}});
+std::vector<UpgradePanel::Row> ElevatorPopup::Rows() {
+    return {{currentTotal, nextTotal, Form::PerSecond},
+            {currentLoad, nextLoad, Form::Short},
+            {currentLoading, nextLoading, Form::PerSecond},
+            {currentSpeed, nextSpeed, Form::Rounded}};
 }
 
 UpgradePanel::Station ElevatorPopup::Station() const {
@@ -49,37 +44,6 @@ UpgradePanel::Station ElevatorPopup::Station() const {
     };
     s.upgrade = [elevator] { elevator->Upgrade(); };
     return s;
-}
-
-void ElevatorPopup::Show() {
-    UpgradePanel::Show(Widgets(), Station(), upgradeStep);
-}
-
-void ElevatorPopup::SelectUpgradeStep(int value) {
-    UpgradePanel::SelectStep(Widgets(), upgradeStep, value);
-    if (elevatorController != nullptr && !IsMaxLevel()) {
-        Show();
-    }
-}
-
-void ElevatorPopup::Upgrade() {
-    if (UpgradePanel::Upgrade(Widgets(), Station(), upgradeStep)) {
-        Show();
-    }
-}
-
-void ElevatorPopup::Close() {
-    UpgradePanel::Close(Widgets());
-}
-
-bool ElevatorPopup::IsMaxLevel() const {
-    return UpgradePanel::IsMaxLevel(Station());
-}
-
-void ElevatorPopup::OnCashChange(double /*cash*/) {
-    if (popup != nullptr && popup->activeSelf() && !IsMaxLevel()) {
-        Show();
-    }
 }
 
 }  // namespace game

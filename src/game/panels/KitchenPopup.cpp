@@ -1,8 +1,6 @@
 #include "game/panels/KitchenPopup.h"
 
-#include "engine/core/Object.h"
 #include "game/boosts/BoostController.h"
-#include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/data/KitchenData.h"
 #include "game/panels/PanelsConstants.h"
@@ -13,19 +11,27 @@ namespace game {
 
 using Form = UpgradePanel::Form;
 
-KitchenPopup::KitchenPopup() : upgradeStep(panels::kUnitStep) {}
+KitchenPopup::KitchenPopup() : Singleton(strings::kPanelKitchenTitle, panels::kTrackKitchen) {}
 
-void KitchenPopup::Start() {
-    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+void KitchenPopup::Show(KitchenController& kitchen) {
+    kitchenController = &kitchen;
+    UpgradePopup::Show();
 }
 
-UpgradePanel::Widgets KitchenPopup::Widgets() {
-    return UpgradePanel::WidgetsOf(*this, strings::kPanelKitchenTitle, panels::kTrackKitchen,
-                                   {{currentTotal, nextTotal, Form::PerSecond},
-                                    {currentTransporter, nextTransporter, Form::Integer},
-                                    {currentCapacity, nextCapacity, Form::Short},
-                                    {currentWorking, nextWorking, Form::PerSecond},
-                                    {currentSpeed, nextSpeed, Form::Rounded}});
+bool KitchenPopup::HasStation() const {
+    return kitchenController != nullptr;
+}
+
+void KitchenPopup::ForgetStation() {
+    kitchenController = nullptr;
+}
+
+std::vector<UpgradePanel::Row> KitchenPopup::Rows() {
+    return {{currentTotal, nextTotal, Form::PerSecond},
+            {currentTransporter, nextTransporter, Form::Integer},
+            {currentCapacity, nextCapacity, Form::Short},
+            {currentWorking, nextWorking, Form::PerSecond},
+            {currentSpeed, nextSpeed, Form::Rounded}};
 }
 
 UpgradePanel::Station KitchenPopup::Station() const {
@@ -52,42 +58,6 @@ UpgradePanel::Station KitchenPopup::Station() const {
     };
     s.upgrade = [kitchen] { kitchen->Upgrade(); };
     return s;
-}
-
-void KitchenPopup::Show(KitchenController& kitchen) {
-    kitchenController = &kitchen;
-    UpgradePanel::Show(Widgets(), Station(), upgradeStep);
-}
-
-void KitchenPopup::SelectUpgradeStep(int value) {
-    UpgradePanel::SelectStep(Widgets(), upgradeStep, value);
-    if (kitchenController != nullptr && !IsMaxLevel()) {
-        Show(*kitchenController);
-    }
-}
-
-void KitchenPopup::Upgrade() {
-    if (kitchenController == nullptr) {
-        return;
-    }
-    if (UpgradePanel::Upgrade(Widgets(), Station(), upgradeStep)) {
-        Show(*kitchenController);
-    }
-}
-
-void KitchenPopup::Close() {
-    kitchenController = nullptr;
-    UpgradePanel::Close(Widgets());
-}
-
-bool KitchenPopup::IsMaxLevel() const {
-    return UpgradePanel::IsMaxLevel(Station());
-}
-
-void KitchenPopup::OnCashChange(double /*cash*/) {
-    if (popup != nullptr && popup->activeSelf() && kitchenController != nullptr && !IsMaxLevel()) {
-        Show(*kitchenController);
-    }
 }
 
 }  // namespace game

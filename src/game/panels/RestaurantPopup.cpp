@@ -1,8 +1,6 @@
 #include "game/panels/RestaurantPopup.h"
 
-#include "engine/core/Object.h"
 #include "game/boosts/BoostController.h"
-#include "game/chain/GameManager.h"
 #include "game/chain/RestaurantController.h"
 #include "game/data/RestaurantData.h"
 #include "game/panels/PanelsConstants.h"
@@ -13,19 +11,18 @@ namespace game {
 
 using Form = UpgradePanel::Form;
 
-RestaurantPopup::RestaurantPopup() : upgradeStep(panels::kUnitStep) {}
+RestaurantPopup::RestaurantPopup() : UpgradePopup(strings::kPanelRestaurantTitle, panels::kTrackRestaurant) {}
 
-void RestaurantPopup::Start() {
-    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+bool RestaurantPopup::HasStation() const {
+    return restaurantController != nullptr;
 }
 
-UpgradePanel::Widgets RestaurantPopup::Widgets() {
-    return UpgradePanel::WidgetsOf(*this, strings::kPanelRestaurantTitle, panels::kTrackRestaurant,
-                                   {{currentTotal, nextTotal, Form::PerSecond},
-                                    {currentWaiter, nextWaiter, Form::Integer},
-                                    {currentLoadPerWaiter, nextLoadPerWaiter, Form::Short},
-                                    {currentLoading, nextLoading, Form::PerSecond},
-                                    {currentSpeed, nextSpeed, Form::Rounded}});
+std::vector<UpgradePanel::Row> RestaurantPopup::Rows() {
+    return {{currentTotal, nextTotal, Form::PerSecond},
+            {currentWaiter, nextWaiter, Form::Integer},
+            {currentLoadPerWaiter, nextLoadPerWaiter, Form::Short},
+            {currentLoading, nextLoading, Form::PerSecond},
+            {currentSpeed, nextSpeed, Form::Rounded}};
 }
 
 UpgradePanel::Station RestaurantPopup::Station() const {
@@ -49,37 +46,6 @@ UpgradePanel::Station RestaurantPopup::Station() const {
     };
     s.upgrade = [restaurant] { restaurant->Upgrade(); };
     return s;
-}
-
-void RestaurantPopup::Show() {
-    UpgradePanel::Show(Widgets(), Station(), upgradeStep);
-}
-
-void RestaurantPopup::SelectUpgradeStep(int value) {
-    UpgradePanel::SelectStep(Widgets(), upgradeStep, value);
-    if (restaurantController != nullptr && !IsMaxLevel()) {
-        Show();
-    }
-}
-
-void RestaurantPopup::Upgrade() {
-    if (UpgradePanel::Upgrade(Widgets(), Station(), upgradeStep)) {
-        Show();
-    }
-}
-
-void RestaurantPopup::Close() {
-    UpgradePanel::Close(Widgets());
-}
-
-bool RestaurantPopup::IsMaxLevel() const {
-    return UpgradePanel::IsMaxLevel(Station());
-}
-
-void RestaurantPopup::OnCashChange(double /*cash*/) {
-    if (popup != nullptr && popup->activeSelf() && !IsMaxLevel()) {
-        Show();
-    }
 }
 
 }  // namespace game

@@ -58,13 +58,12 @@ void ValueRows(Object& body, std::initializer_list<RowFields> rows) {
 }
 
 // The parts every panel has, wired into the panel's fields of the same names.
-template <class Popup>
-Object& CommonParts(Object& overlay, std::string name, Popup& p) {
+Object& CommonParts(Object& overlay, std::string name, UpgradePopup& p) {
     Object& panel = UiKit::Node(overlay, std::move(name), {}, kFullScreen);
     UiKit::Panel(panel, "shade", {}, kFullScreen, "", UiKit::kShade);
     Object& body = UiKit::Panel(panel, "body", {}, kBodySize, sprites::kPanel).object();
     p.popup = &panel;
-    Popup* popup = &p;
+    UpgradePopup* popup = &p;
 
     p.title = &UiKit::Label(body, "title", {0.0f, -470.0f}, {520.0f, 50.0f}, "", 34.0f);
     p.title->bold = true;
