@@ -1,6 +1,5 @@
 #include "game/panels/ElevatorPopup.h"
 
-#include "game/boosts/BoostController.h"
 #include "game/chain/ElevatorController.h"
 #include "game/data/ElevatorData.h"
 #include "game/panels/PanelsConstants.h"
@@ -24,6 +23,10 @@ std::vector<UpgradePanel::Row> ElevatorPopup::Rows() {
             {currentSpeed, nextSpeed, Form::Rounded}};
 }
 
+std::vector<double> ElevatorPopup::Values(const ElevatorProperties& p) {
+    return {p.transportation, p.load, p.loadingSpeed, p.movementSpeed};
+}
+
 UpgradePanel::Station ElevatorPopup::Station() const {
     UpgradePanel::Station s;
     ElevatorController* elevator = elevatorController;
@@ -33,14 +36,12 @@ UpgradePanel::Station ElevatorPopup::Station() const {
     s.location = Location::Elevator;
     s.level = &elevator->elevatorData->level;
     s.floor = panels::kNoFloor;
-    s.reduce = elevator->boostController != nullptr ? elevator->boostController->upgradeCostReduced : 0;
-    const ElevatorProperties& p = elevator->elevatorProperties;
-    s.now = {p.transportation, p.load, p.loadingSpeed, p.movementSpeed};
+    s.reduce = UpgradePanel::CostReduction(elevator->boostController);
+    s.now = Values(elevator->elevatorProperties);
     // The ride the elevator itself measures, so the increase shown is the one it will gain.
     const float distance = elevator->TravelDistance();
     s.valuesAt = [distance](std::int32_t level) {
-        const ElevatorProperties q = GameProcess::Instance().GetElevatorProperties(distance, level);
-        return std::vector<double>{q.transportation, q.load, q.loadingSpeed, q.movementSpeed};
+        return Values(GameProcess::Instance().GetElevatorProperties(distance, level));
     };
     s.upgrade = [elevator] { elevator->Upgrade(); };
     return s;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/data/ElevatorProperties.h"
 #include "game/panels/UpgradePopup.h"
 
 namespace game {
@@ -23,6 +24,8 @@ class ElevatorPopup : public UpgradePopup {
     bool HasStation() const override;
     UpgradePanel::Station Station() const override;
     std::vector<UpgradePanel::Row> Rows() override;
+    // The station's figures in the order of the rows.
+    static std::vector<double> Values(const ElevatorProperties& p);
 };
 
 }  // namespace game

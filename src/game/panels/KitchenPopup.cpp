@@ -1,6 +1,5 @@
 #include "game/panels/KitchenPopup.h"
 
-#include "game/boosts/BoostController.h"
 #include "game/chain/KitchenController.h"
 #include "game/data/KitchenData.h"
 #include "game/panels/PanelsConstants.h"
@@ -34,6 +33,11 @@ std::vector<UpgradePanel::Row> KitchenPopup::Rows() {
             {currentSpeed, nextSpeed, Form::Rounded}};
 }
 
+std::vector<double> KitchenPopup::Values(const KitchenProperties& p) {
+    return {p.totalExtraction, static_cast<double>(p.transporter), p.transporterCapacity, p.workingSpeed,
+            p.walkingSpeed};
+}
+
 UpgradePanel::Station KitchenPopup::Station() const {
     UpgradePanel::Station s;
     KitchenController* kitchen = kitchenController;
@@ -43,18 +47,14 @@ UpgradePanel::Station KitchenPopup::Station() const {
     s.location = Location::Kitchen;
     s.level = &kitchen->kitchenData->level;
     s.floor = kitchen->kitchenData->floor;
-    s.reduce = kitchen->boostController != nullptr ? kitchen->boostController->upgradeCostReduced : 0;
-    const KitchenProperties& p = kitchen->kitchenProperties;
-    s.now = {p.totalExtraction, static_cast<double>(p.transporter), p.transporterCapacity, p.workingSpeed,
-             p.walkingSpeed};
+    s.reduce = UpgradePanel::CostReduction(kitchen->boostController);
+    s.now = Values(kitchen->kitchenProperties);
     // The walk the floor measured for its own figures, so the increase shown is what it gains.
     const float distance = kitchen->distance;
     const std::int32_t floor = s.floor;
     s.valuesAt = [distance, floor](std::int32_t level) {
-        const KitchenProperties q =
-            GameProcess::Instance().GetKitchenProperties(distance, floor, level, panels::kKitchenMultiplier);
-        return std::vector<double>{q.totalExtraction, static_cast<double>(q.transporter),
-                                   q.transporterCapacity, q.workingSpeed, q.walkingSpeed};
+        return Values(
+            GameProcess::Instance().GetKitchenProperties(distance, floor, level, panels::kKitchenMultiplier));
     };
     s.upgrade = [kitchen] { kitchen->Upgrade(); };
     return s;

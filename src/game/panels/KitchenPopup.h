@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Singleton.h"
+#include "game/data/KitchenProperties.h"
 #include "game/panels/UpgradePopup.h"
 
 namespace game {
@@ -29,6 +30,8 @@ class KitchenPopup : public engine::Singleton<KitchenPopup, UpgradePopup> {
     bool HasStation() const override;
     UpgradePanel::Station Station() const override;
     std::vector<UpgradePanel::Row> Rows() override;
+    // The station's figures in the order of the rows.
+    static std::vector<double> Values(const KitchenProperties& p);
     void ForgetStation() override;
 };
 

@@ -1,6 +1,5 @@
 #include "game/panels/RestaurantPopup.h"
 
-#include "game/boosts/BoostController.h"
 #include "game/chain/RestaurantController.h"
 #include "game/data/RestaurantData.h"
 #include "game/panels/PanelsConstants.h"
@@ -25,6 +24,10 @@ std::vector<UpgradePanel::Row> RestaurantPopup::Rows() {
             {currentSpeed, nextSpeed, Form::Rounded}};
 }
 
+std::vector<double> RestaurantPopup::Values(const RestaurantProperties& p) {
+    return {p.transportation, static_cast<double>(p.waiter), p.loadPerWaiter, p.loadingSpeed, p.walkingSpeed};
+}
+
 UpgradePanel::Station RestaurantPopup::Station() const {
     UpgradePanel::Station s;
     RestaurantController* restaurant = restaurantController;
@@ -34,15 +37,11 @@ UpgradePanel::Station RestaurantPopup::Station() const {
     s.location = Location::Restaurant;
     s.level = &restaurant->restaurantData->level;
     s.floor = panels::kNoFloor;
-    s.reduce = restaurant->boostController != nullptr ? restaurant->boostController->upgradeCostReduced : 0;
-    const RestaurantProperties& p = restaurant->restaurantProperties;
-    s.now = {p.transportation, static_cast<double>(p.waiter), p.loadPerWaiter, p.loadingSpeed,
-             p.walkingSpeed};
+    s.reduce = UpgradePanel::CostReduction(restaurant->boostController);
+    s.now = Values(restaurant->restaurantProperties);
     const float distance = restaurant->Distance();
     s.valuesAt = [distance](std::int32_t level) {
-        const RestaurantProperties q = GameProcess::Instance().GetRestaurantProperties(distance, level);
-        return std::vector<double>{q.transportation, static_cast<double>(q.waiter), q.loadPerWaiter,
-                                   q.loadingSpeed, q.walkingSpeed};
+        return Values(GameProcess::Instance().GetRestaurantProperties(distance, level));
     };
     s.upgrade = [restaurant] { restaurant->Upgrade(); };
     return s;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/data/RestaurantProperties.h"
 #include "game/panels/UpgradePopup.h"
 
 namespace game {
@@ -25,6 +26,8 @@ class RestaurantPopup : public UpgradePopup {
     bool HasStation() const override;
     UpgradePanel::Station Station() const override;
     std::vector<UpgradePanel::Row> Rows() override;
+    // The station's figures in the order of the rows.
+    static std::vector<double> Values(const RestaurantProperties& p);
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/boosts/BoostController.h"
+#include "game/boosts/BoostsConstants.h"
 #include "game/panels/PanelsConstants.h"
 #include "game/presentation/Strings.h"
 #include "game/rules/GameProcess.h"
@@ -25,6 +27,10 @@ bool UpgradePanel::IsMaxLevel(const Station& station) {
     // A saved level past the maximum (a tuning that lowered it) is treated as the top as well.
     return station.level != nullptr &&
            *station.level >= GameProcess::Instance().GetMaxLevel(station.location);
+}
+
+std::int32_t UpgradePanel::CostReduction(const BoostController* boost) {
+    return boost != nullptr ? boost->upgradeCostReduced : boosts::kNoCostReduction;
 }
 
 std::int32_t UpgradePanel::ResolveStep(const Station& station, int upgradeStep, double cash) {

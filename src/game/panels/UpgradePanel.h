@@ -14,6 +14,8 @@ class Text;
 
 namespace game {
 
+class BoostController;
+
 // The rules of the upgrade panels (UpgradePopup): what the rules see of a station, resolving and
 // clamping the purchase size, and the text forms of the value rows.
 class UpgradePanel {
@@ -47,6 +49,8 @@ class UpgradePanel {
     };
 
     static bool IsMaxLevel(const Station& station);
+    // The upgrade discount of the station's active manager skill; none without a boost holder.
+    static std::int32_t CostReduction(const BoostController* boost);
 
     // The step 0 (as many as the cash pays for, possibly none) or the fixed step.
     static std::int32_t ResolveStep(const Station& station, int upgradeStep, double cash);
