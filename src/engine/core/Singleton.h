@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/App.h"
@@ -15,10 +16,15 @@ namespace engine {
 
 // Find-or-create access to the one scene object of a class. `Instance()` returns the object
 // found earlier if it is still alive, else the first live one in the loaded scenes, else a new
-// object named after the class, made in the active scene.
-template <class T>
-class Singleton : public Behaviour {
+// object named after the class, made in the active scene. `Base` is the behaviour class the
+// singleton builds on, with its constructors.
+template <class T, class Base = Behaviour>
+class Singleton : public Base {
+    static_assert(std::is_base_of_v<Behaviour, Base>);
+
   public:
+    using Base::Base;
+
     static T& Instance() {
         std::lock_guard<std::mutex> lock(deadLock_);
         if (instance_ == nullptr || instance_->object().Destroyed()) {

@@ -68,6 +68,11 @@ void ConfigurationValidator::Ratio(float factor, float ga, float gb, bool strict
                        Text(ratio) + ")");
 }
 
+void ConfigurationValidator::PriceRatio(float factor, const std::string& path) {
+    Ratio(factor, rules::kPriceGA, rules::kPriceGB, true, path,
+          "since the price series divides by ratio - 1 and takes its logarithm");
+}
+
 void ConfigurationValidator::Milestones(const std::vector<Configuration::NextBonusLevel>& bonus,
                                         const std::string& path) {
     if (!check_.Require(!bonus.empty(), path, "must hold at least one milestone")) {
@@ -134,41 +139,38 @@ void ConfigurationValidator::CheckKitchen() {
     check_.Positive(k.unlockPriceFactor, "kitchen.unlockPriceFactor");
     check_.Positive(k.unlockBarrierFactor, "kitchen.unlockBarrierFactor");
     check_.Positive(k.transporterCapacityFactor, "kitchen.transporterCapacityFactor");
-    Ratio(k.upgradePriceFactor, rules::kPriceGA, rules::kPriceGB, true, "kitchen.upgradePriceFactor",
-          "since the price series divides by ratio - 1 and takes its logarithm");
+    PriceRatio(k.upgradePriceFactor, "kitchen.upgradePriceFactor");
     Ratio(k.upgradeBonusFactor, rules::kCapacityGA, rules::kCapacityGB, false, "kitchen.upgradeBonusFactor",
           "or a cook's capacity shrinks towards zero with the levels");
     check_.Ascending(k.bonusTransporterLevel, "kitchen.bonusTransporterLevel");
     Milestones(k.bonus, "kitchen.bonus");
 }
 
+template <typename Station>
+void ConfigurationValidator::CheckLoadStation(const Station& s, const std::string& name, float speed,
+                                              const char* speedField, float ga, float gb) {
+    check_.AtLeast(s.maxLevel, kStartLevel, name + ".maxLevel");
+    check_.NotNegative(s.baseManagerPrice, name + ".baseManagerPrice");
+    check_.Positive(s.baseUpgradePrice, name + ".baseUpgradePrice");
+    check_.Positive(s.baseLoadingTime, name + ".baseLoadingTime");
+    check_.Positive(speed, name + "." + speedField);
+    check_.Positive(s.hireManagerFactor, name + ".hireManagerFactor");
+    PriceRatio(s.upgradePriceFactor, name + ".upgradePriceFactor");
+    Ratio(s.upgradeLoadBonusFactor, ga, gb, false, name + ".upgradeLoadBonusFactor",
+          "or the load shrinks towards zero with the levels");
+}
+
 void ConfigurationValidator::CheckElevator() {
     const auto& e = c_.elevator;
-    check_.AtLeast(e.maxLevel, kStartLevel, "elevator.maxLevel");
-    check_.NotNegative(e.baseManagerPrice, "elevator.baseManagerPrice");
-    check_.Positive(e.baseUpgradePrice, "elevator.baseUpgradePrice");
-    check_.Positive(e.baseLoadingTime, "elevator.baseLoadingTime");
-    check_.Positive(e.baseMovementSpeed, "elevator.baseMovementSpeed");
-    check_.Positive(e.hireManagerFactor, "elevator.hireManagerFactor");
-    Ratio(e.upgradePriceFactor, rules::kPriceGA, rules::kPriceGB, true, "elevator.upgradePriceFactor",
-          "since the price series divides by ratio - 1 and takes its logarithm");
-    Ratio(e.upgradeLoadBonusFactor, rules::kElevatorGrowthGA, rules::kElevatorGrowthGB, false,
-          "elevator.upgradeLoadBonusFactor", "or the load shrinks towards zero with the levels");
+    CheckLoadStation(e, "elevator", e.baseMovementSpeed, "baseMovementSpeed", rules::kElevatorGrowthGA,
+                     rules::kElevatorGrowthGB);
     Milestones(e.bonus, "elevator.bonus");
 }
 
 void ConfigurationValidator::CheckRestaurant() {
     const auto& r = c_.restaurant;
-    check_.AtLeast(r.maxLevel, kStartLevel, "restaurant.maxLevel");
-    check_.NotNegative(r.baseManagerPrice, "restaurant.baseManagerPrice");
-    check_.Positive(r.baseUpgradePrice, "restaurant.baseUpgradePrice");
-    check_.Positive(r.baseLoadingTime, "restaurant.baseLoadingTime");
-    check_.Positive(r.baseWalkingSpeed, "restaurant.baseWalkingSpeed");
-    check_.Positive(r.hireManagerFactor, "restaurant.hireManagerFactor");
-    Ratio(r.upgradePriceFactor, rules::kPriceGA, rules::kPriceGB, true, "restaurant.upgradePriceFactor",
-          "since the price series divides by ratio - 1 and takes its logarithm");
-    Ratio(r.upgradeLoadBonusFactor, rules::kRestaurantGrowthGA, rules::kRestaurantGrowthGB, false,
-          "restaurant.upgradeLoadBonusFactor", "or the load shrinks towards zero with the levels");
+    CheckLoadStation(r, "restaurant", r.baseWalkingSpeed, "baseWalkingSpeed", rules::kRestaurantGrowthGA,
+                     rules::kRestaurantGrowthGB);
     check_.Ascending(r.bonusWaiterLevel, "restaurant.bonusWaiterLevel");
     Milestones(r.bonus, "restaurant.bonus");
 }

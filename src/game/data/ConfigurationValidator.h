@@ -27,6 +27,11 @@ class ConfigurationValidator {
     void CheckKitchen();
     void CheckElevator();
     void CheckRestaurant();
+    // The rules the elevator and the restaurant share, in order; `speed` is the station's base
+    // speed, the field `speedField`, and ga, gb its load growth.
+    template <typename Station>
+    void CheckLoadStation(const Station& s, const std::string& name, float speed, const char* speedField,
+                          float ga, float gb);
     void CheckFreeCash();
     void CheckBarriers();
     void CheckSkillRates();
@@ -42,6 +47,8 @@ class ConfigurationValidator {
     // (strict) or at least 1.
     void Ratio(float factor, float ga, float gb, bool strict, const std::string& path,
                const std::string& why);
+    // The price series' ratio, which must be above 1.
+    void PriceRatio(float factor, const std::string& path);
     void Milestones(const std::vector<Configuration::NextBonusLevel>& bonus, const std::string& path);
     // The draw weights of a list must add up to a 32-bit total.
     template <typename Entry>

@@ -1,11 +1,6 @@
 #include "game/panels/ElevatorPopup.h"
 
-#include <algorithm>
-
-#include "engine/core/Object.h"
-#include "game/boosts/BoostController.h"
 #include "game/chain/ElevatorController.h"
-#include "game/chain/GameManager.h"
 #include "game/data/ElevatorData.h"
 #include "game/panels/PanelsConstants.h"
 #include "game/presentation/Strings.h"
@@ -15,18 +10,21 @@ namespace game {
 
 using Form = UpgradePanel::Form;
 
-ElevatorPopup::ElevatorPopup() : upgradeStep(panels::kUnitStep) {}
+ElevatorPopup::ElevatorPopup() : UpgradePopup(strings::kPanelElevatorTitle, panels::kTrackElevator) {}
 
-void ElevatorPopup::Start() {
-    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+bool ElevatorPopup::HasStation() const {
+    return elevatorController != nullptr;
 }
 
-UpgradePanel::Widgets ElevatorPopup::Widgets() {
-    return UpgradePanel::WidgetsOf(*this, strings::kPanelElevatorTitle, panels::kTrackElevator,
-                                   {{currentTotal, nextTotal, Form::PerSecond},
-                                    {currentLoad, nextLoad, Form::Short},
-                                    {currentLoading, nextLoading, Form::PerSecond},
-                                    {currentSpeed, nextSpeed, Form::Rounded}});
+std::vector<UpgradePanel::Row> ElevatorPopup::Rows() {
+    return {{currentTotal, nextTotal, Form::PerSecond},
+            {currentLoad, nextLoad, Form::Short},
+            {currentLoading, nextLoading, Form::PerSecond},
+            {currentSpeed, nextSpeed, Form::Rounded}};
+}
+
+std::vector<double> ElevatorPopup::Values(const ElevatorProperties& p) {
+    return {p.transportation, p.load, p.loadingSpeed, p.movementSpeed};
 }
 
 UpgradePanel::Station ElevatorPopup::Station() const {
@@ -38,48 +36,15 @@ UpgradePanel::Station ElevatorPopup::Station() const {
     s.location = Location::Elevator;
     s.level = &elevator->elevatorData->level;
     s.floor = panels::kNoFloor;
-    s.reduce = elevator->boostController != nullptr ? elevator->boostController->upgradeCostReduced : 0;
-    const ElevatorProperties& p = elevator->elevatorProperties;
-    s.now = {p.transportation, p.load, p.loadingSpeed, p.movementSpeed};
+    s.reduce = UpgradePanel::CostReduction(elevator->boostController);
+    s.now = Values(elevator->elevatorProperties);
     // The ride the elevator itself measures, so the increase shown is the one it will gain.
     const float distance = elevator->TravelDistance();
     s.valuesAt = [distance](std::int32_t level) {
-        const ElevatorProperties q = GameProcess::Instance().GetElevatorProperties(distance, level);
-        return std::vector<double>{q.transportation, q.load, q.loadingSpeed, q.movementSpeed};
+        return Values(GameProcess::Instance().GetElevatorProperties(distance, level));
     };
     s.upgrade = [elevator] { elevator->Upgrade(); };
     return s;
-}
-
-void ElevatorPopup::Show() {
-    UpgradePanel::Show(Widgets(), Station(), upgradeStep);
-}
-
-void ElevatorPopup::SelectUpgradeStep(int value) {
-    UpgradePanel::SelectStep(Widgets(), upgradeStep, value);
-    if (elevatorController != nullptr && !IsMaxLevel()) {
-        Show();
-    }
-}
-
-void ElevatorPopup::Upgrade() {
-    if (UpgradePanel::Upgrade(Widgets(), Station(), upgradeStep)) {
-        Show();
-    }
-}
-
-void ElevatorPopup::Close() {
-    UpgradePanel::Close(Widgets());
-}
-
-bool ElevatorPopup::IsMaxLevel() const {
-    return UpgradePanel::IsMaxLevel(Station());
-}
-
-void ElevatorPopup::OnCashChange(double /*cash*/) {
-    if (popup != nullptr && popup->activeSelf() && !IsMaxLevel()) {
-        Show();
-    }
 }
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #include "game/panels/KitchenPopup.h"
 
-#include "engine/core/Object.h"
-#include "game/boosts/BoostController.h"
-#include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/data/KitchenData.h"
 #include "game/panels/PanelsConstants.h"
@@ -13,19 +10,32 @@ namespace game {
 
 using Form = UpgradePanel::Form;
 
-KitchenPopup::KitchenPopup() : upgradeStep(panels::kUnitStep) {}
+KitchenPopup::KitchenPopup() : Singleton(strings::kPanelKitchenTitle, panels::kTrackKitchen) {}
 
-void KitchenPopup::Start() {
-    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+void KitchenPopup::Show(KitchenController& kitchen) {
+    kitchenController = &kitchen;
+    UpgradePopup::Show();
 }
 
-UpgradePanel::Widgets KitchenPopup::Widgets() {
-    return UpgradePanel::WidgetsOf(*this, strings::kPanelKitchenTitle, panels::kTrackKitchen,
-                                   {{currentTotal, nextTotal, Form::PerSecond},
-                                    {currentTransporter, nextTransporter, Form::Integer},
-                                    {currentCapacity, nextCapacity, Form::Short},
-                                    {currentWorking, nextWorking, Form::PerSecond},
-                                    {currentSpeed, nextSpeed, Form::Rounded}});
+bool KitchenPopup::HasStation() const {
+    return kitchenController != nullptr;
+}
+
+void KitchenPopup::ForgetStation() {
+    kitchenController = nullptr;
+}
+
+std::vector<UpgradePanel::Row> KitchenPopup::Rows() {
+    return {{currentTotal, nextTotal, Form::PerSecond},
+            {currentTransporter, nextTransporter, Form::Integer},
+            {currentCapacity, nextCapacity, Form::Short},
+            {currentWorking, nextWorking, Form::PerSecond},
+            {currentSpeed, nextSpeed, Form::Rounded}};
+}
+
+std::vector<double> KitchenPopup::Values(const KitchenProperties& p) {
+    return {p.totalExtraction, static_cast<double>(p.transporter), p.transporterCapacity, p.workingSpeed,
+            p.walkingSpeed};
 }
 
 UpgradePanel::Station KitchenPopup::Station() const {
@@ -37,57 +47,17 @@ UpgradePanel::Station KitchenPopup::Station() const {
     s.location = Location::Kitchen;
     s.level = &kitchen->kitchenData->level;
     s.floor = kitchen->kitchenData->floor;
-    s.reduce = kitchen->boostController != nullptr ? kitchen->boostController->upgradeCostReduced : 0;
-    const KitchenProperties& p = kitchen->kitchenProperties;
-    s.now = {p.totalExtraction, static_cast<double>(p.transporter), p.transporterCapacity, p.workingSpeed,
-             p.walkingSpeed};
+    s.reduce = UpgradePanel::CostReduction(kitchen->boostController);
+    s.now = Values(kitchen->kitchenProperties);
     // The walk the floor measured for its own figures, so the increase shown is what it gains.
     const float distance = kitchen->distance;
     const std::int32_t floor = s.floor;
     s.valuesAt = [distance, floor](std::int32_t level) {
-        const KitchenProperties q =
-            GameProcess::Instance().GetKitchenProperties(distance, floor, level, panels::kKitchenMultiplier);
-        return std::vector<double>{q.totalExtraction, static_cast<double>(q.transporter),
-                                   q.transporterCapacity, q.workingSpeed, q.walkingSpeed};
+        return Values(
+            GameProcess::Instance().GetKitchenProperties(distance, floor, level, panels::kKitchenMultiplier));
     };
     s.upgrade = [kitchen] { kitchen->Upgrade(); };
     return s;
-}
-
-void KitchenPopup::Show(KitchenController& kitchen) {
-    kitchenController = &kitchen;
-    UpgradePanel::Show(Widgets(), Station(), upgradeStep);
-}
-
-void KitchenPopup::SelectUpgradeStep(int value) {
-    UpgradePanel::SelectStep(Widgets(), upgradeStep, value);
-    if (kitchenController != nullptr && !IsMaxLevel()) {
-        Show(*kitchenController);
-    }
-}
-
-void KitchenPopup::Upgrade() {
-    if (kitchenController == nullptr) {
-        return;
-    }
-    if (UpgradePanel::Upgrade(Widgets(), Station(), upgradeStep)) {
-        Show(*kitchenController);
-    }
-}
-
-void KitchenPopup::Close() {
-    kitchenController = nullptr;
-    UpgradePanel::Close(Widgets());
-}
-
-bool KitchenPopup::IsMaxLevel() const {
-    return UpgradePanel::IsMaxLevel(Station());
-}
-
-void KitchenPopup::OnCashChange(double /*cash*/) {
-    if (popup != nullptr && popup->activeSelf() && kitchenController != nullptr && !IsMaxLevel()) {
-        Show(*kitchenController);
-    }
 }
 
 }  // namespace game

@@ -1,8 +1,5 @@
 #include "game/panels/RestaurantPopup.h"
 
-#include "engine/core/Object.h"
-#include "game/boosts/BoostController.h"
-#include "game/chain/GameManager.h"
 #include "game/chain/RestaurantController.h"
 #include "game/data/RestaurantData.h"
 #include "game/panels/PanelsConstants.h"
@@ -13,19 +10,22 @@ namespace game {
 
 using Form = UpgradePanel::Form;
 
-RestaurantPopup::RestaurantPopup() : upgradeStep(panels::kUnitStep) {}
+RestaurantPopup::RestaurantPopup() : UpgradePopup(strings::kPanelRestaurantTitle, panels::kTrackRestaurant) {}
 
-void RestaurantPopup::Start() {
-    GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
+bool RestaurantPopup::HasStation() const {
+    return restaurantController != nullptr;
 }
 
-UpgradePanel::Widgets RestaurantPopup::Widgets() {
-    return UpgradePanel::WidgetsOf(*this, strings::kPanelRestaurantTitle, panels::kTrackRestaurant,
-                                   {{currentTotal, nextTotal, Form::PerSecond},
-                                    {currentWaiter, nextWaiter, Form::Integer},
-                                    {currentLoadPerWaiter, nextLoadPerWaiter, Form::Short},
-                                    {currentLoading, nextLoading, Form::PerSecond},
-                                    {currentSpeed, nextSpeed, Form::Rounded}});
+std::vector<UpgradePanel::Row> RestaurantPopup::Rows() {
+    return {{currentTotal, nextTotal, Form::PerSecond},
+            {currentWaiter, nextWaiter, Form::Integer},
+            {currentLoadPerWaiter, nextLoadPerWaiter, Form::Short},
+            {currentLoading, nextLoading, Form::PerSecond},
+            {currentSpeed, nextSpeed, Form::Rounded}};
+}
+
+std::vector<double> RestaurantPopup::Values(const RestaurantProperties& p) {
+    return {p.transportation, static_cast<double>(p.waiter), p.loadPerWaiter, p.loadingSpeed, p.walkingSpeed};
 }
 
 UpgradePanel::Station RestaurantPopup::Station() const {
@@ -37,49 +37,14 @@ UpgradePanel::Station RestaurantPopup::Station() const {
     s.location = Location::Restaurant;
     s.level = &restaurant->restaurantData->level;
     s.floor = panels::kNoFloor;
-    s.reduce = restaurant->boostController != nullptr ? restaurant->boostController->upgradeCostReduced : 0;
-    const RestaurantProperties& p = restaurant->restaurantProperties;
-    s.now = {p.transportation, static_cast<double>(p.waiter), p.loadPerWaiter, p.loadingSpeed,
-             p.walkingSpeed};
+    s.reduce = UpgradePanel::CostReduction(restaurant->boostController);
+    s.now = Values(restaurant->restaurantProperties);
     const float distance = restaurant->Distance();
     s.valuesAt = [distance](std::int32_t level) {
-        const RestaurantProperties q = GameProcess::Instance().GetRestaurantProperties(distance, level);
-        return std::vector<double>{q.transportation, static_cast<double>(q.waiter), q.loadPerWaiter,
-                                   q.loadingSpeed, q.walkingSpeed};
+        return Values(GameProcess::Instance().GetRestaurantProperties(distance, level));
     };
     s.upgrade = [restaurant] { restaurant->Upgrade(); };
     return s;
-}
-
-void RestaurantPopup::Show() {
-    UpgradePanel::Show(Widgets(), Station(), upgradeStep);
-}
-
-void RestaurantPopup::SelectUpgradeStep(int value) {
-    UpgradePanel::SelectStep(Widgets(), upgradeStep, value);
-    if (restaurantController != nullptr && !IsMaxLevel()) {
-        Show();
-    }
-}
-
-void RestaurantPopup::Upgrade() {
-    if (UpgradePanel::Upgrade(Widgets(), Station(), upgradeStep)) {
-        Show();
-    }
-}
-
-void RestaurantPopup::Close() {
-    UpgradePanel::Close(Widgets());
-}
-
-bool RestaurantPopup::IsMaxLevel() const {
-    return UpgradePanel::IsMaxLevel(Station());
-}
-
-void RestaurantPopup::OnCashChange(double /*cash*/) {
-    if (popup != nullptr && popup->activeSelf() && !IsMaxLevel()) {
-        Show();
-    }
 }
 
 }  // namespace game

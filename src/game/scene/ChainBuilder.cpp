@@ -22,6 +22,7 @@
 #include "game/chain/WaiterController.h"
 #include "game/presentation/Strings.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/ChainLayout.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/ManagerSlotBuilder.h"
 #include "game/scene/Sprites.h"
@@ -35,27 +36,7 @@ using engine::Object;
 using engine::Vector2;
 using engine::ui::TextAlign;
 
-// The world's columns: the elevator shaft down the left edge, the stations to its right.
-constexpr float kShaftX = -layout::kScreenWidth / 2 + 60.0f;
-constexpr float kShaftWidth = 120.0f;
-constexpr float kStationX = kShaftWidth / 2;  // centre of the part right of the shaft
-constexpr float kStationWidth = layout::kScreenWidth - kShaftWidth;
-
-// Figures.
-constexpr Vector2 kCookSize{56.0f, 92.0f};
-constexpr Vector2 kWaiterSize{56.0f, 100.0f};
-constexpr Vector2 kChefSize{56.0f, 90.0f};
-constexpr Vector2 kCabinSize{100.0f, 120.0f};
-
-// Shared widget sizes.
-constexpr Vector2 kLevelButtonSize{116.0f, 60.0f};
-constexpr Vector2 kIndicatorSize{26.0f, 20.0f};
-constexpr Vector2 kHintArrowSize{48.0f, 48.0f};
-constexpr float kTextSize = 26.0f;
-constexpr float kSmallTextSize = 22.0f;
-constexpr float kTitleSize = 28.0f;
-
-constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+using namespace layout::chain;  // NOLINT: this file builds the screen the header describes
 
 std::string Name(std::string_view name) {
     return std::string(name);
@@ -94,11 +75,11 @@ std::array<Object*, 3> Indicators(Object& parent, Vector2 first, Vector2 step) {
 
 // A tutorial hint: an arrow and a short text, hidden until its step comes.
 Object& Hint(Object& parent, std::string name, Vector2 position, std::string_view text,
-             float width = 220.0f) {
-    Object& hint = UiKit::Node(parent, std::move(name), position, {width, 80.0f});
-    UiKit::Image(hint, "arrow", {0.0f, -18.0f}, kHintArrowSize, sprites::kArrowHint);
-    engine::ui::Text& label =
-        UiKit::Label(hint, "text", {0.0f, 24.0f}, {width, 30.0f}, text, kSmallTextSize, UiKit::kGold);
+             float width = kHintWidth) {
+    Object& hint = UiKit::Node(parent, std::move(name), position, {width, kHintHeight});
+    UiKit::Image(hint, "arrow", kHintArrowOffset, kHintArrowSize, sprites::kArrowHint);
+    engine::ui::Text& label = UiKit::Label(hint, "text", kHintTextOffset, {width, kHintTextHeight}, text,
+                                           kSmallTextSize, UiKit::kGold);
     label.bold = true;
     label.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
     hint.SetActive(false);
@@ -121,8 +102,8 @@ void BuildCook(Object& cook) {
 void BuildWaiter(Object& waiter) {
     waiter.transform().size = kWaiterSize;
     Figure(waiter, "figure", kWaiterSize, sprites::kWaiter);
-    engine::ui::Text& load = UiKit::Label(waiter, "load", {0.0f, -kWaiterSize.y / 2 - 14.0f}, {120.0f, 28.0f},
-                                          "", kSmallTextSize, UiKit::kGold);
+    engine::ui::Text& load = UiKit::Label(waiter, "load", {0.0f, -kWaiterSize.y / 2 - kWaiterLoadGap},
+                                          kWaiterLoadSize, "", kSmallTextSize, UiKit::kGold);
     load.bold = true;
     load.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
     load.object().SetActive(false);
@@ -142,44 +123,44 @@ void BuildFloor(Object& floor) {
                  sprites::kFloorBg);
     TapArea(floor, {kStationX, 0.0f}, {kStationWidth, layout::kFloorRowHeight}, [k] { k->StartWorking(); });
 
-    UiKit::Image(floor, "dropTable", layout::kKitchenGatheringPoint + Vector2{0.0f, 30.0f}, {76.0f, 30.0f},
+    UiKit::Image(floor, "dropTable", layout::kKitchenGatheringPoint + kDropTableOffset, kDropTableSize,
                  sprites::kDropTable);
     // The stove stands on the floor boards, just ahead of where the cooks stop to cook.
-    UiKit::Image(floor, "stove", layout::kKitchenExploitedPoint + Vector2{50.0f, 1.0f}, {80.0f, 90.0f},
-                 sprites::kStove);
+    UiKit::Image(floor, "stove", layout::kKitchenExploitedPoint + kStoveOffset, kStoveSize, sprites::kStove);
     kitchen.gatheringPoint = &UiKit::Node(floor, "gatheringPoint", layout::kKitchenGatheringPoint);
     kitchen.exploitedPoint = &UiKit::Node(floor, "exploitedPoint", layout::kKitchenExploitedPoint);
 
     // The manager stands behind the row of cooks; the cooks walk in front of the desk.
     kitchen.managerController =
-        &ManagerSlotBuilder::Build(floor, {40.0f, -5.0f}, boost, [k] { k->ShowManagerProfile(); });
+        &ManagerSlotBuilder::Build(floor, kFloorManager, boost, [k] { k->ShowManagerProfile(); });
     kitchen.kitchenGroup = &UiKit::Node(floor, "cooks", {}, floor.transform().size);
     kitchen.transporterPrefab = engine::Template("cook", BuildCook);
 
-    kitchen.floorText = &UiKit::Label(floor, "floorNumber", {-205.0f, -62.0f}, {50.0f, 36.0f}, "1", 30.0f);
+    kitchen.floorText = &UiKit::Label(floor, "floorNumber", kFloorNumber.position, kFloorNumber.size, "1",
+                                      kFloorNumber.fontSize);
     kitchen.floorText->bold = true;
-    kitchen.cashText = &UiKit::Label(floor, "stock", {-130.0f, -62.0f}, {100.0f, 30.0f}, "0", kSmallTextSize);
-    kitchen.levelText = &LevelButton(floor, {300.0f, -52.0f}, [k] { k->ShowKitchenProperties(); });
-    kitchen.levelUp = Indicators(floor, {225.0f, -74.0f}, {0.0f, 22.0f});
+    kitchen.cashText =
+        &UiKit::Label(floor, "stock", kFloorStock.position, kFloorStock.size, "0", kFloorStock.fontSize);
+    kitchen.levelText = &LevelButton(floor, kFloorLevelButton, [k] { k->ShowKitchenProperties(); });
+    kitchen.levelUp = Indicators(floor, kFloorIndicators, kIndicatorColumnStep);
 
-    kitchen.tutorial_2 = &Hint(floor, "tutorial_2", {255.0f, 40.0f}, strings::kHintTapKitchen, 200.0f);
-    kitchen.tutorial_5 = &Hint(floor, "tutorial_5", {40.0f, 40.0f}, strings::kHintManager);
+    kitchen.tutorial_2 =
+        &Hint(floor, "tutorial_2", kTapKitchenHint, strings::kHintTapKitchen, kTapKitchenHintWidth);
+    kitchen.tutorial_5 = &Hint(floor, "tutorial_5", kManagerHint, strings::kHintManager);
 }
 
 void BuildTopBar(Object& hud, GameManager& manager) {
-    constexpr float kRow1 = -32.0f;
-    constexpr float kRow2 = 32.0f;
-    UiKit::Image(hud, "cashIcon", {-330.0f, kRow1}, {40.0f, 40.0f}, sprites::kIconCash);
-    manager.mainScreenCash = &UiKit::Label(hud, "cash", {-225.0f, kRow1}, {160.0f, 44.0f}, "0", 34.0f,
+    UiKit::Image(hud, "cashIcon", kCashIcon.position, kCashIcon.size, sprites::kIconCash);
+    manager.mainScreenCash = &UiKit::Label(hud, "cash", kCash.position, kCash.size, "0", kCash.fontSize,
                                            UiKit::kWhite, TextAlign::Left);
     manager.mainScreenCash->bold = true;
-    UiKit::Image(hud, "diamondIcon", {-110.0f, kRow1}, {40.0f, 40.0f}, sprites::kIconDiamond);
-    manager.mainScreenDiamond = &UiKit::Label(hud, "diamonds", {-20.0f, kRow1}, {120.0f, 44.0f}, "0", 34.0f,
-                                              UiKit::kWhite, TextAlign::Left);
+    UiKit::Image(hud, "diamondIcon", kDiamondIcon.position, kDiamondIcon.size, sprites::kIconDiamond);
+    manager.mainScreenDiamond = &UiKit::Label(hud, "diamonds", kDiamonds.position, kDiamonds.size, "0",
+                                              kDiamonds.fontSize, UiKit::kWhite, TextAlign::Left);
     manager.mainScreenDiamond->bold = true;
-    UiKit::Image(hud, "idleIcon", {-330.0f, kRow2}, {34.0f, 34.0f}, sprites::kIconIdle);
-    manager.idleCashText = &UiKit::Label(hud, "idleCash", {-225.0f, kRow2}, {160.0f, 36.0f}, "", kTextSize,
-                                         UiKit::kCream, TextAlign::Left);
+    UiKit::Image(hud, "idleIcon", kIdleIcon.position, kIdleIcon.size, sprites::kIconIdle);
+    manager.idleCashText = &UiKit::Label(hud, "idleCash", kIdleCash.position, kIdleCash.size, "",
+                                         kIdleCash.fontSize, UiKit::kCream, TextAlign::Left);
 }
 
 // The restaurant across the top of the world, the cabin's home at its left.
@@ -197,33 +178,32 @@ RestaurantController& BuildRestaurant(Object& world, float top) {
 
     // The chef stands behind the counter, seen from the chest up.
     Object& chef = Figure(node, "chef", kChefSize, sprites::kChef);
-    chef.transform().localPosition = {292.0f, 0.0f};
+    chef.transform().localPosition = kChef;
     chef.AddComponent<RandomChef>();
-    UiKit::Image(node, "counter", layout::kRestaurantGatheringPoint + Vector2{75.0f, -5.0f}, {100.0f, 110.0f},
+    UiKit::Image(node, "counter", layout::kRestaurantGatheringPoint + kCounterOffset, kCounterSize,
                  sprites::kCounter);
     restaurant.gatheringPoint = &UiKit::Node(node, "gatheringPoint", layout::kRestaurantGatheringPoint);
     restaurant.exploitedPoint = &UiKit::Node(node, "exploitedPoint", layout::kRestaurantExploitedPoint);
 
     restaurant.managerController =
-        &ManagerSlotBuilder::Build(node, {115.0f, -h / 2 + 75.0f}, boost, [r] { r->ShowManagerProfile(); });
+        &ManagerSlotBuilder::Build(node, kRestaurantManager, boost, [r] { r->ShowManagerProfile(); });
     restaurant.restaurantGroup = &UiKit::Node(node, "waiters", {}, node.transform().size);
     restaurant.waiterPrefab = engine::Template("waiter", BuildWaiter);
-    restaurant.jumpCashPosition = &UiKit::Node(node, "jumpCash", {220.0f, -10.0f});
+    restaurant.jumpCashPosition = &UiKit::Node(node, "jumpCash", kJumpCash);
 
     // The right column: the level button, its indicators beside it and the name on its sign below.
-    restaurant.levelText =
-        &LevelButton(node, {290.0f, -h / 2 + 32.0f}, [r] { r->ShowRestaurantProperties(); });
-    restaurant.levelUp = Indicators(node, {224.0f, -h / 2 + 14.0f}, {0.0f, 22.0f});
-    UiKit::Label(node, "title", {290.0f, -h / 2 + 84.0f}, {136.0f, 30.0f}, strings::kRestaurantTitle, 20.0f)
+    restaurant.levelText = &LevelButton(node, kRestaurantLevelButton, [r] { r->ShowRestaurantProperties(); });
+    restaurant.levelUp = Indicators(node, kRestaurantIndicators, kIndicatorColumnStep);
+    UiKit::Label(node, "title", kRestaurantTitle.position, kRestaurantTitle.size, strings::kRestaurantTitle,
+                 kRestaurantTitle.fontSize)
         .bold = true;
 
-    restaurant.tutorial_4 = &Hint(node, "tutorial_4", {60.0f, 100.0f}, strings::kHintTapRestaurant);
+    restaurant.tutorial_4 = &Hint(node, "tutorial_4", kTapRestaurantHint, strings::kHintTapRestaurant);
     return restaurant;
 }
 
 // The elevator: its cabin rides in the shaft from its home beside the restaurant to every floor.
 ElevatorController& BuildElevator(Object& world, float top, RestaurantController& restaurant) {
-    constexpr float h = layout::kRestaurantHeight;
     Object& node = UiKit::Node(world, "elevator", {kShaftX, top}, {kShaftWidth, 0.0f});
     ElevatorController& elevator = node.AddComponent<ElevatorController>();
     BoostController& boost = node.AddComponent<BoostController>();
@@ -231,30 +211,32 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     ElevatorController* e = &elevator;
 
     // The cabin's home: level with the spot where the waiters pick up.
-    const Vector2 home{0.0f, h / 2 + layout::kRestaurantExploitedPoint.y};
-    TapArea(node, {0.0f, home.y + 25.0f}, {kShaftWidth, 170.0f}, [e] { e->StartTransport(); });
-    elevator.levelText = &LevelButton(node, {0.0f, 40.0f}, [e] { e->ShowElevatorProperties(); });
-    elevator.cashText =
-        &UiKit::Label(node, "stock", {0.0f, 96.0f}, {kShaftWidth, 30.0f}, "0", kSmallTextSize, UiKit::kWhite);
+    const Vector2 home = kCabinHome;
+    TapArea(node, {0.0f, home.y + kCabinTapOffset}, {kShaftWidth, kCabinTapHeight},
+            [e] { e->StartTransport(); });
+    elevator.levelText = &LevelButton(node, kElevatorLevelButton, [e] { e->ShowElevatorProperties(); });
+    elevator.cashText = &UiKit::Label(node, "stock", kElevatorStock.position, kElevatorStock.size, "0",
+                                      kElevatorStock.fontSize, UiKit::kWhite);
     elevator.cashText->bold = true;
-    elevator.levelUp = Indicators(node, {-32.0f, 120.0f}, {32.0f, 0.0f});
+    elevator.levelUp = Indicators(node, kElevatorIndicators, kIndicatorRowStep);
     elevator.managerController =
-        &ManagerSlotBuilder::Build(node, {-120.0f - kShaftX, 75.0f}, boost, [e] { e->ShowManagerProfile(); });
+        &ManagerSlotBuilder::Build(node, kElevatorManager, boost, [e] { e->ShowManagerProfile(); });
 
     elevator.cabinPoint = &UiKit::Node(node, "cabinPoint", home);
     Object& cabin = UiKit::Image(node, "cabin", home, kCabinSize, sprites::kCabin).object();
     elevator.targetCabin = &cabin;
     // The cargo bar stands on the cabin's floor and grows upwards.
     elevator.productFill =
-        &UiKit::Image(cabin, "cargo", {0.0f, 48.0f}, {70.0f, 0.0f}, sprites::kCabinFill).object();
-    elevator.cabinText = &UiKit::Label(cabin, "cargoText", {0.0f, -40.0f}, {96.0f, 28.0f},
-                                       strings::kCabinEmpty, kSmallTextSize, UiKit::kWhite);
+        &UiKit::Image(cabin, "cargo", kCargoBar.position, kCargoBar.size, sprites::kCabinFill).object();
+    elevator.cabinText = &UiKit::Label(cabin, "cargoText", kCargoText.position, kCargoText.size,
+                                       strings::kCabinEmpty, kCargoText.fontSize, UiKit::kWhite);
     elevator.cabinText->bold = true;
     // Outlined, so it reads over the dark cabin and over the cargo bar alike.
     elevator.cabinText->object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
-    Object& progress = UiKit::Node(cabin, "progress", {0.0f, -kCabinSize.y / 2 - 12.0f}, {100.0f, 16.0f});
-    UiKit::Image(progress, "background", {}, {100.0f, 16.0f}, sprites::kProgressBg);
-    elevator.processFill = &UiKit::Image(progress, "fill", {}, {100.0f, 16.0f}, sprites::kProgressFill);
+    Object& progress =
+        UiKit::Node(cabin, "progress", {0.0f, -kCabinSize.y / 2 - kCabinProgressGap}, kCabinProgressSize);
+    UiKit::Image(progress, "background", {}, kCabinProgressSize, sprites::kProgressBg);
+    elevator.processFill = &UiKit::Image(progress, "fill", {}, kCabinProgressSize, sprites::kProgressFill);
     elevator.processFill->fillMethod = engine::ui::FillMethod::Horizontal;
     elevator.processFill->fillAmount = 0.0f;
     progress.SetActive(false);
@@ -264,17 +246,34 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     const Vector2 pickUp = restaurant.exploitedPoint->transform().localPosition +
                            restaurant.object().transform().localPosition - node.transform().localPosition;
     elevator.productFX =
-        &UiKit::Image(node, "productFX", pickUp, {80.0f, 80.0f}, sprites::kProductFx).object();
+        &UiKit::Image(node, "productFX", pickUp, kProductFxSize, sprites::kProductFx).object();
     elevator.productFX->SetActive(false);
 
     // The elevator's hint stands to the right of the cabin, its arrow turned to point at it.
-    elevator.tutorial_3 = &Hint(node, "tutorial_3", {170.0f, home.y - 24.0f}, strings::kHintTapElevator);
+    elevator.tutorial_3 = &Hint(node, "tutorial_3", kTapElevatorHint, strings::kHintTapElevator);
     Object& arrow = *elevator.tutorial_3->Find("arrow");
-    arrow.transform().localPosition = {-125.0f, 24.0f};
-    arrow.transform().localRotation = -90.0f;
+    arrow.transform().localPosition = kTapElevatorArrow;
+    arrow.transform().localRotation = kTapElevatorArrowRotation;
     // One hint points at the restaurant: the elevator shows it, the restaurant hides it.
     elevator.tutorial_4 = restaurant.tutorial_4;
     return elevator;
+}
+
+// A button with its icon at its left and its price text.
+engine::ui::Text& PriceButton(Object& parent, std::string_view name, const layout::Place& place,
+                              std::string_view sprite, Vector2 icon, Vector2 iconSize,
+                              std::string_view iconSprite, const layout::Place& price,
+                              std::function<void()> onClick, engine::ui::Picture** picture = nullptr) {
+    engine::ui::Button& button =
+        UiKit::Button(parent, Name(name), place.position, place.size, sprite, "", std::move(onClick));
+    UiKit::Image(button.object(), "icon", icon, iconSize, iconSprite);
+    if (picture != nullptr) {
+        *picture = &UiKit::PictureOf(button.object());
+    }
+    engine::ui::Text& text =
+        UiKit::Label(button.object(), "price", price.position, price.size, "", price.fontSize, UiKit::kWhite);
+    text.bold = true;
+    return text;
 }
 
 // The panel under the last floor: the new-floor slot, or the barrier with its three states.
@@ -284,87 +283,74 @@ BarrierController& BuildBarrierPanel(Object& floors) {
     BarrierController* b = &barrier;
     barrier.general.buttonEnableSprite = std::string(sprites::kButtonGreen);
     barrier.general.buttonDisableSprite = std::string(sprites::kButtonGrey);
-    const Vector2 body{kStationWidth, layout::kFloorRowHeight - 10.0f};
 
     Object& slot = UiKit::Node(panel, "newFloor", {}, panel.transform().size);
-    UiKit::Panel(slot, "background", {kStationX, 0.0f}, body, sprites::kNewFloorBg);
-    UiKit::Label(slot, "title", {kStationX, -50.0f}, {400.0f, 34.0f}, strings::kNewFloorTitle, kTitleSize)
+    UiKit::Panel(slot, "background", {kStationX, 0.0f}, kBarrierBodySize, sprites::kNewFloorBg);
+    UiKit::Label(slot, "title", kBarrierTitle.position, kBarrierTitle.size, strings::kNewFloorTitle,
+                 kBarrierTitle.fontSize)
         .bold = true;
-    engine::ui::Button& cash =
-        UiKit::Button(slot, Name(buttons::kUnlockCash), {-20.0f, 25.0f}, {230.0f, 76.0f},
-                      sprites::kButtonGreen, "", [b] { b->UnlockKitchenWithCoin(); });
-    UiKit::Image(cash.object(), "icon", {-80.0f, 0.0f}, {40.0f, 40.0f}, sprites::kIconCash);
-    barrier.enable.unlockCashButton = &UiKit::PictureOf(cash.object());
-    barrier.enable.kitchenPriceCashText =
-        &UiKit::Label(cash.object(), "price", {25.0f, 0.0f}, {150.0f, 40.0f}, "", 30.0f, UiKit::kWhite);
-    barrier.enable.kitchenPriceCashText->bold = true;
-    engine::ui::Button& diamond =
-        UiKit::Button(slot, Name(buttons::kUnlockDiamond), {220.0f, 25.0f}, {180.0f, 76.0f},
-                      sprites::kButtonBlue, "", [b] { b->UnlockKitchenWithDiamond(); });
-    UiKit::Image(diamond.object(), "icon", {-55.0f, 0.0f}, {40.0f, 40.0f}, sprites::kIconDiamond);
-    barrier.enable.kitchenPriceDiamondText =
-        &UiKit::Label(diamond.object(), "price", {20.0f, 0.0f}, {110.0f, 40.0f}, "", 30.0f, UiKit::kWhite);
-    barrier.enable.kitchenPriceDiamondText->bold = true;
-    diamond.object().SetActive(false);
-    barrier.enable.unlockButtonDiamond = &diamond.object();
-    // Under the cash button, in the room left below the last row.
-    barrier.tutorial_1 = &Hint(slot, "tutorial_1", {-20.0f, 70.0f}, strings::kHintUnlockFloor, 300.0f);
+    barrier.enable.kitchenPriceCashText = &PriceButton(
+        slot, buttons::kUnlockCash, kUnlockCashButton, sprites::kButtonGreen, kUnlockCashIcon, kIconSize,
+        sprites::kIconCash, kUnlockCashPrice, [b] { b->UnlockKitchenWithCoin(); },
+        &barrier.enable.unlockCashButton);
+    barrier.enable.kitchenPriceDiamondText = &PriceButton(
+        slot, buttons::kUnlockDiamond, kUnlockDiamondButton, sprites::kButtonBlue, kUnlockDiamondIcon,
+        kIconSize, sprites::kIconDiamond, kUnlockDiamondPrice, [b] { b->UnlockKitchenWithDiamond(); });
+    Object& diamond = *barrier.enable.kitchenPriceDiamondText->object().Parent();
+    diamond.SetActive(false);
+    barrier.enable.unlockButtonDiamond = &diamond;
+    barrier.tutorial_1 =
+        &Hint(slot, "tutorial_1", kUnlockFloorHint, strings::kHintUnlockFloor, kUnlockFloorHintWidth);
     slot.SetActive(false);
     barrier.general.barrierEnabled = &slot;
 
     Object& works = UiKit::Node(panel, "barrier", {}, panel.transform().size);
-    UiKit::Panel(works, "background", {kStationX, 0.0f}, body, sprites::kBarrierBg);
-    UiKit::Label(works, "title", {kStationX, -50.0f}, {400.0f, 34.0f}, strings::kBarrierTitle, kTitleSize)
+    UiKit::Panel(works, "background", {kStationX, 0.0f}, kBarrierBodySize, sprites::kBarrierBg);
+    UiKit::Label(works, "title", kBarrierTitle.position, kBarrierTitle.size, strings::kBarrierTitle,
+                 kBarrierTitle.fontSize)
         .bold = true;
 
     Object& locked = UiKit::Node(works, "locked", {}, panel.transform().size);
-    UiKit::Label(locked, "hint", {-60.0f, -12.0f}, {320.0f, 30.0f}, strings::kBarrierLockedHint,
-                 kSmallTextSize);
-    barrier.locked.processTimeText =
-        &UiKit::Label(locked, "duration", {-60.0f, 30.0f}, {200.0f, 32.0f}, "", kTextSize);
-    engine::ui::Button& start =
-        UiKit::Button(locked, Name(buttons::kStartProcess), {230.0f, 20.0f}, {200.0f, 76.0f},
-                      sprites::kButtonGreen, "", [b] { b->StartProcess(); });
-    UiKit::Image(start.object(), "icon", {-70.0f, 0.0f}, {40.0f, 40.0f}, sprites::kIconCash);
-    barrier.locked.unlockButtonImage = &UiKit::PictureOf(start.object());
-    barrier.locked.barrierPriceText =
-        &UiKit::Label(start.object(), "price", {20.0f, 0.0f}, {140.0f, 40.0f}, "", 30.0f, UiKit::kWhite);
-    barrier.locked.barrierPriceText->bold = true;
+    UiKit::Label(locked, "hint", kLockedHint.position, kLockedHint.size, strings::kBarrierLockedHint,
+                 kLockedHint.fontSize);
+    barrier.locked.processTimeText = &UiKit::Label(locked, "duration", kLockedDuration.position,
+                                                   kLockedDuration.size, "", kLockedDuration.fontSize);
+    barrier.locked.barrierPriceText = &PriceButton(
+        locked, buttons::kStartProcess, kStartProcessButton, sprites::kButtonGreen, kStartProcessIcon,
+        kIconSize, sprites::kIconCash, kStartProcessPrice, [b] { b->StartProcess(); },
+        &barrier.locked.unlockButtonImage);
     locked.SetActive(false);
     barrier.locked.lockedContent = &locked;
 
     Object& running = UiKit::Node(works, "process", {}, panel.transform().size);
-    UiKit::Label(running, "hint", {-100.0f, -20.0f}, {220.0f, 28.0f}, strings::kBarrierProcessHint,
-                 kSmallTextSize);
-    barrier.process.remainingText =
-        &UiKit::Label(running, "remaining", {-100.0f, 10.0f}, {200.0f, 32.0f}, "", kTextSize);
+    UiKit::Label(running, "hint", kProcessHint.position, kProcessHint.size, strings::kBarrierProcessHint,
+                 kProcessHint.fontSize);
+    barrier.process.remainingText = &UiKit::Label(running, "remaining", kProcessRemaining.position,
+                                                  kProcessRemaining.size, "", kProcessRemaining.fontSize);
     barrier.process.remainingText->bold = true;
-    UiKit::Image(running, "barBackground", {-100.0f, 45.0f}, {260.0f, 22.0f}, sprites::kProgressBg);
+    UiKit::Image(running, "barBackground", kProcessBar.position, kProcessBar.size, sprites::kProgressBg);
     barrier.process.processFillBar =
-        &UiKit::Image(running, "bar", {-100.0f, 45.0f}, {260.0f, 22.0f}, sprites::kProgressFill);
+        &UiKit::Image(running, "bar", kProcessBar.position, kProcessBar.size, sprites::kProgressFill);
     barrier.process.processFillBar->fillMethod = engine::ui::FillMethod::Horizontal;
     engine::ui::Button& reduce =
-        UiKit::Button(running, Name(buttons::kReduceProcess), {130.0f, 20.0f}, {120.0f, 76.0f},
+        UiKit::Button(running, Name(buttons::kReduceProcess), kReduceButton.position, kReduceButton.size,
                       sprites::kButtonBlue, "", [b] { b->ReduceProcess(); });
-    barrier.process.reduceTimeText =
-        &UiKit::Label(reduce.object(), "time", {}, {110.0f, 40.0f}, "", kTextSize, UiKit::kWhite);
+    barrier.process.reduceTimeText = &UiKit::Label(reduce.object(), "time", kReduceTime.position,
+                                                   kReduceTime.size, "", kReduceTime.fontSize, UiKit::kWhite);
     barrier.process.reduceTimeText->bold = true;
-    engine::ui::Button& finish =
-        UiKit::Button(running, Name(buttons::kFinishDiamond), {270.0f, 20.0f}, {140.0f, 76.0f},
-                      sprites::kButtonGreen, "", [b] { b->UnlockBarrierWithDiamond(); });
-    UiKit::Image(finish.object(), "icon", {-40.0f, 0.0f}, {36.0f, 36.0f}, sprites::kIconDiamond);
-    barrier.process.diamondText =
-        &UiKit::Label(finish.object(), "price", {18.0f, 0.0f}, {90.0f, 40.0f}, "", 30.0f, UiKit::kWhite);
-    barrier.process.diamondText->bold = true;
+    barrier.process.diamondText = &PriceButton(
+        running, buttons::kFinishDiamond, kFinishButton, sprites::kButtonGreen, kFinishIcon.position,
+        kFinishIcon.size, sprites::kIconDiamond, kFinishPrice, [b] { b->UnlockBarrierWithDiamond(); });
     running.SetActive(false);
     barrier.process.processContent = &running;
 
     Object& open = UiKit::Node(works, "unlocked", {}, panel.transform().size);
-    UiKit::Image(open, "cleared", {-150.0f, 20.0f}, {90.0f, 70.0f}, sprites::kBarrierOpen);
-    UiKit::Label(open, "hint", {0.0f, 20.0f}, {220.0f, 32.0f}, strings::kBarrierUnlockedHint, kTextSize)
+    UiKit::Image(open, "cleared", kOpenedPicture.position, kOpenedPicture.size, sprites::kBarrierOpen);
+    UiKit::Label(open, "hint", kOpenedHint.position, kOpenedHint.size, strings::kBarrierUnlockedHint,
+                 kOpenedHint.fontSize)
         .bold = true;
-    UiKit::Button(open, Name(buttons::kDismiss), {230.0f, 20.0f}, {170.0f, 76.0f}, sprites::kButtonGreen,
-                  strings::kDismissLabel, [b] { b->UnlockBarrierFinal(); });
+    UiKit::Button(open, Name(buttons::kDismiss), kDismissButton.position, kDismissButton.size,
+                  sprites::kButtonGreen, strings::kDismissLabel, [b] { b->UnlockBarrierFinal(); });
     open.SetActive(false);
     barrier.unlocked = &open;
 

@@ -13,28 +13,13 @@
 #include "game/managers/ManagersConstants.h"
 #include "game/presentation/Strings.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/ManagerSlotLayout.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/UiKit.h"
 
 namespace game {
 
-namespace {
-
-// The slot: the manager's desk on the left (the manager button), the skill column on the right.
-constexpr engine::Vector2 kSlotSize{230.0f, 150.0f};
-constexpr engine::Vector2 kDeskPosition{-55.0f, 0.0f};
-constexpr engine::Vector2 kDeskSize{116.0f, 146.0f};
-constexpr engine::Vector2 kFigureSize{100.0f, 130.0f};
-constexpr engine::Vector2 kGlowSize{136.0f, 150.0f};
-constexpr float kSkillX = 62.0f;
-constexpr engine::Vector2 kSkillIconSize{64.0f, 64.0f};
-constexpr float kSkillIconY = -38.0f;
-constexpr float kSkillLowerY = 38.0f;
-constexpr engine::Vector2 kActivateSize{100.0f, 62.0f};
-constexpr float kTimeFontSize = 24.0f;
-constexpr float kHintFontSize = 22.0f;
-
-}  // namespace
+using namespace layout::managerSlot;  // NOLINT: this file builds the slot the header describes
 
 ManagerController& ManagerSlotBuilder::Build(engine::Object& station, engine::Vector2 position,
                                              BoostController& boost, std::function<void()> openPanel) {
@@ -52,9 +37,9 @@ ManagerController& ManagerSlotBuilder::Build(engine::Object& station, engine::Ve
     controller.boostEffect = &glow;
 
     engine::Object& empty = UiKit::Node(desk, "emptyManager", {}, kDeskSize);
-    UiKit::Image(empty, "silhouette", {0.0f, -22.0f}, {80.0f, 86.0f}, sprites::kManagerEmpty);
-    UiKit::Label(empty, "label", {0.0f, 44.0f}, {kDeskSize.x, 52.0f}, strings::kSlotEmpty, kHintFontSize,
-                 UiKit::kInk)
+    UiKit::Image(empty, "silhouette", kSilhouettePosition, kSilhouetteSize, sprites::kManagerEmpty);
+    UiKit::Label(empty, "label", {0.0f, kEmptyLabelY}, {kDeskSize.x, kEmptyLabelHeight}, strings::kSlotEmpty,
+                 kHintFontSize, UiKit::kInk)
         .bold = true;
     controller.emptyManager = &empty;
 
@@ -73,11 +58,11 @@ ManagerController& ManagerSlotBuilder::Build(engine::Object& station, engine::Ve
         &UiKit::Label(skill, "time", {0.0f, kSkillLowerY}, kActivateSize, "", kTimeFontSize, UiKit::kInk);
     controller.timeText->bold = true;
     ManagerController* target = &controller;
-    engine::Object& activate =
-        UiKit::Button(
-            skill, std::string(buttons::kActivate), {0.0f, kSkillLowerY}, kActivateSize,
-            sprites::kButtonGreen, strings::kSlotActivate, [target] { target->ManagerActivate(); }, 24.0f)
-            .object();
+    engine::Object& activate = UiKit::Button(
+                                   skill, std::string(buttons::kActivate), {0.0f, kSkillLowerY},
+                                   kActivateSize, sprites::kButtonGreen, strings::kSlotActivate,
+                                   [target] { target->ManagerActivate(); }, kActivateFontSize)
+                                   .object();
     activate.SetActive(false);
     controller.activeButton = &activate;
     return controller;

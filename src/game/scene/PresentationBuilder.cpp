@@ -21,6 +21,7 @@
 #include "game/presentation/Strings.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
+#include "game/scene/PresentationLayout.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/UiKit.h"
 
@@ -31,10 +32,9 @@ namespace {
 using engine::Object;
 using engine::Vector2;
 
+using namespace layout::presentation;  // NOLINT: this file builds what the header describes
+
 constexpr Vector2 kFullScreen{layout::kScreenWidth, layout::kScreenHeight};
-constexpr engine::Color kToastColor{1.0f, 1.0f, 1.0f, 0.95f};  // the strip's art is dark itself
-constexpr engine::Color kOutlineOn{0.2f, 0.6f, 0.2f, 1.0f};
-constexpr engine::Color kOutlineOff{0.55f, 0.2f, 0.2f, 1.0f};
 
 // A hidden panel over a shade that keeps taps from the game below: returns the panel's body.
 Object& ShadedPanel(Object& root, Vector2 bodySize) {
@@ -47,23 +47,27 @@ Notification& BuildNotification(Object& overlay) {
     Notification& n = root.AddComponent<Notification>();
 
     Object& box = UiKit::Node(root, "confirmPopup", {}, kFullScreen);
-    Object& body = ShadedPanel(box, {600.0f, 420.0f});
-    UiKit::Label(body, "title", {0.0f, -150.0f}, {540.0f, 50.0f}, strings::kNoticeTitle, 32.0f).bold = true;
-    n.confirm = &UiKit::Label(body, "question", {0.0f, -30.0f}, {540.0f, 160.0f}, "", 28.0f);
+    Object& body = ShadedPanel(box, kConfirmBodySize);
+    UiKit::Label(body, "title", kConfirmTitle.position, kConfirmTitle.size, strings::kNoticeTitle,
+                 kConfirmTitle.fontSize)
+        .bold = true;
+    n.confirm = &UiKit::Label(body, "question", kConfirmQuestion.position, kConfirmQuestion.size, "",
+                              kConfirmQuestion.fontSize);
     Notification* notice = &n;
     UiKit::Button(
-        body, std::string(buttons::kYes), {-135.0f, 130.0f}, {220.0f, 90.0f}, sprites::kButtonGreen,
-        strings::kNoticeYes, [notice] { notice->Apply(); }, 30.0f);
+        body, std::string(buttons::kYes), {-kPairButtonX, kConfirmButtonY}, kPairButtonSize,
+        sprites::kButtonGreen, strings::kNoticeYes, [notice] { notice->Apply(); }, kPairButtonFontSize);
     UiKit::Button(
-        body, std::string(buttons::kNo), {135.0f, 130.0f}, {220.0f, 90.0f}, sprites::kButtonGrey,
-        strings::kNoticeNo, [notice] { notice->Cancel(); }, 30.0f);
+        body, std::string(buttons::kNo), {kPairButtonX, kConfirmButtonY}, kPairButtonSize,
+        sprites::kButtonGrey, strings::kNoticeNo, [notice] { notice->Cancel(); }, kPairButtonFontSize);
     box.SetActive(false);
     n.confirmPopup = &box;
 
     // The toast lies low on the screen and takes no taps; it hides itself when its clip ends.
     engine::ui::Picture& toast =
-        UiKit::Image(root, "warningPopup", {0.0f, 380.0f}, {640.0f, 110.0f}, sprites::kToast, kToastColor);
-    n.warning = &UiKit::Label(toast.object(), "text", {}, {600.0f, 90.0f}, "", 28.0f, UiKit::kWhite);
+        UiKit::Image(root, "warningPopup", kToast.position, kToast.size, sprites::kToast, kToastColor);
+    n.warning = &UiKit::Label(toast.object(), "text", kToastText.position, kToastText.size, "",
+                              kToastText.fontSize, UiKit::kWhite);
     auto& clip = toast.object().AddComponent<engine::Animation>(presentation::kToastClip,
                                                                 presentation::kToastClipLength);
     auto& show = toast.object().AddComponent<ShowAnimation>();
@@ -96,15 +100,15 @@ SoundManager& BuildSound(Object& overlay) {
 void SwitchRow(Object& body, float y, std::string_view name, std::string_view buttonName,
                engine::ui::Picture*& icon, engine::ui::Text*& label, engine::ui::Picture*& button,
                std::function<void()> onClick) {
-    Object& row = UiKit::Node(body, std::string(name), {0.0f, y}, {520.0f, 100.0f});
-    icon = &UiKit::Image(row, "icon", {-210.0f, 0.0f}, {80.0f, 80.0f}, "");
+    Object& row = UiKit::Node(body, std::string(name), {0.0f, y}, kSwitchRowSize);
+    icon = &UiKit::Image(row, "icon", kSwitchIcon.position, kSwitchIcon.size, "");
     // A white word in an outline of the state's colour: green while on, red while off.
-    label = &UiKit::Label(row, "label", {-30.0f, 0.0f}, {240.0f, 60.0f}, "", 30.0f, UiKit::kWhite,
-                          engine::ui::TextAlign::Left);
+    label = &UiKit::Label(row, "label", kSwitchLabel.position, kSwitchLabel.size, "", kSwitchLabel.fontSize,
+                          UiKit::kWhite, engine::ui::TextAlign::Left);
     label->bold = true;
-    label->object().AddComponent<engine::ui::Outline>().width = 3.0f;
-    button = &UiKit::PictureOf(UiKit::Button(row, std::string(buttonName), {180.0f, 0.0f}, {160.0f, 80.0f},
-                                             "", "", std::move(onClick))
+    label->object().AddComponent<engine::ui::Outline>().width = kSwitchLabelOutline;
+    button = &UiKit::PictureOf(UiKit::Button(row, std::string(buttonName), kSwitchButton.position,
+                                             kSwitchButton.size, "", "", std::move(onClick))
                                    .object());
 }
 
@@ -121,22 +125,24 @@ SettingPopup& BuildSettings(Object& hud, Object& overlay, SoundManager& sound) {
     p.disableOutlinecolor = kOutlineOff;
 
     Object& panel = UiKit::Node(root, "panel", {}, kFullScreen);
-    Object& body = ShadedPanel(panel, {600.0f, 480.0f});
-    UiKit::Label(body, "title", {0.0f, -180.0f}, {400.0f, 50.0f}, strings::kSettingsTitle, 34.0f).bold = true;
+    Object& body = ShadedPanel(panel, kSettingsBodySize);
+    UiKit::Label(body, "title", kSettingsTitle.position, kSettingsTitle.size, strings::kSettingsTitle,
+                 kSettingsTitle.fontSize)
+        .bold = true;
     SettingPopup* settings = &p;
     SoundManager* manager = &sound;
-    UiKit::Button(body, std::string(buttons::kClose), {240.0f, -180.0f}, {80.0f, 80.0f},
+    UiKit::Button(body, std::string(buttons::kClose), kSettingsClose.position, kSettingsClose.size,
                   sprites::kButtonClose, "", [settings] { settings->Show(false); });
-    SwitchRow(body, -50.0f, "music", buttons::kMusic, p.musicIconImage, p.musicStatusLabel,
+    SwitchRow(body, kMusicRowY, "music", buttons::kMusic, p.musicIconImage, p.musicStatusLabel,
               p.musicButtonImage, [manager] { manager->MusicChange(); });
-    SwitchRow(body, 90.0f, "sound", buttons::kSound, p.soundIconImage, p.soundStatusLabel, p.soundButtonImage,
-              [manager] { manager->SoundChange(); });
+    SwitchRow(body, kSoundRowY, "sound", buttons::kSound, p.soundIconImage, p.soundStatusLabel,
+              p.soundButtonImage, [manager] { manager->SoundChange(); });
     panel.SetActive(false);
     p.popup = &panel;
 
     // The gear at the right end of the top bar.
-    UiKit::Button(hud, std::string(buttons::kSettings), {layout::kScreenWidth / 2 - 55.0f, 0.0f},
-                  {80.0f, 80.0f}, sprites::kIconSettings, "", [settings] { settings->Show(true); });
+    UiKit::Button(hud, std::string(buttons::kSettings), kSettingsButton.position, kSettingsButton.size,
+                  sprites::kIconSettings, "", [settings] { settings->Show(true); });
     sound.setting = &p;
     return p;
 }
@@ -145,17 +151,20 @@ Rating& BuildRating(Object& overlay) {
     Object& panel = UiKit::Node(overlay, "rating", {}, kFullScreen);
     Rating& r = panel.AddComponent<Rating>();
     r.marketURL = Rating::StoreUrl();
-    Object& body = ShadedPanel(panel, {600.0f, 460.0f});
-    UiKit::Label(body, "title", {0.0f, -160.0f}, {520.0f, 50.0f}, strings::kRateTitle, 34.0f).bold = true;
-    UiKit::Image(body, "stars", {0.0f, -70.0f}, {360.0f, 72.0f}, sprites::kRateStars);
-    UiKit::Label(body, "message", {0.0f, 20.0f}, {520.0f, 60.0f}, strings::kRateMessage, 28.0f);
+    Object& body = ShadedPanel(panel, kRatingBodySize);
+    UiKit::Label(body, "title", kRatingTitle.position, kRatingTitle.size, strings::kRateTitle,
+                 kRatingTitle.fontSize)
+        .bold = true;
+    UiKit::Image(body, "stars", kRatingStars.position, kRatingStars.size, sprites::kRateStars);
+    UiKit::Label(body, "message", kRatingMessage.position, kRatingMessage.size, strings::kRateMessage,
+                 kRatingMessage.fontSize);
     Rating* rating = &r;
     UiKit::Button(
-        body, "rate", {-135.0f, 140.0f}, {220.0f, 90.0f}, sprites::kButtonGreen, strings::kRateYes,
-        [rating] { rating->Rate(); }, 30.0f);
+        body, "rate", {-kPairButtonX, kRatingButtonY}, kPairButtonSize, sprites::kButtonGreen,
+        strings::kRateYes, [rating] { rating->Rate(); }, kPairButtonFontSize);
     UiKit::Button(
-        body, std::string(buttons::kClose), {135.0f, 140.0f}, {220.0f, 90.0f}, sprites::kButtonGrey,
-        strings::kRateLater, [rating] { rating->Close(); }, 30.0f);
+        body, std::string(buttons::kClose), {kPairButtonX, kRatingButtonY}, kPairButtonSize,
+        sprites::kButtonGrey, strings::kRateLater, [rating] { rating->Close(); }, kPairButtonFontSize);
     panel.SetActive(false);  // the game never opens it
     r.popup = &panel;
     return r;
@@ -170,8 +179,8 @@ CoinItemPool& BuildCoins(Object& overlay) {
     pool.spawnDeltaTime = presentation::kCoinInterval;
     pool.coinParent = &layer;
     pool.coinPrefab = engine::Template("coin", [](Object& coin) {
-        coin.transform().size = {48.0f, 48.0f};
-        coin.AddComponent<engine::ui::Picture>(sprites::kCoin, Vector2{48.0f, 48.0f});
+        coin.transform().size = kCoinSize;
+        coin.AddComponent<engine::ui::Picture>(sprites::kCoin, kCoinSize);
         coin.AddComponent<CoinItem>().movementSpeed = presentation::kCoinSpeed;
     });
     return pool;
@@ -179,9 +188,9 @@ CoinItemPool& BuildCoins(Object& overlay) {
 
 engine::Template JumpCashTemplate() {
     return engine::Template("jumpCash", [](Object& pop) {
-        pop.transform().size = {220.0f, 50.0f};
+        pop.transform().size = kJumpCashSize;
         engine::ui::Text& text = pop.AddComponent<engine::ui::Text>();
-        text.fontSize = 30.0f;
+        text.fontSize = kJumpCashFontSize;
         text.color = UiKit::kGold;
         text.bold = true;
         pop.AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;

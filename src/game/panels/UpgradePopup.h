@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "game/panels/UpgradePanel.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Picture;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+// The shape the three upgrade panels share: the widgets every panel has, the chosen purchase
+// size, and the operations of the panel (showing and refreshing, choosing the step, buying,
+// closing, the cash-change handler). A station's panel adds its value rows and its station,
+// and says which rows it shows (`Rows`) and what the rules see of its station (`Station`).
+class UpgradePopup : public engine::Behaviour {
+  public:
+    engine::Object* popup = nullptr;
+    engine::ui::Text* title = nullptr;
+    engine::ui::Text* currentLevel = nullptr;
+    engine::ui::Text* nextLevel = nullptr;
+    engine::ui::Text* currentTotal = nullptr;
+    engine::ui::Text* nextTotal = nullptr;
+    engine::ui::Text* currentSpeed = nullptr;
+    engine::ui::Text* nextSpeed = nullptr;
+    engine::ui::Picture* currentLevelFill = nullptr;
+    engine::ui::Picture* nextLevelFill = nullptr;
+    engine::ui::Text* bonusDiamond = nullptr;
+    engine::ui::Text* levelNumber = nullptr;
+    engine::ui::Text* upgradePrice = nullptr;
+    engine::ui::Picture* upgradeButton = nullptr;
+    std::string enableSprite;
+    std::string disableSprite;
+    engine::Object* handle = nullptr;
+    std::vector<engine::Object*> selection;
+    int upgradeStep;  // 0: as many levels as the cash pays for
+
+    void Start() override;
+
+    // Fills the panel for its station and shows it; showing a shown panel plays no sound.
+    void Show();
+    void SelectUpgradeStep(int value);
+    void Upgrade();
+    void Close();
+    bool IsMaxLevel() const;
+    void OnCashChange(double cash);
+
+  protected:
+    // `titlePrefix` heads the panel before the level; `trackPosition` names it to analytics.
+    UpgradePopup(std::string_view titlePrefix, std::string_view trackPosition);
+
+    // Whether the panel has a station to show.
+    virtual bool HasStation() const = 0;
+    // The station as the rules see it; empty (no level) without a station.
+    virtual UpgradePanel::Station Station() const = 0;
+    // The value rows, in the order of the station's values.
+    virtual std::vector<UpgradePanel::Row> Rows() = 0;
+    // Closing forgets the station when the panel is given one each time it is shown.
+    virtual void ForgetStation() {}
+
+  private:
+    void ButtonPicture(bool available);
+
+    std::string_view titlePrefix_;
+    std::string_view trackPosition_;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+
+// The geometry of a station's manager slot, built by ManagerSlotBuilder: the manager's desk on
+// the left (the manager button), the skill column on the right. Positions are relative to the
+// slot's centre unless a line says otherwise.
+namespace game::layout::managerSlot {
+
+using engine::Vector2;
+
+inline constexpr Vector2 kSlotSize{230.0f, 150.0f};
+inline constexpr Vector2 kDeskPosition{-55.0f, 0.0f};
+inline constexpr Vector2 kDeskSize{116.0f, 146.0f};
+inline constexpr Vector2 kFigureSize{100.0f, 130.0f};
+inline constexpr Vector2 kGlowSize{136.0f, 150.0f};
+
+// An empty desk: a silhouette over a caption, from the desk's centre.
+inline constexpr Vector2 kSilhouettePosition{0.0f, -22.0f};
+inline constexpr Vector2 kSilhouetteSize{80.0f, 86.0f};
+inline constexpr float kEmptyLabelY = 44.0f;
+inline constexpr float kEmptyLabelHeight = 52.0f;
+
+// The skill column: the skill's picture above, the time left or the activate button below.
+inline constexpr float kSkillX = 62.0f;
+inline constexpr Vector2 kSkillIconSize{64.0f, 64.0f};
+inline constexpr float kSkillIconY = -38.0f;
+inline constexpr float kSkillLowerY = 38.0f;
+inline constexpr Vector2 kActivateSize{100.0f, 62.0f};
+inline constexpr float kTimeFontSize = 24.0f;
+inline constexpr float kActivateFontSize = 24.0f;
+inline constexpr float kHintFontSize = 22.0f;
+
+}  // namespace game::layout::managerSlot

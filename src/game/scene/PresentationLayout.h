@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+#include "engine/ui/Color.h"
+#include "game/scene/GameLayout.h"
+#include "game/scene/Place.h"
+
+// The geometry of the notices, the settings panel, the rating prompt, the flying coins and the
+// floating cash amounts, built by PresentationBuilder. Positions are relative to the centre of
+// each panel's body unless a line says otherwise.
+namespace game::layout::presentation {
+
+using engine::Vector2;
+
+// Two buttons side by side at the foot of a box (yes/no, rate/later).
+inline constexpr float kPairButtonX = 135.0f;
+inline constexpr Vector2 kPairButtonSize{220.0f, 90.0f};
+inline constexpr float kPairButtonFontSize = 30.0f;
+
+// --- The confirmation box and the toast -------------------------------------------------------
+
+inline constexpr Vector2 kConfirmBodySize{600.0f, 420.0f};
+inline constexpr Place kConfirmTitle{{0.0f, -150.0f}, {540.0f, 50.0f}, 32.0f};
+inline constexpr Place kConfirmQuestion{{0.0f, -30.0f}, {540.0f, 160.0f}, 28.0f};
+inline constexpr float kConfirmButtonY = 130.0f;
+// The toast lies low on the screen (from the screen's centre); its text from the toast's centre.
+inline constexpr Place kToast{{0.0f, 380.0f}, {640.0f, 110.0f}};
+inline constexpr Place kToastText{{}, {600.0f, 90.0f}, 28.0f};
+inline constexpr engine::Color kToastColor{1.0f, 1.0f, 1.0f, 0.95f};  // the strip's art is dark itself
+
+// --- The settings panel -----------------------------------------------------------------------
+
+inline constexpr Vector2 kSettingsBodySize{600.0f, 480.0f};
+inline constexpr Place kSettingsTitle{{0.0f, -180.0f}, {400.0f, 50.0f}, 34.0f};
+inline constexpr Place kSettingsClose{{240.0f, -180.0f}, {80.0f, 80.0f}};
+inline constexpr float kMusicRowY = -50.0f;
+inline constexpr float kSoundRowY = 90.0f;
+// One switch row, from the row's centre: icon, label with its outline, switch button.
+inline constexpr Vector2 kSwitchRowSize{520.0f, 100.0f};
+inline constexpr Place kSwitchIcon{{-210.0f, 0.0f}, {80.0f, 80.0f}};
+inline constexpr Place kSwitchLabel{{-30.0f, 0.0f}, {240.0f, 60.0f}, 30.0f};
+inline constexpr float kSwitchLabelOutline = 3.0f;
+inline constexpr Place kSwitchButton{{180.0f, 0.0f}, {160.0f, 80.0f}};
+// The label's outline: green while on, red while off.
+inline constexpr engine::Color kOutlineOn{0.2f, 0.6f, 0.2f, 1.0f};
+inline constexpr engine::Color kOutlineOff{0.55f, 0.2f, 0.2f, 1.0f};
+// The gear at the right end of the top bar (from the bar's centre).
+inline constexpr Place kSettingsButton{{kScreenWidth / 2 - 55.0f, 0.0f}, {80.0f, 80.0f}};
+
+// --- The rating prompt ------------------------------------------------------------------------
+
+inline constexpr Vector2 kRatingBodySize{600.0f, 460.0f};
+inline constexpr Place kRatingTitle{{0.0f, -160.0f}, {520.0f, 50.0f}, 34.0f};
+inline constexpr Place kRatingStars{{0.0f, -70.0f}, {360.0f, 72.0f}};
+inline constexpr Place kRatingMessage{{0.0f, 20.0f}, {520.0f, 60.0f}, 28.0f};
+inline constexpr float kRatingButtonY = 140.0f;
+
+// --- Flying coins and floating cash amounts ---------------------------------------------------
+
+inline constexpr Vector2 kCoinSize{48.0f, 48.0f};
+inline constexpr Vector2 kJumpCashSize{220.0f, 50.0f};
+inline constexpr float kJumpCashFontSize = 30.0f;
+
+}  // namespace game::layout::presentation
