@@ -212,6 +212,24 @@ TEST_F(BoostTest, TheCountdownEndsTheEarliestBoostFirstAndGoesOnWithTheRest) {
     EXPECT_FALSE(boosts->boosting);
 }
 
+TEST_F(BoostTest, TheTimeShownFollowsASecondAdWithoutItemBoosts) {
+    boosts->Initialize();
+    boosts->WatchAdBoost();
+    app.StepSeconds(100);
+    boosts->WatchAdBoost();  // 200 s were left; now 500
+    EXPECT_EQ(Saved().boostRemaining, 500);
+    EXPECT_EQ(boosts->totalRemaining, 500);
+    // The countdown runs to the ad boost's real end, not to the end of the first ad.
+    app.StepSeconds(300);
+    EXPECT_TRUE(boosts->boosting);
+    EXPECT_EQ(boosts->totalEffective, 2);
+    EXPECT_EQ(boosts->mainScreenRemaining->text, "3m19s");
+    app.StepSeconds(200);
+    EXPECT_EQ(Saved().boostRemaining, 0);
+    EXPECT_EQ(boosts->totalEffective, 1);
+    EXPECT_FALSE(boosts->boosting);
+}
+
 TEST_F(BoostTest, TimeAwayIsTakenOffEveryBoost) {
     struct Case {
         const char* name;
