@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Color.h"
+#include "game/data/AdReward.h"
 #include "game/data/Enumerations.h"
 
 namespace game {
@@ -115,6 +116,29 @@ struct Configuration {
         friend bool operator==(const FreeCash&, const FreeCash&) = default;
     };
 
+    // How often the player may watch an advert for one reward.
+    struct AdLimit {
+        std::int32_t cooldown = 0;  // seconds after one advert before the next
+        std::int32_t dailyCap = 0;  // adverts per local day
+
+        friend bool operator==(const AdLimit&, const AdLimit&) = default;
+    };
+
+    // The stand-in adverts and the limits of every reward that one earns.
+    struct Ads {
+        std::int32_t advertDuration = 5;  // seconds an advert plays before its reward
+        AdLimit incomeBoost{600, 12};
+        AdLimit freeHire{3600, 3};
+        AdLimit barrierCut{120, 30};
+        AdLimit diamonds{300, 10};
+        AdLimit fullSale{600, 5};
+        AdLimit offlineDouble{0, 8};
+
+        const AdLimit& Of(AdReward reward) const;
+
+        friend bool operator==(const Ads&, const Ads&) = default;
+    };
+
     struct SkillRate {
         std::int32_t rate = 0;
         ManagerSkill skill = ManagerSkill::UpgradeCost;
@@ -150,6 +174,7 @@ struct Configuration {
     Elevator elevator;
     Restaurant restaurant;
     FreeCash freeCash;
+    Ads ads;
     std::vector<Barrier> barrier;
     std::vector<SkillRate> skillRate;
     std::vector<ExperienceRate> experienceRate;

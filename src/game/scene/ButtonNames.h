@@ -49,4 +49,11 @@ inline constexpr std::string_view kSound = "soundButton";
 inline constexpr std::string_view kBoost = "boostButton";
 inline constexpr std::string_view kWatchAd = "watchAdButton";
 
+// The advert, the offline earnings panel and the diamond reward buttons.
+inline constexpr std::string_view kAdvertClose = "advertClose";
+inline constexpr std::string_view kOfflineDouble = "offlineDouble";
+inline constexpr std::string_view kOfflineCollect = "offlineCollect";
+inline constexpr std::string_view kFreeDiamonds = "freeDiamonds";
+inline constexpr std::string_view kAdDiamonds = "adDiamonds";
+
 }  // namespace game::buttons

@@ -13,6 +13,7 @@ class ScrollView;
 
 namespace game {
 
+class AdService;
 class BarrierController;
 class BoostManager;
 class CoinItemPool;
@@ -21,10 +22,12 @@ class ElevatorController;
 class ElevatorPopup;
 class GameManager;
 class GameProcess;
+class GetFreeCoin;
 class KitchenPopup;
 class ManagerPopup;
 class Notification;
 class ObjectPool;
+class OfflinePopup;
 class Rating;
 class RestaurantController;
 class RestaurantPopup;
@@ -64,6 +67,11 @@ struct GameScene {
     Rating* rating = nullptr;
     ObjectPool* objectPool = nullptr;
     CoinItemPool* coinPool = nullptr;
+
+    // The rewarded advert and the rewards of time away and of the diamond buttons.
+    AdService* adService = nullptr;
+    OfflinePopup* offlinePopup = nullptr;
+    GetFreeCoin* freeCoin = nullptr;
 
     // Builds the scene in `app` and makes it the active one. The saved game is loaded (by the
     // data manager) as the scene is created; the chain starts on the first frame.

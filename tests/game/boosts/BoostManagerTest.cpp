@@ -12,6 +12,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
+#include "game/InstantAdverts.h"
 #include "game/boosts/BoostController.h"
 #include "game/boosts/BoostsConstants.h"
 #include "game/data/Configuration.h"
@@ -316,7 +317,7 @@ TEST_F(BoostTest, ASecondBoostManagerGivesWay) {
 // background, and the top bar's button opens the panel whose ad button grants the ad boost.
 class BoostSceneTest : public test::GameFixture {
   protected:
-    BoostSceneTest() : GameFixture(3) {}
+    BoostSceneTest() : GameFixture(3) { test::InstantAdverts(config); }
 
     static bool Press(engine::Object& root, std::string_view name) {
         engine::Object* o = root.FindDescendant(name);

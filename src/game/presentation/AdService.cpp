@@ -1,0 +1,211 @@
+#include "game/presentation/AdService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
+#include "engine/ui/Text.h"
+#include "game/data/Configuration.h"
+#include "game/presentation/Notification.h"
+#include "game/presentation/PresentationConstants.h"
+#include "game/presentation/SoundManager.h"
+#include "game/presentation/SoundNames.h"
+#include "game/presentation/Strings.h"
+#include "game/presentation/Tracking.h"
+#include "game/rules/GameUtilities.h"
+#include "store/PlayerPrefsHelper.h"
+
+namespace game {
+
+namespace {
+
+using Text = GameUtilities::String;
+
+}  // namespace
+
+std::string AdService::StoreKey(const Configuration& config) {
+    return config.general.dataName + std::string(presentation::kAdStoreSuffix);
+}
+
+void AdService::Load() {
+    if (loaded_ || config == nullptr) {
+        return;
+    }
+    watched_ = AdWatchData::FromJson(shell::PlayerPrefsHelper::GetString(StoreKey(*config), "{}"));
+    loaded_ = true;
+}
+
+void AdService::Save() const {
+    if (config != nullptr) {
+        shell::PlayerPrefsHelper::SetString(StoreKey(*config), watched_.ToJson());
+    }
+}
+
+AdWatch& AdService::Watch(AdReward reward) {
+    Load();
+    return watched_.Of(reward);
+}
+
+const AdWatch& AdService::Watch(AdReward reward) const {
+    const_cast<AdService*>(this)->Load();
+    return watched_.Of(reward);
+}
+
+std::string AdService::Today() const {
+    const engine::Clock& clock = app().clock();
+    const engine::Clock::TimePoint now = clock.Now();
+    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(now + clock.UtcOffset(now))};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+    return text;
+}
+
+AdService::Status AdService::StatusOf(AdReward reward) const {
+    Status status;
+    if (config == nullptr) {
+        return status;
+    }
+    const Configuration::AdLimit& limit = config->ads.Of(reward);
+    const AdWatch& w = Watch(reward);
+    // A day that has passed starts the count afresh; a date ahead of today (the clock set
+    // back) keeps the count it had.
+    const std::int32_t watchedToday = w.day.empty() || w.day < Today() ? 0 : w.watched;
+    status.leftToday = std::max(0, limit.dailyCap - watchedToday);
+    if (!w.lastTime.empty()) {
+        // A stamp in the future (the clock set back) leaves the whole cooldown.
+        const std::int32_t cooldown = std::max(limit.cooldown, 0);
+        const std::int32_t since = GameUtilities::DateTime::Offline(w.lastTime);
+        status.cooldownLeft = since < 0 ? cooldown : std::clamp(cooldown - since, 0, cooldown);
+    }
+    return status;
+}
+
+std::string AdService::StatusText(AdReward reward) const {
+    const Status status = StatusOf(reward);
+    if (status.leftToday == 0) {
+        return std::string(strings::kAdNoneLeft);
+    }
+    if (status.cooldownLeft > 0) {
+        return std::string(strings::kAdReadyIn) + GameUtilities::DateTime::Convert(status.cooldownLeft);
+    }
+    std::string text = std::to_string(status.leftToday);
+    if (config != nullptr) {
+        text += strings::kAdLeftOf;
+        text += std::to_string(config->ads.Of(reward).dailyCap);
+    }
+    text += strings::kAdLeftToday;
+    return text;
+}
+
+bool AdService::Play(AdReward reward, std::function<void()> grant) {
+    if (playing_ || config == nullptr) {
+        return false;
+    }
+    const Status status = StatusOf(reward);
+    if (!status.Available()) {
+        if (Notification::instance != nullptr) {
+            Notification::instance->Warning(status.leftToday == 0
+                                                ? std::string(strings::kAdNoMoreToday)
+                                                : std::string(strings::kAdNotYet) +
+                                                      GameUtilities::DateTime::Convert(status.cooldownLeft));
+        }
+        SoundManager::Instance().Play(sounds::kWarning);
+        return false;
+    }
+    playing_ = true;
+    finished_ = false;
+    playingReward_ = reward;
+    grant_ = std::move(grant);
+    const std::int32_t seconds = std::max(config->ads.advertDuration, 0);
+    if (seconds == 0) {
+        // An advert of no length shows nothing: the reward is paid at once.
+        Finish();
+        CloseAdvert();
+        return true;
+    }
+    Text::ToText(closeLabel, strings::kAdvertSkip);
+    if (overlay != nullptr) {
+        // Over every panel, the one that asked for it included.
+        overlay->SetSiblingIndex(presentation::kFrontSibling);
+        overlay->SetActive(true);
+    }
+    Tracking::Ads_Status(presentation::kAdsType, "show", presentation::kAdsPosition, "started");
+    advert_ = StartRoutine(Advert(seconds));
+    return true;
+}
+
+engine::Routine AdService::Advert(std::int32_t seconds) {
+    for (std::int32_t left = seconds; left > 0; --left) {
+        Text::ToText(countdownText, std::string(strings::kAdvertCountdown) + std::to_string(left));
+        co_await engine::Wait{1.0};
+    }
+    Finish();
+}
+
+void AdService::Finish() {
+    // The advert was watched: it counts against the reward's limits, and the reward is paid.
+    AdWatch& w = Watch(playingReward_);
+    const std::string today = Today();
+    w.watched = w.day == today ? w.watched + 1 : 1;
+    w.day = today;
+    w.lastTime = app().clock().NowText();
+    Save();
+    finished_ = true;
+    Text::ToText(countdownText, strings::kAdvertDone);
+    Text::ToText(closeLabel, strings::kAdvertClose);
+    std::function<void()> grant = std::move(grant_);
+    grant_ = nullptr;
+    if (grant) {
+        grant();
+    }
+    Refresh();
+}
+
+void AdService::CloseAdvert() {
+    if (!playing_) {
+        return;
+    }
+    if (!finished_) {
+        StopRoutine(advert_);
+        grant_ = nullptr;
+    }
+    playing_ = false;
+    finished_ = false;
+    engine::SetShown(overlay, false);
+}
+
+void AdService::Bind(AdReward reward, engine::ui::Text* status) {
+    if (status == nullptr) {
+        return;
+    }
+    bindings_.push_back({reward, status});
+    Text::ToText(status, StatusText(reward));
+}
+
+void AdService::Refresh() {
+    for (const Binding& b : bindings_) {
+        if (b.status->object().activeInHierarchy()) {
+            Text::ToText(b.status, StatusText(b.reward));
+        }
+    }
+}
+
+void AdService::Start() {
+    Load();
+    Refresh();
+}
+
+void AdService::Update() {
+    // The status lines count their cooldowns down in whole seconds.
+    if (time().time >= nextRefresh_) {
+        nextRefresh_ = time().time + presentation::kAdRefreshSeconds;
+        Refresh();
+    }
+}
+
+}  // namespace game

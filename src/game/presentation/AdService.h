@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/FirstInstance.h"
+#include "engine/core/Routine.h"
+#include "game/data/AdReward.h"
+#include "game/data/AdWatchData.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace game {
+
+struct Configuration;
+
+// The rewarded advert. There is no ad network, so an advert is an overlay that counts a few
+// seconds down; watched to its end it grants its reward, closed before, nothing. Every reward
+// kind has a cooldown and a daily cap from the configuration; the service keeps when each was
+// last watched in the player's store, refuses an advert that is not due, and keeps the status
+// line of every reward button up to date. The first one made registers itself as `instance`.
+class AdService : public engine::FirstInstance<AdService> {
+  public:
+    const Configuration* config = nullptr;
+
+    engine::Object* overlay = nullptr;  // the advert, over everything else
+    engine::ui::Text* countdownText = nullptr;
+    engine::ui::Text* closeLabel = nullptr;  // "Skip" while it plays, "Close" after
+
+    // Where the reward stands now.
+    struct Status {
+        std::int32_t cooldownLeft = 0;  // seconds until the next advert may play
+        std::int32_t leftToday = 0;     // adverts still allowed today
+        bool Available() const { return cooldownLeft == 0 && leftToday > 0; }
+    };
+    Status StatusOf(AdReward reward) const;
+    // The line a reward button shows: adverts left today, the time until the next, or none.
+    std::string StatusText(AdReward reward) const;
+
+    // Plays an advert for `reward`; `grant` runs once it has been watched to its end. Refused,
+    // with a notice, while the reward cools down or its day's adverts are used up, and while
+    // another advert plays.
+    bool Play(AdReward reward, std::function<void()> grant);
+    bool Playing() const { return playing_; }
+    // The overlay's close button: before the end the advert is skipped and pays nothing.
+    void CloseAdvert();
+
+    // A reward button's status line, kept up to date while the game runs.
+    void Bind(AdReward reward, engine::ui::Text* status);
+    void Refresh();
+
+    void Start() override;
+    void Update() override;
+
+    // The store key of the advert records: beside the saved game's own.
+    static std::string StoreKey(const Configuration& config);
+
+  private:
+    engine::Routine Advert(std::int32_t seconds);
+    void Finish();
+    void Load();
+    void Save() const;
+    AdWatch& Watch(AdReward reward);
+    const AdWatch& Watch(AdReward reward) const;
+    // The local date of the wall clock now, "2027-01-01".
+    std::string Today() const;
+
+    struct Binding {
+        AdReward reward;
+        engine::ui::Text* status;
+    };
+    std::vector<Binding> bindings_;
+    AdWatchData watched_;
+    bool loaded_ = false;
+    bool playing_ = false;
+    bool finished_ = false;
+    AdReward playingReward_ = AdReward::IncomeBoost;
+    std::function<void()> grant_;
+    engine::RoutineHandle advert_;
+    double nextRefresh_ = 0.0;
+};
+
+}  // namespace game
