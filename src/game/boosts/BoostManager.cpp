@@ -35,6 +35,13 @@ void SetFill(engine::ui::Picture* picture, double amount) {
 
 }  // namespace
 
+BoostManager::BoostManager() {
+    countdown_.onStart = [this] { boosting = true; };
+    countdown_.onTick = [this] { ShowRemaining(); };
+    countdown_.onWaited = [this] { CountBoostsDown(); };
+    countdown_.onDone = [this] { boosting = false; };
+}
+
 void BoostManager::OnApplicationPause(bool paused) {
     if (paused || boostData == nullptr) {
         return;
@@ -112,7 +119,7 @@ void BoostManager::TotalEffectiveCompute() {
     earliest(boostData->boostRemaining);
 
     if (!boosting && totalRemaining > 0) {
-        StartRoutine(Boosting());
+        Boosting();
     }
 
     if (totalRemaining == 0) {
@@ -240,25 +247,26 @@ void BoostManager::RemoveEnded() {
     }
 }
 
-engine::Routine BoostManager::Boosting() {
-    boosting = true;
-    while (totalRemaining > 0) {
-        totalRemaining -= boosts::kTickDecrement;
-        AdBoostPopupDisplay();
-        const std::string left = GameUtilities::DateTime::Convert(totalRemaining);
-        GameUtilities::String::ToText(inventoryRemaining, left);
-        GameUtilities::String::ToText(mainScreenRemaining, left);
-        co_await tick;
-        if (boostData->boostRemaining > 0) {
-            boostData->boostRemaining -= boosts::kTickDecrement;
-        }
-        for (Boost& b : boostData->boosts) {
-            b.remaining -= boosts::kTickDecrement;
-        }
-        RemoveEnded();
-        TotalEffectiveCompute();
+engine::RoutineHandle BoostManager::Boosting() {
+    return countdown_.Start(totalRemaining);
+}
+
+void BoostManager::ShowRemaining() {
+    AdBoostPopupDisplay();
+    const std::string left = GameUtilities::DateTime::Convert(totalRemaining);
+    GameUtilities::String::ToText(inventoryRemaining, left);
+    GameUtilities::String::ToText(mainScreenRemaining, left);
+}
+
+void BoostManager::CountBoostsDown() {
+    if (boostData->boostRemaining > 0) {
+        boostData->boostRemaining -= engine::Countdown::kTickSeconds;
     }
-    boosting = false;
+    for (Boost& b : boostData->boosts) {
+        b.remaining -= engine::Countdown::kTickSeconds;
+    }
+    RemoveEnded();
+    TotalEffectiveCompute();
 }
 
 void BoostManager::ShowPopup(bool /*value*/) {}

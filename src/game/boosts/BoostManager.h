@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Countdown.h"
 #include "engine/core/FirstInstance.h"
 #include "engine/core/Routine.h"
 #include "game/boosts/BoostsConstants.h"
@@ -28,6 +29,8 @@ struct Database;
 // The first one made registers itself as `instance`; a later duplicate destroys its object.
 class BoostManager : public engine::FirstInstance<BoostManager> {
   public:
+    BoostManager();
+
     bool boosting = false;
     std::int32_t totalRemaining = 0;
     std::int32_t totalEffective = boosts::kNeutralFactor;
@@ -52,8 +55,6 @@ class BoostManager : public engine::FirstInstance<BoostManager> {
     engine::Object* enablePanel = nullptr;
     engine::Object* disablePanel = nullptr;
 
-    engine::Wait tick{boosts::kTickSeconds};
-
     void OnApplicationPause(bool paused) override;
 
     void Initialize();
@@ -62,7 +63,9 @@ class BoostManager : public engine::FirstInstance<BoostManager> {
     void WatchAdBoost();
     void AdBoostPopupDisplay();
     void OfflineTimeCalculate();
-    engine::Routine Boosting();
+    // Starts the countdown of `totalRemaining`: each tick takes a second off, shows the time
+    // left, waits, then takes the second off every boost record and recomputes the total.
+    engine::RoutineHandle Boosting();
     void ShowPopup(bool value);
 
     // Whether the saved game owns the boost pack.
@@ -70,6 +73,10 @@ class BoostManager : public engine::FirstInstance<BoostManager> {
 
   private:
     void RemoveEnded();
+    void ShowRemaining();
+    void CountBoostsDown();
+
+    engine::Countdown countdown_{*this, engine::Countdown::Decrement::AtStart};
 };
 
 }  // namespace game

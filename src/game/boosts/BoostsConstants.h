@@ -16,11 +16,6 @@ inline constexpr float kBaseFactor = 1.0f;
 // No upgrade discount: the price rules take off this percentage.
 inline constexpr std::int32_t kNoCostReduction = 0;
 
-// The countdown ticks once a second, and every boost loses one second per tick, so remaining
-// times follow the wall clock while the game runs.
-inline constexpr float kTickSeconds = 1.0f;
-inline constexpr std::int32_t kTickDecrement = 1;
-
 // The shop's one-time pack that doubles income for good; owning it is an entry of this id in
 // the saved list of bought packs. The shop's pack list must use the same id.
 inline constexpr std::string_view kBoostPackId = "pack.income_boost";

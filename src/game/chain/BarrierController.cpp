@@ -93,6 +93,12 @@ void BarrierController::WarnNoDiamonds() {
     SoundManager::Instance().Play(sounds::kWarning);
 }
 
+BarrierController::BarrierController() {
+    countdown_.onStart = [this] { ProcessStarted(); };
+    countdown_.onTick = [this] { ShowProcess(); };
+    countdown_.onDone = [this] { ProcessDone(); };
+}
+
 void BarrierController::OnApplicationPause(bool paused) {
     if (!paused && barrierData != nullptr) {
         OfflineTimeCalculate();
@@ -100,7 +106,6 @@ void BarrierController::OnApplicationPause(bool paused) {
 }
 
 void BarrierController::Initialize() {
-    waiting = engine::Wait{chain::kBarrierTick};
     GameManager& manager = GameManager::Instance();
     manager.onCashChange.Add([this](double cash) { OnCashChange(cash); });
     manager.onIdleCashChange.Add([this](double idle) { OnIdleCashChange(idle); });
@@ -161,7 +166,7 @@ void BarrierController::Refresh() {
                          std::string(strings::kReduceTimePrefix) +
                              GameUtilities::DateTime::Convert(b != nullptr ? b->reduceProcessTime : 0));
             if (!processRunning) {
-                processing = StartRoutine(Processing());
+                processing = Processing();
             }
             break;
         case BarrierState::Unlocked:
@@ -241,25 +246,27 @@ void BarrierController::StartProcess() {
     Refresh();
 }
 
-engine::Routine BarrierController::Processing() {
+engine::RoutineHandle BarrierController::Processing() {
+    return countdown_.Start(barrierData->unlockRemaining);
+}
+
+void BarrierController::ProcessStarted() {
     processRunning = true;
-    const std::int32_t k = Floors();
-    const Configuration::Barrier* b = BarrierAt(k);
-    const std::int32_t total = b != nullptr ? b->unlockDuration : 0;
-    const std::int32_t diamonds = b != nullptr ? b->diamondToUnlock : 0;
-    while (barrierData->unlockRemaining > 0) {
-        const std::int32_t r = barrierData->unlockRemaining;
-        const float f = total > 0 ? static_cast<float>(r) / static_cast<float>(total) : 0.0f;
-        Text::ToText(process.remainingText, GameUtilities::DateTime::Convert(r));
-        Text::ToText(process.diamondText,
-                     std::to_string(static_cast<std::int32_t>(std::ceil(f * static_cast<float>(diamonds)))));
-        if (process.processFillBar != nullptr) {
-            process.processFillBar->fillAmount = f;
-        }
-        barrierData->unlockRemaining = r - chain::kBarrierTickSeconds;
-        co_await waiting;
+    const Configuration::Barrier* b = BarrierAt(Floors());
+    processTotal_ = b != nullptr ? b->unlockDuration : 0;
+    processDiamonds_ = b != nullptr ? b->diamondToUnlock : 0;
+}
+
+void BarrierController::ShowProcess() {
+    const std::int32_t r = barrierData->unlockRemaining;
+    const float f = processTotal_ > 0 ? static_cast<float>(r) / static_cast<float>(processTotal_) : 0.0f;
+    Text::ToText(process.remainingText, GameUtilities::DateTime::Convert(r));
+    Text::ToText(
+        process.diamondText,
+        std::to_string(static_cast<std::int32_t>(std::ceil(f * static_cast<float>(processDiamonds_)))));
+    if (process.processFillBar != nullptr) {
+        process.processFillBar->fillAmount = f;
     }
-    ProcessDone();
 }
 
 void BarrierController::ReduceProcess() {

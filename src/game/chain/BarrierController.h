@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Countdown.h"
 #include "engine/core/Routine.h"
 #include "game/data/Configuration.h"
 
@@ -26,6 +27,8 @@ struct Database;
 // bought.
 class BarrierController : public engine::Behaviour {
   public:
+    BarrierController();
+
     struct General {
         engine::Object* barrierEnabled = nullptr;  // the new-floor slot
         engine::Object* barrierDisable = nullptr;  // the barrier panel
@@ -55,7 +58,6 @@ class BarrierController : public engine::Behaviour {
     bool processRunning = false;
     int targetRestaurant = 0;
     engine::RoutineHandle processing;
-    engine::Wait waiting;
     BarrierData* barrierData = nullptr;
     General general;
     Enable enable;
@@ -77,7 +79,9 @@ class BarrierController : public engine::Behaviour {
     void UnlockBarrierWithDiamond();
     void ProcessDone();
     void UnlockBarrierFinal();
-    engine::Routine Processing();
+    // Starts the countdown of the process: each tick shows the time left, takes a second off
+    // and waits; at zero the process is done.
+    engine::RoutineHandle Processing();
     void OnCashChange(double cash);
     void OnIdleCashChange(double idleCash);
     void OfflineTimeCalculate();
@@ -97,6 +101,13 @@ class BarrierController : public engine::Behaviour {
     void WarnNoDiamonds();
     void ConfirmFloorWithDiamond(std::int32_t floors, std::int32_t diamonds);
     void ConfirmFinishWithDiamond(std::int32_t offered);
+    void ProcessStarted();
+    void ShowProcess();
+
+    // The process's full length and diamond price, taken when its countdown starts.
+    std::int32_t processTotal_ = 0;
+    std::int32_t processDiamonds_ = 0;
+    engine::Countdown countdown_{*this, engine::Countdown::Decrement::BeforeWait};
 };
 
 }  // namespace game

@@ -118,10 +118,6 @@ inline constexpr float kFillMaxHeight = kFillFullHeight;
 
 // --- Barrier ----------------------------------------------------------------------------------
 
-// The countdown ticks once a second: every duration of the barrier is whole seconds.
-inline constexpr double kBarrierTick = 1.0;
-inline constexpr std::int32_t kBarrierTickSeconds = 1;
-
 // Idle income at or below this shows no diamond price for a floor.
 inline constexpr double kIdleCashNone = 0.0;
 

@@ -15,6 +15,8 @@ namespace game {
 // The authored tuning record: every gameplay number of the game. It is read from a JSON file
 // whose member names are the field names below, shared read-only by every object that needs it,
 // and never changed while the game runs. Pictures are sprite names; an empty name is no picture.
+// Each record's `Fields` lists its members in the file's order, once: reading and writing both
+// go through that list (JsonRecord), and ConfigurationValidator checks the rules.
 struct Configuration {
     struct General {
         std::string dataName;              // store key of the saved game
@@ -26,6 +28,18 @@ struct Configuration {
         std::int32_t baseInstantCoin = 0;  // instant cash when the idle-based amount is too small
         std::int32_t instantCoinTime = 0;  // seconds of idle income in one instant-cash amount
 
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("dataName", &General::dataName);
+            visit("startCash", &General::startCash);
+            visit("startDiamond", &General::startDiamond);
+            visit("idleCashRate", &General::idleCashRate);
+            visit("minOfflineTime", &General::minOfflineTime);
+            visit("maxOfflineTime", &General::maxOfflineTime);
+            visit("baseInstantCoin", &General::baseInstantCoin);
+            visit("instantCoinTime", &General::instantCoinTime);
+        }
+
         friend bool operator==(const General&, const General&) = default;
     };
 
@@ -36,12 +50,27 @@ struct Configuration {
         std::int32_t onlineBoostEffective = 0;    // income factor while the boost pack is owned
         std::int32_t offlineBoostEffective = 0;   // offline earnings factor of the offline pack
 
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("boostIncomeDuration", &Boost::boostIncomeDuration);
+            visit("boostIncomeEffective", &Boost::boostIncomeEffective);
+            visit("boostIncomeMaxDuration", &Boost::boostIncomeMaxDuration);
+            visit("onlineBoostEffective", &Boost::onlineBoostEffective);
+            visit("offlineBoostEffective", &Boost::offlineBoostEffective);
+        }
+
         friend bool operator==(const Boost&, const Boost&) = default;
     };
 
     struct NextBonusLevel {
         std::int32_t level = 0;      // level at which the milestone is reached
         std::int32_t superCash = 0;  // diamonds paid when an upgrade reaches or passes it
+
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("level", &NextBonusLevel::level);
+            visit("superCash", &NextBonusLevel::superCash);
+        }
 
         friend bool operator==(const NextBonusLevel&, const NextBonusLevel&) = default;
     };
@@ -65,6 +94,27 @@ struct Configuration {
         std::vector<std::int32_t> bonusTransporterLevel;
         std::vector<NextBonusLevel> bonus;
 
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("maxLevel", &Kitchen::maxLevel);
+            visit("maxFloor", &Kitchen::maxFloor);
+            visit("barrierStep", &Kitchen::barrierStep);
+            visit("baseUnlockPrice", &Kitchen::baseUnlockPrice);
+            visit("baseManagerPrice", &Kitchen::baseManagerPrice);
+            visit("minSuperCashUnlock", &Kitchen::minSuperCashUnlock);
+            visit("maxSuperCashUnlock", &Kitchen::maxSuperCashUnlock);
+            visit("baseCookingTime", &Kitchen::baseCookingTime);
+            visit("baseWalkingSpeed", &Kitchen::baseWalkingSpeed);
+            visit("hireManagerFactor", &Kitchen::hireManagerFactor);
+            visit("unlockPriceFactor", &Kitchen::unlockPriceFactor);
+            visit("upgradePriceFactor", &Kitchen::upgradePriceFactor);
+            visit("upgradeBonusFactor", &Kitchen::upgradeBonusFactor);
+            visit("unlockBarrierFactor", &Kitchen::unlockBarrierFactor);
+            visit("transporterCapacityFactor", &Kitchen::transporterCapacityFactor);
+            visit("bonusTransporterLevel", &Kitchen::bonusTransporterLevel);
+            visit("bonus", &Kitchen::bonus);
+        }
+
         friend bool operator==(const Kitchen&, const Kitchen&) = default;
     };
 
@@ -80,6 +130,21 @@ struct Configuration {
         float movementSpeedFactor = 0.0f;
         float upgradeLoadBonusFactor = 0.0f;
         std::vector<NextBonusLevel> bonus;
+
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("maxLevel", &Elevator::maxLevel);
+            visit("baseManagerPrice", &Elevator::baseManagerPrice);
+            visit("baseUpgradePrice", &Elevator::baseUpgradePrice);
+            visit("loadFactor", &Elevator::loadFactor);
+            visit("baseLoadingTime", &Elevator::baseLoadingTime);
+            visit("baseMovementSpeed", &Elevator::baseMovementSpeed);
+            visit("hireManagerFactor", &Elevator::hireManagerFactor);
+            visit("upgradePriceFactor", &Elevator::upgradePriceFactor);
+            visit("movementSpeedFactor", &Elevator::movementSpeedFactor);
+            visit("upgradeLoadBonusFactor", &Elevator::upgradeLoadBonusFactor);
+            visit("bonus", &Elevator::bonus);
+        }
 
         friend bool operator==(const Elevator&, const Elevator&) = default;
     };
@@ -97,6 +162,21 @@ struct Configuration {
         std::vector<std::int32_t> bonusWaiterLevel;
         std::vector<NextBonusLevel> bonus;
 
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("maxLevel", &Restaurant::maxLevel);
+            visit("baseManagerPrice", &Restaurant::baseManagerPrice);
+            visit("baseUpgradePrice", &Restaurant::baseUpgradePrice);
+            visit("baseLoadingTime", &Restaurant::baseLoadingTime);
+            visit("baseWalkingSpeed", &Restaurant::baseWalkingSpeed);
+            visit("loadFactor", &Restaurant::loadFactor);
+            visit("hireManagerFactor", &Restaurant::hireManagerFactor);
+            visit("upgradePriceFactor", &Restaurant::upgradePriceFactor);
+            visit("upgradeLoadBonusFactor", &Restaurant::upgradeLoadBonusFactor);
+            visit("bonusWaiterLevel", &Restaurant::bonusWaiterLevel);
+            visit("bonus", &Restaurant::bonus);
+        }
+
         friend bool operator==(const Restaurant&, const Restaurant&) = default;
     };
 
@@ -105,6 +185,13 @@ struct Configuration {
         std::int32_t diamondToUnlock = 0;    // diamonds to finish the whole process at once
         std::int32_t reduceProcessTime = 0;  // seconds one speed-up takes off
 
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("unlockDuration", &Barrier::unlockDuration);
+            visit("diamondToUnlock", &Barrier::diamondToUnlock);
+            visit("reduceProcessTime", &Barrier::reduceProcessTime);
+        }
+
         friend bool operator==(const Barrier&, const Barrier&) = default;
     };
 
@@ -112,6 +199,13 @@ struct Configuration {
         std::int32_t diamondBonus = 0;    // diamonds of the free reward and of one reward ad
         std::int32_t watchAdLimited = 0;  // reward ads per series
         std::int32_t cooldownPerAds = 0;  // seconds of cooldown after the last ad of a series
+
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("diamondBonus", &FreeCash::diamondBonus);
+            visit("watchAdLimited", &FreeCash::watchAdLimited);
+            visit("cooldownPerAds", &FreeCash::cooldownPerAds);
+        }
 
         friend bool operator==(const FreeCash&, const FreeCash&) = default;
     };
@@ -145,6 +239,14 @@ struct Configuration {
         std::string enableSprite;
         std::string disableSprite;
 
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("rate", &SkillRate::rate);
+            visit("skill", &SkillRate::skill);
+            visit("enableSprite", &SkillRate::enableSprite);
+            visit("disableSprite", &SkillRate::disableSprite);
+        }
+
         friend bool operator==(const SkillRate&, const SkillRate&) = default;
     };
 
@@ -155,6 +257,15 @@ struct Configuration {
         engine::Color borderColor;
         Experience experience = Experience::Junior;
 
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("rate", &ExperienceRate::rate);
+            visit("avatar", &ExperienceRate::avatar);
+            visit("textColor", &ExperienceRate::textColor);
+            visit("borderColor", &ExperienceRate::borderColor);
+            visit("experience", &ExperienceRate::experience);
+        }
+
         friend bool operator==(const ExperienceRate&, const ExperienceRate&) = default;
     };
 
@@ -164,6 +275,15 @@ struct Configuration {
         std::int32_t remaining = 0;  // seconds the skill stays active
         ManagerSkill skill = ManagerSkill::UpgradeCost;
         Experience experience = Experience::Junior;
+
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("effective", &SkillEffective::effective);
+            visit("cooldown", &SkillEffective::cooldown);
+            visit("remaining", &SkillEffective::remaining);
+            visit("skill", &SkillEffective::skill);
+            visit("experience", &SkillEffective::experience);
+        }
 
         friend bool operator==(const SkillEffective&, const SkillEffective&) = default;
     };
@@ -179,6 +299,20 @@ struct Configuration {
     std::vector<SkillRate> skillRate;
     std::vector<ExperienceRate> experienceRate;
     std::vector<SkillEffective> skillEffective;
+
+    template <class Visit>
+    static void Fields(Visit&& visit) {
+        visit("general", &Configuration::general);
+        visit("boost", &Configuration::boost);
+        visit("kitchen", &Configuration::kitchen);
+        visit("elevator", &Configuration::elevator);
+        visit("restaurant", &Configuration::restaurant);
+        visit("freeCash", &Configuration::freeCash);
+        visit("barrier", &Configuration::barrier);
+        visit("skillRate", &Configuration::skillRate);
+        visit("experienceRate", &Configuration::experienceRate);
+        visit("skillEffective", &Configuration::skillEffective);
+    }
 
     friend bool operator==(const Configuration&, const Configuration&) = default;
 
@@ -199,8 +333,8 @@ struct Configuration {
     // The record as JSON text in the form FromJson reads, members in declaration order.
     std::string ToJson() const;
 
-    // The rules the game relies on. Returns one text per broken rule, each starting with the
-    // path of the field it concerns; empty when the configuration is sound.
+    // The rules the game relies on (ConfigurationValidator). Returns one text per broken rule,
+    // each starting with the path of the field it concerns; empty when the configuration is sound.
     std::vector<std::string> Validate() const;
 
     // How many barriers stand below `maxFloor` floors with one every `barrierStep` floors:

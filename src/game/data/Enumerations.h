@@ -65,4 +65,21 @@ inline constexpr std::int32_t kLocationCount = 3;
 inline constexpr std::int32_t kManagerStateCount = 3;
 inline constexpr std::int32_t kBarrierStateCount = 3;
 
+// The same counts by type, for code that reads any enumeration (JsonRecord).
+constexpr std::int32_t EnumCount(ManagerSkill) {
+    return kManagerSkillCount;
+}
+constexpr std::int32_t EnumCount(Experience) {
+    return kExperienceCount;
+}
+constexpr std::int32_t EnumCount(Location) {
+    return kLocationCount;
+}
+constexpr std::int32_t EnumCount(ManagerState) {
+    return kManagerStateCount;
+}
+constexpr std::int32_t EnumCount(BarrierState) {
+    return kBarrierStateCount;
+}
+
 }  // namespace game

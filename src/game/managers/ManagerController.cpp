@@ -15,6 +15,7 @@
 #include "game/chain/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
+#include "game/managers/ManagersConstants.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/rules/GameProcess.h"
@@ -33,6 +34,15 @@ void RaiseCashChange() {
 }
 
 }  // namespace
+
+ManagerController::ManagerController() {
+    boostCountdown_.onStart = [this] { engine::SetShown(boostEffect, true); };
+    boostCountdown_.onTick = [this] { ShowRemaining(); };
+    boostCountdown_.onDone = [this] { BoostEnded(); };
+    cooldownCountdown_.onStart = [this] { engine::SetShown(boostEffect, false); };
+    cooldownCountdown_.onTick = [this] { ShowRemaining(); };
+    cooldownCountdown_.onDone = [this] { CooldownEnded(); };
+}
 
 void ManagerController::ManagerAssign() {
     if (managerProfile == nullptr) {
@@ -64,7 +74,7 @@ void ManagerController::ManagerAssign() {
         profile.remainingTime = duration - t;
         if (profile.remainingTime > 0) {
             ActiveSkill();
-            boosting = StartRoutine(Boosting());
+            boosting = Boosting();
         } else {
             // The boost ran out while nobody watched: the cooldown has run since its end, and
             // the stamp moves to that end, so that a later unseat and reseat counts the
@@ -81,7 +91,7 @@ void ManagerController::ManagerAssign() {
     if (profile.state == ManagerState::Cooldown) {
         profile.remainingTime = rules.GetManagerSkillCooldown(profile.experience, profile.skill) - t;
         if (profile.remainingTime > 0) {
-            cooldown = StartRoutine(Cooldown());
+            cooldown = Cooldown();
         } else {
             profile.remainingTime = 0;
             profile.state = ManagerState::Ready;
@@ -134,7 +144,7 @@ void ManagerController::ManagerActivate() {
         GameProcess::Instance().GetManagerSkillDuration(profile.experience, profile.skill);
     ActiveSkill();
     SoundManager::Instance().Play(sounds::kSkill);
-    boosting = StartRoutine(Boosting());
+    boosting = Boosting();
 }
 
 void ManagerController::ActiveSkill() {
@@ -168,14 +178,20 @@ void ManagerController::ActiveSkill() {
     }
 }
 
-engine::Routine ManagerController::Boosting() {
+engine::RoutineHandle ManagerController::Boosting() {
+    return boostCountdown_.Start(managerProfile->remainingTime);
+}
+
+engine::RoutineHandle ManagerController::Cooldown() {
+    return cooldownCountdown_.Start(managerProfile->remainingTime);
+}
+
+void ManagerController::ShowRemaining() {
+    GameUtilities::String::ToText(timeText, GameUtilities::DateTime::Convert(managerProfile->remainingTime));
+}
+
+void ManagerController::BoostEnded() {
     ManagerProfile& profile = *managerProfile;
-    engine::SetShown(boostEffect, true);
-    while (profile.remainingTime > 0) {
-        GameUtilities::String::ToText(timeText, GameUtilities::DateTime::Convert(profile.remainingTime));
-        co_await tick;
-        profile.remainingTime -= managers::kTickDecrement;
-    }
     if (boostController != nullptr) {
         boostController->Refresh();
     }
@@ -186,19 +202,12 @@ engine::Routine ManagerController::Boosting() {
     if (profile.skill == ManagerSkill::UpgradeCost) {
         RaiseCashChange();
     }
-    cooldown = StartRoutine(Cooldown());
+    cooldown = Cooldown();
 }
 
-engine::Routine ManagerController::Cooldown() {
-    ManagerProfile& profile = *managerProfile;
-    engine::SetShown(boostEffect, false);
-    while (profile.remainingTime > 0) {
-        GameUtilities::String::ToText(timeText, GameUtilities::DateTime::Convert(profile.remainingTime));
-        co_await tick;
-        profile.remainingTime -= managers::kTickDecrement;
-    }
+void ManagerController::CooldownEnded() {
     engine::SetShown(activeButton, true);
-    profile.state = ManagerState::Ready;
+    managerProfile->state = ManagerState::Ready;
     GameUtilities::String::ToText(timeText, "");
 }
 

@@ -3,9 +3,9 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Countdown.h"
 #include "engine/core/Routine.h"
 #include "game/data/ManagerProfile.h"
-#include "game/managers/ManagersConstants.h"
 
 namespace engine {
 class Object;
@@ -25,6 +25,8 @@ class BoostController;
 // down. The timing lives in the profile, so a boost or cooldown goes on across restarts.
 class ManagerController : public engine::Behaviour {
   public:
+    ManagerController();
+
     engine::ui::Text* timeText = nullptr;
     engine::ui::Picture* skillSprite = nullptr;
     engine::Object* activeButton = nullptr;
@@ -42,17 +44,24 @@ class ManagerController : public engine::Behaviour {
 
     engine::RoutineHandle cooldown;
     engine::RoutineHandle boosting;
-    engine::Wait tick{managers::kTickSeconds};
 
     void ManagerAssign();
     void ManagerUnassign();
     void ManagerActivate();
     void ActiveSkill();
-    engine::Routine Cooldown();
-    engine::Routine Boosting();
+    // Start the two timed routines on the profile's `remainingTime`: each shows the time
+    // left, waits a tick and then takes it off. Both return the started routine's handle.
+    engine::RoutineHandle Cooldown();
+    engine::RoutineHandle Boosting();
 
   private:
+    void ShowRemaining();
+    void BoostEnded();
+    void CooldownEnded();
+
     ManagerProfile emptyProfile_;
+    engine::Countdown boostCountdown_{*this, engine::Countdown::Decrement::AfterWait};
+    engine::Countdown cooldownCountdown_{*this, engine::Countdown::Decrement::AfterWait};
 };
 
 }  // namespace game

@@ -9,11 +9,6 @@
 // Fixed numbers and names of the manager slots and the manager panel.
 namespace game::managers {
 
-// A skill's timers tick once a second and lose one second per tick, so `remainingTime` counts
-// wall-clock seconds while the game runs.
-inline constexpr float kTickSeconds = 1.0f;
-inline constexpr std::int32_t kTickDecrement = 1;
-
 // The manager figure's art is drawn as the Master; the three lower grades are skins of it.
 inline constexpr std::string_view kSkinJunior = "junior";
 inline constexpr std::string_view kSkinSenior = "senior";

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/Configuration.h"
+#include "game/data/RuleChecker.h"
+
+namespace game {
+
+class GameProcess;
+
+// The rules of the tuning that the game relies on: bounds of single fields, the order of level
+// lists, one entry per skill, grade and barrier, and the stations' figures at their first and
+// highest levels as the rules themselves compute them.
+class ConfigurationValidator {
+  public:
+    // One text per broken rule, in a fixed order, each starting with the path of the field it
+    // concerns; empty when the configuration is sound.
+    static std::vector<std::string> Validate(const Configuration& configuration);
+
+  private:
+    explicit ConfigurationValidator(const Configuration& configuration) : c_(configuration) {}
+
+    void CheckGeneral();
+    void CheckBoost();
+    void CheckKitchen();
+    void CheckElevator();
+    void CheckRestaurant();
+    void CheckFreeCash();
+    void CheckBarriers();
+    void CheckSkillRates();
+    void CheckExperienceRates();
+    void CheckSkillEffective();
+    // The figures need the fields they are made of to be sound, so each station's are checked
+    // only when those are.
+    void CheckKitchenFigures(const GameProcess& rules);
+    void CheckElevatorFigures(const GameProcess& rules);
+    void CheckRestaurantFigures(const GameProcess& rules);
+
+    // A growth percentage whose per-level ratio (factor + ga) / gb, in float, must be above 1
+    // (strict) or at least 1.
+    void Ratio(float factor, float ga, float gb, bool strict, const std::string& path,
+               const std::string& why);
+    void Milestones(const std::vector<Configuration::NextBonusLevel>& bonus, const std::string& path);
+    // The draw weights of a list must add up to a 32-bit total.
+    template <typename Entry>
+    void WeightTotal(const std::vector<Entry>& entries, const std::string& path);
+
+    const Configuration& c_;
+    RuleChecker check_;
+};
+
+}  // namespace game
