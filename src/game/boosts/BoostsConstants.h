@@ -55,8 +55,6 @@ inline constexpr std::string_view kOfflineAdsPosition = "offline_double";
 
 // The free claim comes back one day after it was taken.
 inline constexpr std::int32_t kFreeCashRenewSeconds = 24 * 60 * 60;
-// The reward-ad cooldown ticks once a second.
-inline constexpr double kFreeCashTickSeconds = 1.0;
 // Analytics position of the reward adverts.
 inline constexpr std::string_view kFreeCashAdsPosition = "free_diamonds";
 

@@ -28,8 +28,23 @@ using Text = GameUtilities::String;
 
 }  // namespace
 
+void GetFreeCoin::Awake() {
+    countdown_.onStart = [this] { cooldown = true; };
+    countdown_.onTick = [this] {
+        Text::ToText(watchAdsRemaining, GameUtilities::DateTime::Convert(remaining_));
+    };
+    countdown_.onDone = [this] {
+        // A new series begins.
+        cooldown = false;
+        SetShown(watchAdsLabel, true);
+        if (watchAdsRemaining != nullptr) {
+            SetShown(&watchAdsRemaining->object(), false);
+        }
+        freeCoinData->watchAds = 0;
+    };
+}
+
 void GetFreeCoin::Start() {
-    tick = engine::Wait{boosts::kFreeCashTickSeconds};
     if (freeCoinData == nullptr) {
         freeCoinData = &DataManager::Instance().database.freeCashData;
     }
@@ -74,7 +89,7 @@ void GetFreeCoin::FreeCashValidate() {
         SetShown(&watchAdsRemaining->object(), limit);
     }
     if (limit && !cooldown) {
-        cooldowing = StartRoutine(Cooldown());
+        cooldowing = Cooldown();
     }
 }
 
@@ -121,24 +136,13 @@ void GetFreeCoin::WatchAdsFreeCash() {
     Tracking::Ads_Impress(boosts::kAdsType, boosts::kFreeCashAdsPosition);
 }
 
-engine::Routine GetFreeCoin::Cooldown() {
-    cooldown = true;
+engine::RoutineHandle GetFreeCoin::Cooldown() {
     const std::int32_t limit = config != nullptr ? std::max(config->freeCash.cooldownPerAds, 0) : 0;
     // Measured from the saved stamp, so the time the game was closed counts too; a stamp in the
     // future leaves the whole cooldown.
     const std::int32_t elapsed = GameUtilities::DateTime::Offline(freeCoinData->lastTimeWatchAd);
-    std::int32_t remaining = std::clamp(limit - elapsed, 0, limit);
-    while (remaining > 0) {
-        Text::ToText(watchAdsRemaining, GameUtilities::DateTime::Convert(remaining));
-        co_await tick;
-        remaining -= boosts::kTickDecrement;
-    }
-    cooldown = false;
-    SetShown(watchAdsLabel, true);
-    if (watchAdsRemaining != nullptr) {
-        SetShown(&watchAdsRemaining->object(), false);
-    }
-    freeCoinData->watchAds = 0;
+    remaining_ = std::clamp(limit - elapsed, 0, limit);
+    return countdown_.Start(remaining_);
 }
 
 }  // namespace game

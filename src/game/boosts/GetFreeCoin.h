@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Countdown.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -30,7 +31,6 @@ class GetFreeCoin : public engine::Behaviour {
     const Configuration* config = nullptr;
     bool cooldown = false;
     engine::RoutineHandle cooldowing;
-    engine::Wait tick;
 
     engine::Object* freeCashButton = nullptr;
     engine::Object* watchAdsButton = nullptr;
@@ -42,6 +42,7 @@ class GetFreeCoin : public engine::Behaviour {
     // Adds diamonds to the player's balance (the game manager's SetDiamond), set by the scene.
     std::function<void(std::int32_t)> setDiamond;
 
+    void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
 
@@ -50,9 +51,13 @@ class GetFreeCoin : public engine::Behaviour {
     // The advert button: plays an advert and pays through WatchAdsFreeCash when it was watched.
     void WatchAdsButton();
     void WatchAdsFreeCash();
-    engine::Routine Cooldown();
+    // Starts the cooldown countdown of the used-up series: the time left from the saved stamp.
+    engine::RoutineHandle Cooldown();
 
   private:
+    std::int32_t remaining_ = 0;  // seconds left of the cooldown
+    engine::Countdown countdown_{*this, engine::Countdown::Decrement::AfterWait};
+
     void Pay();
     bool LimitReached() const;
 };

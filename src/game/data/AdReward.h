@@ -17,4 +17,8 @@ enum class AdReward : std::int32_t {
 
 inline constexpr std::int32_t kAdRewardCount = 6;
 
+// The rewards' names in the configuration and in the saved advert records, in the order above.
+inline constexpr const char* kAdRewardNames[kAdRewardCount] = {"incomeBoost", "freeHire", "barrierCut",
+                                                               "diamonds",    "fullSale", "offlineDouble"};
+
 }  // namespace game

@@ -215,18 +215,35 @@ struct Configuration {
         std::int32_t cooldown = 0;  // seconds after one advert before the next
         std::int32_t dailyCap = 0;  // adverts per local day
 
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("cooldown", &AdLimit::cooldown);
+            visit("dailyCap", &AdLimit::dailyCap);
+        }
+
         friend bool operator==(const AdLimit&, const AdLimit&) = default;
     };
 
     // The stand-in adverts and the limits of every reward that one earns.
     struct Ads {
-        std::int32_t advertDuration = 5;  // seconds an advert plays before its reward
-        AdLimit incomeBoost{600, 12};
-        AdLimit freeHire{3600, 3};
-        AdLimit barrierCut{120, 30};
-        AdLimit diamonds{300, 10};
-        AdLimit fullSale{600, 5};
-        AdLimit offlineDouble{0, 8};
+        std::int32_t advertDuration = 0;  // seconds an advert plays before its reward
+        AdLimit incomeBoost;
+        AdLimit freeHire;
+        AdLimit barrierCut;
+        AdLimit diamonds;
+        AdLimit fullSale;
+        AdLimit offlineDouble;
+
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("advertDuration", &Ads::advertDuration);
+            visit("incomeBoost", &Ads::incomeBoost);
+            visit("freeHire", &Ads::freeHire);
+            visit("barrierCut", &Ads::barrierCut);
+            visit("diamonds", &Ads::diamonds);
+            visit("fullSale", &Ads::fullSale);
+            visit("offlineDouble", &Ads::offlineDouble);
+        }
 
         const AdLimit& Of(AdReward reward) const;
 
@@ -308,6 +325,7 @@ struct Configuration {
         visit("elevator", &Configuration::elevator);
         visit("restaurant", &Configuration::restaurant);
         visit("freeCash", &Configuration::freeCash);
+        visit("ads", &Configuration::ads);
         visit("barrier", &Configuration::barrier);
         visit("skillRate", &Configuration::skillRate);
         visit("experienceRate", &Configuration::experienceRate);

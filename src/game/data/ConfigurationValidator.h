@@ -28,6 +28,7 @@ class ConfigurationValidator {
     void CheckElevator();
     void CheckRestaurant();
     void CheckFreeCash();
+    void CheckAds();
     void CheckBarriers();
     void CheckSkillRates();
     void CheckExperienceRates();

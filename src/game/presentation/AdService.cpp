@@ -135,16 +135,9 @@ bool AdService::Play(AdReward reward, std::function<void()> grant) {
         overlay->SetActive(true);
     }
     Tracking::Ads_Status(presentation::kAdsType, "show", presentation::kAdsPosition, "started");
-    advert_ = StartRoutine(Advert(seconds));
+    advertLeft_ = seconds;
+    advert_ = countdown_.Start(advertLeft_);
     return true;
-}
-
-engine::Routine AdService::Advert(std::int32_t seconds) {
-    for (std::int32_t left = seconds; left > 0; --left) {
-        Text::ToText(countdownText, std::string(strings::kAdvertCountdown) + std::to_string(left));
-        co_await engine::Wait{1.0};
-    }
-    Finish();
 }
 
 void AdService::Finish() {
@@ -193,6 +186,14 @@ void AdService::Refresh() {
             Text::ToText(b.status, StatusText(b.reward));
         }
     }
+}
+
+void AdService::Awake() {
+    FirstInstance<AdService>::Awake();
+    countdown_.onTick = [this] {
+        Text::ToText(countdownText, std::string(strings::kAdvertCountdown) + std::to_string(advertLeft_));
+    };
+    countdown_.onDone = [this] { Finish(); };
 }
 
 void AdService::Start() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Countdown.h"
 #include "engine/core/FirstInstance.h"
 #include "engine/core/Routine.h"
 #include "game/data/AdReward.h"
@@ -56,6 +57,7 @@ class AdService : public engine::FirstInstance<AdService> {
     void Bind(AdReward reward, engine::ui::Text* status);
     void Refresh();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -63,7 +65,6 @@ class AdService : public engine::FirstInstance<AdService> {
     static std::string StoreKey(const Configuration& config);
 
   private:
-    engine::Routine Advert(std::int32_t seconds);
     void Finish();
     void Load();
     void Save() const;
@@ -84,6 +85,8 @@ class AdService : public engine::FirstInstance<AdService> {
     AdReward playingReward_ = AdReward::IncomeBoost;
     std::function<void()> grant_;
     engine::RoutineHandle advert_;
+    std::int32_t advertLeft_ = 0;  // seconds left of the advert playing
+    engine::Countdown countdown_{*this, engine::Countdown::Decrement::AfterWait};
     double nextRefresh_ = 0.0;
 };
 
