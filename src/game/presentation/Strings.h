@@ -105,8 +105,11 @@ inline constexpr std::string_view kBoostItems = "Item boosts";
 // main screen's diamond reward buttons.
 inline constexpr std::string_view kDiamondsPaid1 = "You got ";
 inline constexpr std::string_view kDiamondsPaid2 = " diamonds!";
-inline constexpr std::string_view kFreeDiamonds = "Free!";
-inline constexpr std::string_view kAdDiamonds = "Ad";
+// "Free: 10 diamonds", "+10" (beside a diamond), and over the cooldown's time, "More in".
+inline constexpr std::string_view kFreeDiamondsPrefix = "Free: ";
+inline constexpr std::string_view kFreeDiamondsSuffix = " diamonds";
+inline constexpr std::string_view kAdDiamondsPrefix = "+";
+inline constexpr std::string_view kAdDiamondsLater = "More in";
 
 // The offline earnings panel: "You were away for 6h30m.", and when the time was cut,
 // "You were away for 2d. The kitchen earns for 4h at most while you are away."

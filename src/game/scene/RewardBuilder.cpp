@@ -40,14 +40,14 @@ constexpr engine::Color kAdvertShade{0.05f, 0.04f, 0.08f, 0.92f};
 // The offline panel.
 constexpr Vector2 kOfflineBodySize{600.0f, 620.0f};
 
-// The diamond reward button floats at the right edge, just under the top bar.
-constexpr Vector2 kRewardButtonPosition{layout::kScreenWidth / 2 - 70.0f,
-                                        -layout::kScreenHeight / 2 + layout::kHudHeight + 70.0f};
-constexpr Vector2 kRewardButtonSize{104.0f, 104.0f};
+// The diamond rewards sit in the top bar's second row, between the idle income and the boost.
+constexpr Vector2 kRewardButtonPosition{-15.0f, 32.0f};
+constexpr Vector2 kRewardButtonSize{196.0f, 56.0f};
 
 // A reward button's status line sits under the button.
 constexpr float kStatusGap = 20.0f;
 constexpr float kStatusTextSize = 20.0f;
+constexpr float kStatusSmallTextSize = 16.0f;
 
 AdService& BuildAdvert(Object& overlay, const Configuration& config) {
     Object& root = UiKit::Node(overlay, "advert", {}, kScreen);
@@ -92,12 +92,19 @@ OfflinePopup& BuildOffline(Object& overlay, const Configuration& config, GameSce
     offline.offlineCash->object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
 
     OfflinePopup* target = &offline;
-    engine::ui::Button& twice = UiKit::Button(
-        body, std::string(buttons::kOfflineDouble), {0.0f, 110.0f}, {400.0f, 96.0f}, sprites::kButtonGreen,
-        strings::kOfflineDouble, [target] { target->DoubleReward(); }, 30.0f);
-    UiKit::Image(twice.object(), "adIcon", {-160.0f, 0.0f}, {44.0f, 44.0f}, sprites::kManagerAd);
-    offline.rewardedCash = &UiKit::Label(body, "rewarded", {0.0f, 52.0f}, {400.0f, 30.0f}, "", 22.0f);
-    ads.Bind(AdReward::OfflineDouble, &UiKit::Label(twice.object(), "status", {0.0f, 48.0f + kStatusGap},
+    // The advert button says what it does on its first line and what it pays on its second.
+    engine::ui::Button& twice =
+        UiKit::Button(body, std::string(buttons::kOfflineDouble), {0.0f, 110.0f}, {400.0f, 104.0f},
+                      sprites::kButtonGreen, "", [target] { target->DoubleReward(); });
+    UiKit::Image(twice.object(), "adIcon", {-160.0f, 0.0f}, {48.0f, 48.0f}, sprites::kManagerAd);
+    UiKit::Label(twice.object(), "label", {20.0f, -18.0f}, {320.0f, 40.0f}, strings::kOfflineDouble, 30.0f,
+                 UiKit::kWhite)
+        .bold = true;
+    UiKit::Image(twice.object(), "cashIcon", {-40.0f, 22.0f}, {30.0f, 30.0f}, sprites::kIconCash);
+    offline.rewardedCash = &UiKit::Label(twice.object(), "rewarded", {50.0f, 22.0f}, {160.0f, 34.0f}, "",
+                                         26.0f, UiKit::kWhite, engine::ui::TextAlign::Left);
+    offline.rewardedCash->bold = true;
+    ads.Bind(AdReward::OfflineDouble, &UiKit::Label(twice.object(), "status", {0.0f, 52.0f + kStatusGap},
                                                     {400.0f, 26.0f}, "", kStatusTextSize));
     UiKit::Button(
         body, std::string(buttons::kOfflineCollect), {0.0f, 240.0f}, {300.0f, 84.0f}, sprites::kButtonBlue,
@@ -107,49 +114,66 @@ OfflinePopup& BuildOffline(Object& overlay, const Configuration& config, GameSce
     return offline;
 }
 
-GetFreeCoin& BuildFreeDiamonds(Object& overlay, const Configuration& config, GameScene& g, AdService& ads) {
-    Object& root = UiKit::Node(overlay, "freeDiamonds", kRewardButtonPosition, kRewardButtonSize);
+GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameScene& g, AdService& ads) {
+    Object& root = UiKit::Node(hud, "freeDiamonds", kRewardButtonPosition, kRewardButtonSize);
     GetFreeCoin& free = root.AddComponent<GetFreeCoin>();
     free.config = &config;
     free.adService = &ads;
     GameManager* manager = g.gameManager;
     free.setDiamond = [manager](std::int32_t amount) { manager->SetDiamond(amount); };
     GetFreeCoin* target = &free;
+    const std::string bonus = std::to_string(config.freeCash.diamondBonus);
 
+    // The free claim: a green pill with a marker on its corner.
     engine::ui::Button& claim =
         UiKit::Button(root, std::string(buttons::kFreeDiamonds), {}, kRewardButtonSize, sprites::kButtonGreen,
                       "", [target] { target->GetFreeCash(); });
-    UiKit::Image(claim.object(), "diamond", {0.0f, -10.0f}, {60.0f, 60.0f}, sprites::kIconDiamond);
-    UiKit::Label(claim.object(), "label", {0.0f, 34.0f}, {100.0f, 30.0f}, strings::kFreeDiamonds, 22.0f,
-                 UiKit::kWhite)
+    UiKit::Image(claim.object(), "diamond", {-72.0f, 0.0f}, {36.0f, 36.0f}, sprites::kIconDiamond);
+    UiKit::Label(
+        claim.object(), "label", {16.0f, 0.0f}, {150.0f, 30.0f},
+        std::string(strings::kFreeDiamondsPrefix) + bonus + std::string(strings::kFreeDiamondsSuffix), 20.0f,
+        UiKit::kWhite)
         .bold = true;
-    engine::Object& badge =
-        UiKit::Image(claim.object(), "badge", {40.0f, -40.0f}, {28.0f, 28.0f}, "", UiKit::kGold).object();
+    engine::Object& badge = UiKit::Image(claim.object(), "badge",
+                                         {kRewardButtonSize.x / 2 - 6.0f, -kRewardButtonSize.y / 2 + 6.0f},
+                                         {20.0f, 20.0f}, sprites::kIconDiamond)
+                                .object();
     free.notification.push_back(&badge);
     free.freeCashButton = &claim.object();
 
+    // The reward adverts: what one pays and the adverts left today, or while the series cools
+    // down, the time until the next.
     engine::ui::Button& watch =
         UiKit::Button(root, std::string(buttons::kAdDiamonds), {}, kRewardButtonSize, sprites::kButtonBlue,
                       "", [target] { target->WatchAdsButton(); });
-    UiKit::Image(watch.object(), "diamond", {0.0f, -14.0f}, {56.0f, 56.0f}, sprites::kIconDiamond);
-    UiKit::Image(watch.object(), "adIcon", {36.0f, -36.0f}, {36.0f, 36.0f}, sprites::kManagerAd);
-    engine::ui::Text& label = UiKit::Label(watch.object(), "label", {0.0f, 32.0f}, {100.0f, 30.0f},
-                                           strings::kAdDiamonds, 22.0f, UiKit::kWhite);
-    label.bold = true;
-    free.watchAdsLabel = &label.object();
+    UiKit::Image(watch.object(), "adIcon", {-72.0f, 0.0f}, {34.0f, 34.0f}, sprites::kManagerAd);
+    Object& label = UiKit::Node(watch.object(), "label", {16.0f, 0.0f}, {150.0f, kRewardButtonSize.y});
+    UiKit::Label(label, "reward", {-14.0f, -11.0f}, {90.0f, 26.0f},
+                 std::string(strings::kAdDiamondsPrefix) + bonus, 20.0f, UiKit::kWhite,
+                 engine::ui::TextAlign::Right)
+        .bold = true;
+    UiKit::Image(label, "diamond", {46.0f, -11.0f}, {24.0f, 24.0f}, sprites::kIconDiamond);
+    ads.Bind(AdReward::Diamonds,
+             &UiKit::Label(label, "status", {0.0f, 13.0f}, {150.0f, 20.0f}, "", 15.0f, UiKit::kCream));
+    free.watchAdsLabel = &label;
     free.watchAdsRemaining =
-        &UiKit::Label(watch.object(), "remaining", {0.0f, 32.0f}, {100.0f, 30.0f}, "", 20.0f, UiKit::kWhite);
+        &UiKit::Label(watch.object(), "remaining", {16.0f, 10.0f}, {150.0f, 24.0f}, "", 20.0f, UiKit::kWhite);
+    free.watchAdsRemaining->bold = true;
+    UiKit::Label(free.watchAdsRemaining->object(), "caption", {0.0f, -22.0f}, {150.0f, 20.0f},
+                 strings::kAdDiamondsLater, 15.0f, UiKit::kCream);
     free.watchAdsRemaining->object().SetActive(false);
     free.watchAdsButton = &watch.object();
     watch.object().SetActive(false);
-    ads.Bind(AdReward::Diamonds, &UiKit::Label(root, "status", {0.0f, kRewardButtonSize.y / 2 + kStatusGap},
-                                               {200.0f, 26.0f}, "", kStatusTextSize, UiKit::kWhite));
     return free;
 }
 
-// Puts the reward of an existing button behind an advert and shows the reward's status under it.
+// Where a reward button's status line goes: under the button, or over it where the panel ends
+// close under the button.
+enum class StatusPlace { Below, Above };
+
+// Puts the reward of an existing button behind an advert and shows the reward's status by it.
 void BehindAdvert(Object* button, AdService& ads, AdReward reward, std::function<void()> grant,
-                  engine::Color color = UiKit::kInk) {
+                  StatusPlace place, engine::Color color = UiKit::kInk) {
     if (button == nullptr) {
         return;
     }
@@ -161,34 +185,41 @@ void BehindAdvert(Object* button, AdService& ads, AdReward reward, std::function
     clickable->onClick.Clear();
     clickable->onClick.Add([service, reward, grant] { service->Play(reward, grant); });
     const Vector2 size = button->transform().size;
-    ads.Bind(reward, &UiKit::Label(*button, "adStatus", {0.0f, size.y / 2 + kStatusGap},
-                                   {size.x + 80.0f, 26.0f}, "", kStatusTextSize, color));
+    const float y = place == StatusPlace::Below ? size.y / 2 + kStatusTextSize / 2 : -size.y / 2 - kStatusGap;
+    ads.Bind(reward,
+             &UiKit::Label(*button, "adStatus", {0.0f, y}, {size.x + 80.0f, 22.0f}, "",
+                           place == StatusPlace::Below ? kStatusSmallTextSize : kStatusTextSize, color));
 }
 
 }  // namespace
 
 RewardBuilder::Parts RewardBuilder::Build(GameScene& g, const Configuration& config) {
     Parts parts;
+    // The advert is made first, as everything below uses it, and brought to the front when it
+    // plays.
     AdService& ads = BuildAdvert(*g.overlay, config);
     parts.adService = &ads;
+    parts.freeCoin = &BuildFreeDiamonds(*g.hud, config, g, ads);
     parts.offlinePopup = &BuildOffline(*g.overlay, config, g, ads);
-    parts.freeCoin = &BuildFreeDiamonds(*g.overlay, config, g, ads);
 
     BoostManager* boost = g.boostManager;
     if (boost != nullptr && boost->targetPopup != nullptr) {
-        BehindAdvert(boost->targetPopup->FindDescendant(buttons::kWatchAd), ads, AdReward::IncomeBoost,
-                     [boost] { boost->WatchAdBoost(); });
+        BehindAdvert(
+            boost->targetPopup->FindDescendant(buttons::kWatchAd), ads, AdReward::IncomeBoost,
+            [boost] { boost->WatchAdBoost(); }, StatusPlace::Below);
     }
     BarrierController* barrier = g.barrier;
     BehindAdvert(
         barrier->object().FindDescendant(buttons::kReduceProcess), ads, AdReward::BarrierCut,
-        [barrier] { barrier->ReduceProcess(); }, UiKit::kWhite);
+        [barrier] { barrier->ReduceProcess(); }, StatusPlace::Below, UiKit::kWhite);
     ManagerPopup* managers = g.managerPopup;
-    BehindAdvert(managers->hireSpecialButton, ads, AdReward::FreeHire,
-                 [managers] { managers->HireManager(true); });
+    BehindAdvert(
+        managers->hireSpecialButton, ads, AdReward::FreeHire, [managers] { managers->HireManager(true); },
+        StatusPlace::Above);
     if (SellManagerPopup* sell = managers->sellManager; sell != nullptr && sell->popup != nullptr) {
-        BehindAdvert(sell->popup->FindDescendant(buttons::kSellFull), ads, AdReward::FullSale,
-                     [sell] { sell->Sell(true); });
+        BehindAdvert(
+            sell->popup->FindDescendant(buttons::kSellFull), ads, AdReward::FullSale,
+            [sell] { sell->Sell(true); }, StatusPlace::Above);
     }
     return parts;
 }
