@@ -86,20 +86,29 @@ AdService::Status AdService::StatusOf(AdReward reward) const {
 }
 
 std::string AdService::StatusText(AdReward reward) const {
+    std::string text;
+    WriteStatus(reward, text);
+    return text;
+}
+
+void AdService::WriteStatus(AdReward reward, std::string& out) const {
     const Status status = StatusOf(reward);
+    out.clear();
     if (status.leftToday == 0) {
-        return std::string(strings::kAdNoneLeft);
+        out += strings::kAdNoneLeft;
+        return;
     }
     if (status.cooldownLeft > 0) {
-        return std::string(strings::kAdReadyIn) + GameUtilities::DateTime::Convert(status.cooldownLeft);
+        out += strings::kAdReadyIn;
+        out += GameUtilities::DateTime::Convert(status.cooldownLeft);
+        return;
     }
-    std::string text = std::to_string(status.leftToday);
+    out += std::to_string(status.leftToday);
     if (config != nullptr) {
-        text += strings::kAdLeftOf;
-        text += std::to_string(config->ads.Of(reward).dailyCap);
+        out += strings::kAdLeftOf;
+        out += std::to_string(config->ads.Of(reward).dailyCap);
     }
-    text += strings::kAdLeftToday;
-    return text;
+    out += strings::kAdLeftToday;
 }
 
 bool AdService::Play(AdReward reward, std::function<void()> grant) {
@@ -182,8 +191,12 @@ void AdService::Bind(AdReward reward, engine::ui::Text* status) {
 
 void AdService::Refresh() {
     for (const Binding& b : bindings_) {
-        if (b.status->object().activeInHierarchy()) {
-            Text::ToText(b.status, StatusText(b.reward));
+        if (!b.status->object().activeInHierarchy()) {
+            continue;
+        }
+        WriteStatus(b.reward, line_);
+        if (b.status->text != line_) {
+            Text::ToText(b.status, line_);
         }
     }
 }

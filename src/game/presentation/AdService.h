@@ -44,6 +44,8 @@ class AdService : public engine::FirstInstance<AdService> {
     Status StatusOf(AdReward reward) const;
     // The line a reward button shows: adverts left today, the time until the next, or none.
     std::string StatusText(AdReward reward) const;
+    // The same, written into `out` (its room is reused, so a redraw need not allocate).
+    void WriteStatus(AdReward reward, std::string& out) const;
 
     // Plays an advert for `reward`; `grant` runs once it has been watched to its end. Refused,
     // with a notice, while the reward cools down or its day's adverts are used up, and while
@@ -88,6 +90,7 @@ class AdService : public engine::FirstInstance<AdService> {
     std::int32_t advertLeft_ = 0;  // seconds left of the advert playing
     engine::Countdown countdown_{*this, engine::Countdown::Decrement::AfterWait};
     double nextRefresh_ = 0.0;
+    std::string line_;  // the status line being drawn
 };
 
 }  // namespace game
