@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Floors, ElevatorThroughputTest,
                              CabinCase{"fillsAtTheSecond", {10.0, 10.0, 10.0}, 100.0 / 6.0},
                              // A floor without a manager makes nothing, but the cabin still rides past it.
                              CabinCase{"unmanagedFloorBetween", {5.0, 0.0, 5.0}, 10.0}),
-                         [](const ::testing::TestParamInfo<CabinCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<CabinCase>& c) {
+                             return std::string(c.param.name);
                          });
 
 ManagerProfile Seated(Location location, std::int32_t floor) {
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Chains, SteadyChainTest,
                                            SteadyCase{"cabinLimits", {60, 60, 60, 60}, 1, 80},
                                            SteadyCase{"waitersLimit", {60, 60, 60}, 80, 1},
                                            SteadyCase{"manyCooksAndWaiters", {120, 110}, 150, 130}),
-                         [](const ::testing::TestParamInfo<SteadyCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<SteadyCase>& c) {
+                             return std::string(c.param.name);
                          });
 
 }  // namespace
