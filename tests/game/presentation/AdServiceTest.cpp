@@ -6,7 +6,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
+#include "game/chain/BarrierController.h"
 #include "game/chain/ChainFixture.h"
+#include "game/data/BarrierData.h"
+#include "game/managers/ManagerPopup.h"
 #include "game/presentation/Notification.h"
 #include "game/scene/ButtonNames.h"
 
@@ -104,6 +107,57 @@ TEST_F(AdServiceTest, TheLimitsOutliveARestartAndAClockSetBack) {
     // A clock set back before the last advert leaves the whole cooldown.
     clock.Advance(-hours{1});
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 600);
+}
+
+// The rewards that used to be free for the asking wait for their advert and its limits: the
+// barrier's speed-up and the free hire.
+class AdvertRewardTest : public ChainScene {
+  protected:
+    AdvertRewardTest() {
+        config.ads.advertDuration = 5;
+        config.ads.barrierCut = {120, 30};
+        config.ads.freeHire = {3600, 3};
+        Database d = WithFloors(config.kitchen.barrierStep);
+        d.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+        d.played().barrier.state = BarrierState::Process;
+        d.played().barrier.unlockRemaining = 1000;
+        Save(d);
+        Start();
+    }
+    AdService& ads() { return *scene.adService; }
+    void WatchToTheEnd() {
+        clock.Advance(seconds{config.ads.advertDuration});
+        app.StepSeconds(config.ads.advertDuration);
+        ASSERT_TRUE(Press(*ads().overlay, buttons::kAdvertClose));
+    }
+};
+
+TEST_F(AdvertRewardTest, TheBarriersSpeedUpWaitsForItsAdvert) {
+    BarrierData& works = database().played().barrier;
+    ASSERT_TRUE(Press(scene.barrier->object(), buttons::kReduceProcess));
+    EXPECT_TRUE(ads().Playing());
+    const std::int32_t before = works.unlockRemaining;
+    WatchToTheEnd();
+    EXPECT_EQ(works.unlockRemaining,
+              before - config.ads.advertDuration - config.barrier[0].reduceProcessTime);
+    // At once again: the cooldown refuses it, and the works go on at their own pace.
+    const std::int32_t after = works.unlockRemaining;
+    Press(scene.barrier->object(), buttons::kReduceProcess);
+    EXPECT_FALSE(ads().Playing());
+    EXPECT_EQ(works.unlockRemaining, after);
+}
+
+TEST_F(AdvertRewardTest, TheFreeHireWaitsForItsAdvert) {
+    ASSERT_TRUE(Press(floor(0).object(), buttons::kManager));
+    engine::Object& panel = *scene.managerPopup->targetPopup;
+    ASSERT_TRUE(Press(panel, buttons::kHireSpecial));
+    EXPECT_TRUE(database().played().profile.empty());
+    WatchToTheEnd();
+    ASSERT_EQ(database().played().profile.size(), 1u);
+    EXPECT_NE(database().played().profile[0].experience, Experience::Junior);
+    Press(panel, buttons::kHireSpecial);
+    EXPECT_FALSE(ads().Playing());
+    EXPECT_EQ(database().played().profile.size(), 1u);
 }
 
 }  // namespace
