@@ -160,11 +160,12 @@ void Bot::ClaimDiamonds() {
 
 void Bot::WatchAdBoost() {
     game::BoostManager* boost = g_.boostManager;
-    if (boost == nullptr || boost->boostData == nullptr || !AdDue(game::AdReward::IncomeBoost)) {
+    if (boost == nullptr || boost->boostData == nullptr || boost->configuration == nullptr ||
+        !AdDue(game::AdReward::IncomeBoost)) {
         return;
     }
     // Only when a whole ad's time fits under the cap: no advert is watched for nothing.
-    const auto& tuning = g_.barrier->config->boost;
+    const auto& tuning = boost->configuration->boost;
     if (boost->boostData->boostRemaining + tuning.boostIncomeDuration > tuning.boostIncomeMaxDuration) {
         return;
     }

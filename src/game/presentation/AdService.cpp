@@ -31,7 +31,7 @@ std::string AdService::StoreKey(const Configuration& config) {
     return config.general.dataName + std::string(presentation::kAdStoreSuffix);
 }
 
-void AdService::Load() {
+void AdService::Load() const {
     if (loaded_ || config == nullptr) {
         return;
     }
@@ -51,7 +51,7 @@ AdWatch& AdService::Watch(AdReward reward) {
 }
 
 const AdWatch& AdService::Watch(AdReward reward) const {
-    const_cast<AdService*>(this)->Load();
+    Load();
     return watched_.Of(reward);
 }
 
@@ -143,7 +143,8 @@ bool AdService::Play(AdReward reward, std::function<void()> grant) {
         overlay->SetSiblingIndex(presentation::kFrontSibling);
         overlay->SetActive(true);
     }
-    Tracking::Ads_Status(presentation::kAdsType, "show", presentation::kAdsPosition, "started");
+    Tracking::Ads_Status(presentation::kAdsType, presentation::kAdsActionShow, presentation::kAdsPosition,
+                         presentation::kAdsStatusStarted);
     advertLeft_ = seconds;
     advert_ = countdown_.Start(advertLeft_);
     return true;

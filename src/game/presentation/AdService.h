@@ -68,7 +68,8 @@ class AdService : public engine::FirstInstance<AdService> {
 
   private:
     void Finish();
-    void Load();
+    // The records are read from the store when first needed.
+    void Load() const;
     void Save() const;
     AdWatch& Watch(AdReward reward);
     const AdWatch& Watch(AdReward reward) const;
@@ -80,8 +81,8 @@ class AdService : public engine::FirstInstance<AdService> {
         engine::ui::Text* status;
     };
     std::vector<Binding> bindings_;
-    AdWatchData watched_;
-    bool loaded_ = false;
+    mutable AdWatchData watched_;
+    mutable bool loaded_ = false;
     bool playing_ = false;
     bool finished_ = false;
     AdReward playingReward_ = AdReward::IncomeBoost;

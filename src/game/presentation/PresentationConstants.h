@@ -60,5 +60,7 @@ inline constexpr double kAdRefreshSeconds = 1.0;
 // Analytics texts of the advert.
 inline constexpr std::string_view kAdsType = "rewarded";
 inline constexpr std::string_view kAdsPosition = "advert";
+inline constexpr std::string_view kAdsActionShow = "show";
+inline constexpr std::string_view kAdsStatusStarted = "started";
 
 }  // namespace game::presentation
