@@ -73,10 +73,15 @@ void GetFreeCoin::FreeCashValidate() {
     }
     FreeCoinData& data = *freeCoinData;
     // The free claim comes back a day after it was taken. A claim stamped in the future (the
-    // clock set back) waits until that day has passed.
-    if (!data.free && !data.lastTimeGetFree.empty() &&
-        GameUtilities::DateTime::Offline(data.lastTimeGetFree) >= boosts::kFreeCashRenewSeconds) {
-        data.free = true;
+    // clock set back since) counts as taken now: the claim is not locked away until the clock
+    // catches up, nor does setting the clock back bring it back sooner.
+    if (!data.free && !data.lastTimeGetFree.empty()) {
+        const std::int32_t since = GameUtilities::DateTime::Offline(data.lastTimeGetFree);
+        if (since < 0) {
+            data.lastTimeGetFree = app().clock().NowText();
+        } else if (since >= boosts::kFreeCashRenewSeconds) {
+            data.free = true;
+        }
     }
     SetShown(freeCashButton, data.free);
     SetShown(watchAdsButton, !data.free);

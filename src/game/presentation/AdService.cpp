@@ -50,11 +50,6 @@ AdWatch& AdService::Watch(AdReward reward) {
     return watched_.Of(reward);
 }
 
-const AdWatch& AdService::Watch(AdReward reward) const {
-    Load();
-    return watched_.Of(reward);
-}
-
 std::string AdService::Today() const {
     const engine::Clock& clock = app().clock();
     const engine::Clock::TimePoint now = clock.Now();
@@ -65,22 +60,42 @@ std::string AdService::Today() const {
     return text;
 }
 
+void AdService::Settle(AdWatch& w) const {
+    // Records from a clock that stood ahead of today's (set back since, or a damaged store)
+    // must not lock a reward away until that time comes: a stamp in the future counts as
+    // watched now, so one whole cooldown runs from here, and a day ahead, or one that is not a
+    // date, counts as today.
+    bool changed = false;
+    if (!w.lastTime.empty() && GameUtilities::DateTime::Offline(w.lastTime) < 0) {
+        w.lastTime = app().clock().NowText();
+        changed = true;
+    }
+    const std::string today = Today();
+    if (!w.day.empty() && (w.day.size() != today.size() || w.day > today)) {
+        w.day = today;
+        changed = true;
+    }
+    if (changed) {
+        Save();
+    }
+}
+
 AdService::Status AdService::StatusOf(AdReward reward) const {
     Status status;
     if (config == nullptr) {
         return status;
     }
     const Configuration::AdLimit& limit = config->ads.Of(reward);
-    const AdWatch& w = Watch(reward);
-    // A day that has passed starts the count afresh; a date ahead of today (the clock set
-    // back) keeps the count it had.
-    const std::int32_t watchedToday = w.day.empty() || w.day < Today() ? 0 : w.watched;
+    Load();
+    AdWatch& w = watched_.Of(reward);
+    Settle(w);
+    // A day that has passed starts the count afresh.
+    const std::int32_t watchedToday = w.day.empty() || w.day < Today() ? 0 : std::max(w.watched, 0);
     status.leftToday = std::max(0, limit.dailyCap - watchedToday);
     if (!w.lastTime.empty()) {
-        // A stamp in the future (the clock set back) leaves the whole cooldown.
         const std::int32_t cooldown = std::max(limit.cooldown, 0);
-        const std::int32_t since = GameUtilities::DateTime::Offline(w.lastTime);
-        status.cooldownLeft = since < 0 ? cooldown : std::clamp(cooldown - since, 0, cooldown);
+        const std::int32_t since = std::max(GameUtilities::DateTime::Offline(w.lastTime), 0);
+        status.cooldownLeft = std::clamp(cooldown - since, 0, cooldown);
     }
     return status;
 }

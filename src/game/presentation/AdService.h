@@ -72,7 +72,8 @@ class AdService : public engine::FirstInstance<AdService> {
     void Load() const;
     void Save() const;
     AdWatch& Watch(AdReward reward);
-    const AdWatch& Watch(AdReward reward) const;
+    // Brings a record written under a clock ahead of today's back to now.
+    void Settle(AdWatch& w) const;
     // The local date of the wall clock now, "2027-01-01".
     std::string Today() const;
 

@@ -60,6 +60,13 @@ TEST_F(FreeCoinTest, TheFreeClaimPaysOnceAndComesBackADayLater) {
     Resume(hours{1});
     EXPECT_TRUE(data().free);
     EXPECT_TRUE(Shown(free().freeCashButton));
+
+    // Claimed, then the clock set back two days: the next claim is a day from now, not three.
+    ASSERT_TRUE(ClaimFree());
+    Resume(-hours{48});
+    EXPECT_FALSE(data().free);
+    Resume(hours{24});
+    EXPECT_TRUE(data().free);
 }
 
 TEST_F(FreeCoinTest, TheAdSeriesCoolsDownAlsoWhileTheGameIsClosed) {

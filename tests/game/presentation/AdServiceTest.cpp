@@ -104,9 +104,13 @@ TEST_F(AdServiceTest, TheLimitsOutliveARestartAndAClockSetBack) {
     Start();
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 300);
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
-    // A clock set back before the last advert leaves the whole cooldown.
-    clock.Advance(-hours{1});
+    // A clock set back before the last advert leaves the whole cooldown, from now: the reward
+    // is not locked away until the clock catches up.
+    clock.Advance(-hours{30});
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 600);
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
+    clock.Advance(minutes{10});
+    EXPECT_TRUE(ads().StatusOf(AdReward::IncomeBoost).Available());
 }
 
 // The rewards that used to be free for the asking wait for their advert and its limits: the
