@@ -5,7 +5,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
+#include "game/boosts/GetFreeCoin.h"
+#include "game/boosts/OfflinePopup.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ElevatorController.h"
@@ -26,7 +29,9 @@
 #include "game/panels/ElevatorPopup.h"
 #include "game/panels/KitchenPopup.h"
 #include "game/panels/RestaurantPopup.h"
+#include "game/presentation/AdService.h"
 #include "game/presentation/Notification.h"
+#include "game/presentation/Strings.h"
 #include "game/rules/GameProcess.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
@@ -42,8 +47,6 @@ namespace {
 using game::Location;
 namespace buttons = game::buttons;
 
-// How often the bot shortens a running barrier: a player who watches an ad now and then.
-constexpr double kReduceInterval = 120.0;
 // Stages within this factor of the bottleneck count as tied with it.
 constexpr double kNearBottleneck = 1.05;
 // Levels bought in one visit to a panel, at most, before the bot looks around again.
@@ -92,6 +95,13 @@ double Bot::LongestWait(double until) const {
 }
 
 void Bot::Act(double now) {
+    if (HandleAdvert()) {
+        return;
+    }
+    CollectOffline();
+    ClaimDiamonds();
+    WatchAdBoost();
+    FreeHire(now);
     // The bot pays in cash only, so a question box left open is turned down.
     if (Shown(g_.notification->confirmPopup)) {
         Press(g_.notification->confirmPopup, buttons::kNo);
@@ -113,6 +123,97 @@ void Bot::Act(double now) {
         timeline_.firstManager = now;
     }
 }
+
+// --- Adverts and rewards ----------------------------------------------------------------------
+
+bool Bot::AdDue(game::AdReward reward) const {
+    return g_.adService != nullptr && !g_.adService->Playing() && g_.adService->StatusOf(reward).Available();
+}
+
+bool Bot::HandleAdvert() {
+    game::AdService* ads = g_.adService;
+    if (ads == nullptr || !ads->Playing()) {
+        return false;
+    }
+    // Watched to the end, then closed: the reward is paid at the end.
+    if (ads->closeLabel != nullptr && ads->closeLabel->text == game::strings::kAdvertClose) {
+        Press(ads->overlay, buttons::kAdvertClose);
+        return false;
+    }
+    return true;
+}
+
+void Bot::CollectOffline() {
+    game::OfflinePopup* offline = g_.offlinePopup;
+    if (offline == nullptr || !Shown(offline->popup)) {
+        return;
+    }
+    if (!AdDue(game::AdReward::OfflineDouble) || !Press(offline->popup, buttons::kOfflineDouble)) {
+        Press(offline->popup, buttons::kOfflineCollect);
+    }
+}
+
+void Bot::ClaimDiamonds() {
+    game::GetFreeCoin* free = g_.freeCoin;
+    if (free == nullptr || Shown(g_.offlinePopup != nullptr ? g_.offlinePopup->popup : nullptr)) {
+        return;
+    }
+    if (Shown(free->freeCashButton)) {
+        Press(free->freeCashButton, buttons::kFreeDiamonds);
+    } else if (Shown(free->watchAdsButton) && Shown(free->watchAdsLabel) && AdDue(game::AdReward::Diamonds)) {
+        Press(free->watchAdsButton, buttons::kAdDiamonds);
+    }
+}
+
+void Bot::WatchAdBoost() {
+    game::BoostManager* boost = g_.boostManager;
+    if (boost == nullptr || boost->boostData == nullptr || boost->configuration == nullptr ||
+        !AdDue(game::AdReward::IncomeBoost)) {
+        return;
+    }
+    // Only when a whole ad's time fits under the cap: no advert is watched for nothing.
+    const auto& tuning = boost->configuration->boost;
+    if (boost->boostData->boostRemaining + tuning.boostIncomeDuration > tuning.boostIncomeMaxDuration) {
+        return;
+    }
+    if (Press(g_.hud, buttons::kBoost)) {
+        Press(boost->targetPopup, buttons::kWatchAd);
+        Press(boost->targetPopup, buttons::kClose);
+    }
+}
+
+void Bot::FreeHire(double now) {
+    if (!AdDue(game::AdReward::FreeHire)) {
+        return;
+    }
+    auto hire = [&](engine::Object& station) {
+        if (!Press(&station, buttons::kManager)) {
+            return false;
+        }
+        const bool pressed = Press(g_.managerPopup->targetPopup, buttons::kHireSpecial);
+        Press(g_.managerPopup->targetPopup, buttons::kClose);
+        if (pressed) {
+            Bought(now);
+        }
+        return pressed;
+    };
+    if (!g_.restaurant->managerController->hasManager) {
+        hire(g_.restaurant->object());
+        return;
+    }
+    if (!g_.elevator->managerController->hasManager && !g_.gameManager->kitchenController.empty()) {
+        hire(g_.elevator->object());
+        return;
+    }
+    for (game::KitchenController* k : g_.gameManager->kitchenController) {
+        if (!k->managerController->hasManager) {
+            hire(k->object());
+            return;
+        }
+    }
+}
+
+// --- Stations and purchases -------------------------------------------------------------------
 
 void Bot::TapIdleStations() {
     for (game::KitchenController* k : g_.gameManager->kitchenController) {
@@ -188,8 +289,8 @@ void Bot::HandleBarrier(double now) {
         timeline_.firstBarrierReached = now;
     }
     if (Shown(b.process.processContent)) {
-        if (now - lastReduce_ >= kReduceInterval && Press(&panel, buttons::kReduceProcess)) {
-            lastReduce_ = now;
+        if (AdDue(game::AdReward::BarrierCut)) {
+            Press(&panel, buttons::kReduceProcess);
         }
     }
     if (Shown(b.unlocked) && Press(&panel, buttons::kDismiss)) {

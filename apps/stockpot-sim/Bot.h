@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@ class Object;
 }
 
 namespace game {
+enum class AdReward : std::int32_t;
 class KitchenController;
 struct GameScene;
 }  // namespace game
@@ -66,9 +68,18 @@ class Bot {
     double Throughput(int kitchenIndex, double kitchenFigure, double elevatorFigure,
                       double restaurantFigure) const;
 
+    // Adverts and rewards: the bot watches every advert that is due, as a keen player would.
+    // Returns true while an advert plays, when the bot does nothing else.
+    bool HandleAdvert();
+    bool AdDue(game::AdReward reward) const;
+    void CollectOffline();
+    void ClaimDiamonds();
+    void WatchAdBoost();
+    // Seats a free manager on a station without one while the free hire is due.
+    void FreeHire(double now);
+
     game::GameScene& g_;
     Timeline timeline_;
-    double lastReduce_ = -1e9;
 };
 
 }  // namespace sim

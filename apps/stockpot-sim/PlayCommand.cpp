@@ -15,6 +15,8 @@
 #include "engine/core/App.h"
 #include "engine/platform/DateTimeText.h"
 #include "engine/platform/TextFile.h"
+#include "game/boosts/OfflinePopup.h"
+#include "game/chain/RestaurantController.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
@@ -68,6 +70,13 @@ bool PlayCommand::Parse(const SimArgs& args, Options& options, std::string& erro
         error = "play needs --hours H with H above 0";
         return false;
     }
+    if (!args.IntOption("away", 0, options.awaySeconds, error)) {
+        return false;
+    }
+    if (options.awaySeconds < 0) {
+        error = "--away takes the seconds the game was closed, 0 or more";
+        return false;
+    }
     options.seed = static_cast<unsigned long long>(seed);
     options.savePath = args.Option("save").value_or("");
     options.csvPath = args.Option("csv").value_or("");
@@ -102,22 +111,30 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
     });
     engine::App app(options.seed);
     app.SetTargetFrameRate(kFramesPerSecond);
-    GameTimeClock clock(app, SavedAt(storeText, config).value_or(kFreshStart));
+    GameTimeClock clock(
+        app, SavedAt(storeText, config).value_or(kFreshStart) + std::chrono::seconds{options.awaySeconds});
     app.SetClock(clock);
     game::GameScene scene = game::GameScene::Build(app, config);
     Bot bot(scene);
+    scene.offlinePopup->onCollected.Add([&out](std::int32_t away, double paid) {
+        out << "offline: " << away << ' ' << game::GameUtilities::DecimalText(paid, 2) << '\n';
+    });
 
     const auto wallStart = std::chrono::steady_clock::now();
     const auto frames = static_cast<long long>(std::llround(options.hours * 3600 * kFramesPerSecond));
+    // What the counter took over the last report period, per second, beside the idle figure.
+    double incomeAtLastReport = 0.0;
     auto report = [&] {
+        const double earned = (scene.restaurant->totalIncome - incomeAtLastReport) / kReportEverySeconds;
+        incomeAtLastReport = scene.restaurant->totalIncome;
         const game::Database& db = scene.dataManager->database;
         const game::Restaurant& r = db.played();
         const double t = app.time().time;
         out << Clock(t) << "  cash " << game::GameUtilities::Currencies::Convert(db.cash) << "  diamonds "
             << db.diamond << "  floors " << r.kitchen.size() << "  elevator " << r.elevator.level
             << "  restaurant " << r.restaurant.level << "  idle "
-            << game::GameUtilities::Currencies::Convert(r.idleCash) << "/s  managers " << bot.managers()
-            << '\n';
+            << game::GameUtilities::Currencies::Convert(r.idleCash) << "/s  earned "
+            << game::GameUtilities::Currencies::Convert(earned) << "/s  managers " << bot.managers() << '\n';
         if (csv) {
             csv << std::lround(t) << ',' << db.cash << ',' << db.diamond << ',' << r.kitchen.size() << ','
                 << r.elevator.level << ',' << r.restaurant.level << ',' << r.idleCash << ',' << bot.managers()

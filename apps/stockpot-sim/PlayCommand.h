@@ -20,6 +20,7 @@ class PlayCommand {
         unsigned long long seed = 1;
         std::string savePath;  // continue from it if it exists; write the store there at the end
         std::string csvPath;
+        long long awaySeconds = 0;  // the game was closed this long since the save
     };
 
     static bool Parse(const SimArgs& args, Options& options, std::string& error);

@@ -28,11 +28,14 @@ commands:
                                of floors the elevator serves
   table floors [--idle X]      CSV, one row per floor: its cash price and its diamond price
                                at an idle income of X
-  play --hours H [--seed S] [--save FILE] [--csv FILE]
+  play --hours H [--seed S] [--save FILE] [--csv FILE] [--away SECONDS]
                                play H simulated hours with a greedy bot that presses the real
                                buttons; one line per simulated 10 minutes, then the bot's
                                timeline and the speed of the run. --save continues from FILE
                                if it exists and writes the store's text there at the end.
+                               --away starts as if the game had been closed that long since
+                               the save; every payout of offline earnings prints
+                               "offline: AWAY_SECONDS PAID_AMOUNT".
 
 options:
   --config FILE                the tuning to use (default: the game's configuration.json)
@@ -60,7 +63,8 @@ int main(int argc, char** argv) {
     }
     sim::SimArgs args;
     std::string error;
-    if (!args.Parse(argc, argv, {"config", "floor", "from", "to", "idle", "hours", "seed", "save", "csv"},
+    if (!args.Parse(argc, argv,
+                    {"config", "floor", "from", "to", "idle", "hours", "seed", "save", "csv", "away"},
                     error)) {
         return Fail(error + " (see --help)");
     }
@@ -110,7 +114,8 @@ int main(int argc, char** argv) {
     }
     if (command == "play") {
         sim::PlayCommand::Options options;
-        if (!expect(0, "play --hours H [--seed S] [--save FILE] [--csv FILE] [--config FILE]") ||
+        if (!expect(
+                0, "play --hours H [--seed S] [--save FILE] [--csv FILE] [--away SECONDS] [--config FILE]") ||
             !sim::PlayCommand::Parse(args, options, error) ||
             !sim::PlayCommand::Run(options, *config, std::cout, error)) {
             return Fail(error);

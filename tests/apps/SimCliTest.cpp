@@ -166,6 +166,26 @@ TEST_F(SimCliTest, PlayWritesASaveThatCheckSaveReadsAndTheNextPlayContinues) {
               record["restaurant"][0]["dateTime"].get<std::string>());
 }
 
+TEST_F(SimCliTest, PlayAfterTimeAwayPaysTheIdleIncomeForTheTimeCounted) {
+    const std::string save = (dir / "away.json").string();
+    ASSERT_EQ(Sim("play --hours 0.2 --seed 5 --save " + save).status, 0);
+    const auto record = nlohmann::json::parse(Sim("check-save " + save).out);
+    const double idle = record["restaurant"][0]["idleCash"].get<double>();
+    const int adBoost = record["restaurant"][0]["boost"]["boostRemaining"].get<int>();
+    ASSERT_GT(idle, 0.0);
+    ASSERT_GT(adBoost, 7200);  // the bot keeps the ad boost running: it runs through the absence
+
+    const SimRun away = Sim("play --hours 0.01 --seed 5 --away 7200 --save " + save);
+    ASSERT_EQ(away.status, 0) << away.out;
+    const std::size_t at = away.out.find("offline: 7200 ");
+    ASSERT_NE(at, std::string::npos) << away.out;
+    const double paid = std::stod(away.out.substr(at + 14));
+    // Two hours of idle income, doubled by the ad boost that ran, and doubled again by the
+    // advert the bot watches on the panel.
+    EXPECT_DOUBLE_EQ(paid, idle * 7200 * 2 * 2);
+    EXPECT_EQ(Sim("play --hours 0.01 --away -5").status, 1);
+}
+
 TEST_F(SimCliTest, PlayRefusesBadHours) {
     for (const char* args :
          {"play", "play --hours 0", "play --hours -1", "play --hours x", "play --seed 2"}) {

@@ -105,22 +105,18 @@ void BoostManager::TotalEffectiveCompute() {
     GameUtilities::String::ToText(inventoryEffective, multiplier);
     GameUtilities::String::ToText(mainScreenEffective, multiplier);
 
-    // The time until the earliest running boost ends.
-    if (!items.empty()) {
-        totalRemaining = items[0].remaining;
-        for (const Boost& b : items) {
-            if (b.remaining < totalRemaining) {
-                totalRemaining = b.remaining;
-            }
+    // The time until the earliest running boost ends, read from the records every time: a
+    // value kept from before would stay behind when a second ad lengthens the only boost.
+    totalRemaining = 0;
+    auto earliest = [this](std::int32_t remaining) {
+        if (remaining > 0 && (totalRemaining == 0 || remaining < totalRemaining)) {
+            totalRemaining = remaining;
         }
+    };
+    for (const Boost& b : items) {
+        earliest(b.remaining);
     }
-    if (totalRemaining > 0) {
-        if (boostData->boostRemaining > 0 && boostData->boostRemaining < totalRemaining) {
-            totalRemaining = boostData->boostRemaining;
-        }
-    } else {
-        totalRemaining = boostData->boostRemaining;
-    }
+    earliest(boostData->boostRemaining);
 
     if (!boosting && totalRemaining > 0) {
         Boosting();

@@ -31,4 +31,31 @@ inline constexpr std::string_view kSlotIconName = "icon";
 inline constexpr std::string_view kAdsType = "rewarded";
 inline constexpr std::string_view kAdsPosition = "income_boost";
 
+// --- Offline earnings -------------------------------------------------------------------------
+
+// A restaurant without idle income has earned nothing while away: no panel.
+inline constexpr double kNoIdleCash = 0.0;
+
+// The panel's advert doubles the amount; the plain collect button pays it as it is. The
+// amount offered beside the advert button is the doubled one.
+inline constexpr std::int32_t kOfflineCollectFactor = 1;
+inline constexpr std::int32_t kOfflineDoubleFactor = 2;
+inline constexpr double kOfflineRewardFactor = 2.0;
+
+// Nothing pending once the amount is paid.
+inline constexpr double kNoOfflineCash = 0.0;
+
+// The shell writes the store out this long after a payout, once the coins have landed.
+inline constexpr double kOfflineSaveDelay = 1.5;
+
+// Analytics texts of the offline panel's advert.
+inline constexpr std::string_view kOfflineAdsPosition = "offline_double";
+
+// --- Free diamonds -----------------------------------------------------------------------------
+
+// The free claim comes back one day after it was taken.
+inline constexpr std::int32_t kFreeCashRenewSeconds = 24 * 60 * 60;
+// Analytics position of the reward adverts.
+inline constexpr std::string_view kFreeCashAdsPosition = "free_diamonds";
+
 }  // namespace game::boosts

@@ -10,6 +10,7 @@
 #include "game/boosts/BoostController.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ChainMotion.h"
+#include "game/chain/ChainThroughput.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/LevelUpIndicators.h"
@@ -197,6 +198,21 @@ engine::Routine ElevatorController::Transporting() {
         co_return;
     }
     transporting = false;
+}
+
+double ElevatorController::SteadyRate(std::span<const double> floorRates) const {
+    const std::size_t n = FloorCount();
+    std::vector<float> depths(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (targetCabin != nullptr && targetCabin->Parent() != nullptr && cabinPoint != nullptr) {
+            const float home = ChainMotion::PointIn(*cabinPoint, *targetCabin->Parent()).y;
+            depths[i] = std::abs(FloorHeight(*(*kitchenController)[i]) - home);
+        } else {
+            depths[i] = chain::kFloorHeight * static_cast<float>(i + 1);
+        }
+    }
+    return ChainThroughput::Elevator(floorRates, depths, elevatorProperties.load,
+                                     elevatorProperties.loadingSpeed, elevatorProperties.movementSpeed);
 }
 
 void ElevatorController::RefreshTransportData() {

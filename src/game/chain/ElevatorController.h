@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -71,6 +72,10 @@ class ElevatorController : public engine::Behaviour {
 
     // The travel distance of the rules: one floor height per floor, at least one.
     float TravelDistance() const;
+
+    // Cash per second the cabin brings home when floor i hands over `floorRates[i]` per second:
+    // its real rides to the floors and its loading times, at the present level, without skills.
+    double SteadyRate(std::span<const double> floorRates) const;
 
   private:
     std::size_t FloorCount() const;

@@ -132,17 +132,18 @@ void GameManager::InitManager() {
 }
 
 void GameManager::IdleCashCompute() {
-    double sum = 0.0;
-    for (const KitchenController* floor : kitchenController) {
-        if (Managed(floor->managerController)) {
-            sum += floor->kitchenProperties.totalExtraction;
-        }
-    }
+    // What the managed chain really delivers per second: every managed floor's cooks, the
+    // elevator's rides to the floors it has to visit, and the waiters. A floor without a manager
+    // hands nothing over, but the cabin still rides past it.
     double idle = chain::kIdleCashUnmanaged;
     if (elevator != nullptr && Managed(elevator->managerController) && restaurant != nullptr &&
         Managed(restaurant->managerController)) {
-        const double through = std::min({sum, elevator->elevatorProperties.transportation,
-                                         restaurant->restaurantProperties.transportation});
+        std::vector<double> floors;
+        floors.reserve(kitchenController.size());
+        for (const KitchenController* floor : kitchenController) {
+            floors.push_back(Managed(floor->managerController) ? floor->SteadyRate() : 0.0);
+        }
+        const double through = std::min(elevator->SteadyRate(floors), restaurant->SteadyRate());
         const std::int32_t rate = configuration != nullptr ? configuration->general.idleCashRate : 0;
         idle = Rounding::HalfEven(through / chain::kIdleCashDivisor * rate);
     }

@@ -1,10 +1,12 @@
 #include "game/chain/KitchenController.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Object.h"
 #include "game/boosts/BoostController.h"
 #include "game/chain/ChainConstants.h"
+#include "game/chain/ChainThroughput.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/LevelUpIndicators.h"
@@ -114,6 +116,15 @@ void KitchenController::SetTransporter(int count) {
     if (managerController->hasManager) {
         StartWorking();
     }
+}
+
+double KitchenController::SteadyRate() const {
+    const KitchenProperties& p = kitchenProperties;
+    // Cooks that cannot cook never finish a round.
+    const double cooking = p.workingSpeed > 0.0 ? p.transporterCapacity / p.workingSpeed
+                                                : std::numeric_limits<double>::infinity();
+    return ChainThroughput::Row(p.transporter, chain::kCookSpacing, distance, p.walkingSpeed,
+                                p.transporterCapacity, cooking);
 }
 
 void KitchenController::OnCashChange(double cash) {

@@ -52,6 +52,10 @@ class KitchenController : public engine::Behaviour {
     void Tutorial_5();
     void SetTransporter(int count);
     void OnCashChange(double cash);
+
+    // Cash per second the floor's cooks hand over while they never stop: every cook's round,
+    // walks and cooking, at the floor's present level and without skills.
+    double SteadyRate() const;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/chain/RestaurantController.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -7,6 +8,7 @@
 #include "game/boosts/BoostManager.h"
 #include "game/boosts/BoostsConstants.h"
 #include "game/chain/ChainConstants.h"
+#include "game/chain/ChainThroughput.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/LevelUpIndicators.h"
@@ -62,6 +64,7 @@ void RestaurantController::SetCash(double cash) {
     const std::int32_t effective = boost != nullptr ? boost->totalEffective : boosts::kNeutralFactor;
     const double income = static_cast<double>(effective) * cash;
     manager.SetCash(income);
+    totalIncome += income;
 
     if (cash > chain::kEmpty && !jumpCashPrefab.Empty() && jumpCashPosition != nullptr) {
         engine::Object& jump =
@@ -113,6 +116,15 @@ void RestaurantController::SetWaiter(int count) {
     if (managerController->hasManager) {
         StartTransport();
     }
+}
+
+double RestaurantController::SteadyRate() const {
+    const RestaurantProperties& p = restaurantProperties;
+    // A waiter loads at the elevator and serves at the counter at the same speed.
+    const double work = p.loadingSpeed > 0.0 ? 2.0 * p.loadPerWaiter / p.loadingSpeed
+                                             : std::numeric_limits<double>::infinity();
+    return ChainThroughput::Row(p.waiter, chain::kWaiterSpacing, Distance(), p.walkingSpeed, p.loadPerWaiter,
+                                work);
 }
 
 void RestaurantController::OnCashChange(double cash) {

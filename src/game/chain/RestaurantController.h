@@ -59,6 +59,13 @@ class RestaurantController : public engine::Behaviour {
     void OnCashChange(double cash);
     // The walk between the counter and the pick-up spot.
     float Distance() const;
+
+    // Cash per second the waiters can serve while the elevator's stock never runs out: every
+    // waiter's round, walks, loading and serving, at the present level and without skills.
+    double SteadyRate() const;
+
+    // Every amount the counter has taken since the scene started, boosts included; not saved.
+    double totalIncome = 0.0;
 };
 
 }  // namespace game

@@ -29,6 +29,24 @@ std::vector<std::string> Configuration::Validate() const {
     return ConfigurationValidator::Validate(*this);
 }
 
+const Configuration::AdLimit& Configuration::Ads::Of(AdReward reward) const {
+    switch (reward) {
+        case AdReward::IncomeBoost:
+            return incomeBoost;
+        case AdReward::FreeHire:
+            return freeHire;
+        case AdReward::BarrierCut:
+            return barrierCut;
+        case AdReward::Diamonds:
+            return diamonds;
+        case AdReward::FullSale:
+            return fullSale;
+        case AdReward::OfflineDouble:
+            return offlineDouble;
+    }
+    return incomeBoost;
+}
+
 std::int32_t Configuration::BarrierCount(std::int32_t maxFloor, std::int32_t barrierStep) {
     if (maxFloor <= 1 || barrierStep <= 0) {
         return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Color.h"
+#include "game/data/AdReward.h"
 #include "game/data/Enumerations.h"
 #include "game/data/ShopCatalog.h"
 
@@ -210,6 +211,46 @@ struct Configuration {
         friend bool operator==(const FreeCash&, const FreeCash&) = default;
     };
 
+    // How often the player may watch an advert for one reward.
+    struct AdLimit {
+        std::int32_t cooldown = 0;  // seconds after one advert before the next
+        std::int32_t dailyCap = 0;  // adverts per local day
+
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("cooldown", &AdLimit::cooldown);
+            visit("dailyCap", &AdLimit::dailyCap);
+        }
+
+        friend bool operator==(const AdLimit&, const AdLimit&) = default;
+    };
+
+    // The stand-in adverts and the limits of every reward that one earns.
+    struct Ads {
+        std::int32_t advertDuration = 0;  // seconds an advert plays before its reward
+        AdLimit incomeBoost;
+        AdLimit freeHire;
+        AdLimit barrierCut;
+        AdLimit diamonds;
+        AdLimit fullSale;
+        AdLimit offlineDouble;
+
+        template <class Visit>
+        static void Fields(Visit&& visit) {
+            visit("advertDuration", &Ads::advertDuration);
+            visit("incomeBoost", &Ads::incomeBoost);
+            visit("freeHire", &Ads::freeHire);
+            visit("barrierCut", &Ads::barrierCut);
+            visit("diamonds", &Ads::diamonds);
+            visit("fullSale", &Ads::fullSale);
+            visit("offlineDouble", &Ads::offlineDouble);
+        }
+
+        const AdLimit& Of(AdReward reward) const;
+
+        friend bool operator==(const Ads&, const Ads&) = default;
+    };
+
     struct SkillRate {
         std::int32_t rate = 0;
         ManagerSkill skill = ManagerSkill::UpgradeCost;
@@ -271,6 +312,7 @@ struct Configuration {
     Elevator elevator;
     Restaurant restaurant;
     FreeCash freeCash;
+    Ads ads;
     std::vector<Barrier> barrier;
     std::vector<SkillRate> skillRate;
     std::vector<ExperienceRate> experienceRate;
@@ -285,6 +327,7 @@ struct Configuration {
         visit("elevator", &Configuration::elevator);
         visit("restaurant", &Configuration::restaurant);
         visit("freeCash", &Configuration::freeCash);
+        visit("ads", &Configuration::ads);
         visit("barrier", &Configuration::barrier);
         visit("skillRate", &Configuration::skillRate);
         visit("experienceRate", &Configuration::experienceRate);

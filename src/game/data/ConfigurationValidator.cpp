@@ -45,6 +45,7 @@ std::vector<std::string> ConfigurationValidator::Validate(const Configuration& c
     validator.CheckElevator();
     validator.CheckRestaurant();
     validator.CheckFreeCash();
+    validator.CheckAds();
     validator.CheckBarriers();
     validator.CheckSkillRates();
     validator.CheckExperienceRates();
@@ -173,6 +174,17 @@ void ConfigurationValidator::CheckRestaurant() {
                      rules::kRestaurantGrowthGB);
     check_.Ascending(r.bonusWaiterLevel, "restaurant.bonusWaiterLevel");
     Milestones(r.bonus, "restaurant.bonus");
+}
+
+void ConfigurationValidator::CheckAds() {
+    // An advert of no length pays at once; a cap of 0 turns the reward off for good.
+    check_.NotNegative(c_.ads.advertDuration, "ads.advertDuration");
+    for (std::int32_t i = 0; i < kAdRewardCount; ++i) {
+        const auto reward = static_cast<AdReward>(i);
+        const std::string path = "ads." + std::string(kAdRewardNames[i]);
+        check_.NotNegative(c_.ads.Of(reward).cooldown, path + ".cooldown");
+        check_.NotNegative(c_.ads.Of(reward).dailyCap, path + ".dailyCap");
+    }
 }
 
 void ConfigurationValidator::CheckFreeCash() {

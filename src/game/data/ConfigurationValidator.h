@@ -33,6 +33,7 @@ class ConfigurationValidator {
     void CheckLoadStation(const Station& s, const std::string& name, float speed, const char* speedField,
                           float ga, float gb);
     void CheckFreeCash();
+    void CheckAds();
     void CheckBarriers();
     void CheckSkillRates();
     void CheckExperienceRates();

@@ -71,6 +71,7 @@ void DataManager::OnApplicationQuit() {
 }
 
 void DataManager::SaveAndPersist() {
+    onSettle.Invoke();
     // The record goes into the store first, so it is current even if the shell cannot write the
     // store out; then the shell writes the store to durable storage.
     SaveDatabase();

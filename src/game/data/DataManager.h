@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "game/data/Database.h"
 
@@ -16,6 +17,11 @@ class DataManager : public engine::Singleton<DataManager> {
   public:
     Database database;
     const Configuration* configuration = nullptr;
+
+    // Raised when the app is paused or quits, just before the record is written: whatever still
+    // owes the player something on its way (coins in flight, earnings on an open panel) pays it
+    // into the record now, so that a quit never loses it.
+    engine::Event<> onSettle;
 
     // What the last load found.
     struct LoadReport {

@@ -1,12 +1,14 @@
 #include "game/managers/ManagerController.h"
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DateTimeText.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
@@ -74,9 +76,16 @@ void ManagerController::ManagerAssign() {
             ActiveSkill();
             boosting = Boosting();
         } else {
-            // The boost ran out while nobody watched: the cooldown has run since its end.
+            // The boost ran out while nobody watched: the cooldown has run since its end, and
+            // the stamp moves to that end, so that a later unseat and reseat counts the
+            // cooldown from there too rather than from the boost's start.
             profile.state = ManagerState::Cooldown;
             t -= duration;
+            if (const auto began = engine::DateTimeText::Parse(profile.lastActive)) {
+                const engine::Clock& clock = app().clock();
+                const engine::Clock::TimePoint ended = *began + std::chrono::seconds{duration};
+                profile.lastActive = engine::DateTimeText::Format(ended, clock.UtcOffset(ended));
+            }
         }
     }
     if (profile.state == ManagerState::Cooldown) {

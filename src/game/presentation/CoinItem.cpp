@@ -52,6 +52,12 @@ void CoinItem::Arrive() {
     ObjectPool::Despawn(object());
 }
 
+void CoinItem::PayNow() {
+    if (movement) {
+        Arrive();
+    }
+}
+
 void CoinItem::OnDisable() {
     cash = presentation::kCoinStartCash;
     nodeIndex = presentation::kCoinStartNode;

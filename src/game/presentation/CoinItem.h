@@ -21,6 +21,10 @@ class CoinItem : public engine::Behaviour {
     void Update() override;
     void OnDisable() override;
 
+    // Pays the coin's cash now and puts it away, as if it had arrived; nothing for a coin that
+    // is not flying.
+    void PayNow();
+
   private:
     void Arrive();
 

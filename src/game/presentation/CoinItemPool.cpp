@@ -7,6 +7,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
+#include "game/data/DataManager.h"
 #include "game/presentation/CoinItem.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/PresentationConstants.h"
@@ -18,6 +19,31 @@ namespace game {
 
 void CoinItemPool::Start() {
     MakeWait();
+    // Without a saved game in the scene there is nothing to settle into.
+    if (auto* data = app().FindObjectOfType<DataManager>()) {
+        data->onSettle.Add([this] { Settle(); });
+    }
+}
+
+void CoinItemPool::Settle() {
+    StopAllRoutines();
+    if (coinParent != nullptr) {
+        for (std::size_t i = 0; i < coinParent->ChildCount(); ++i) {
+            if (auto* coin = coinParent->Child(i).GetComponent<CoinItem>()) {
+                coin->PayNow();
+            }
+        }
+    }
+    // The coins not thrown yet pay together, through one coin that arrives at once.
+    const double owed = unthrown_;
+    unthrown_ = 0.0;
+    if (owed != 0.0) {
+        engine::Object& coin = ObjectPool::Spawn(coinPrefab, transform().Position(), 0.0f);
+        if (auto* item = coin.GetComponent<CoinItem>()) {
+            item->Init({}, owed);
+            item->PayNow();
+        }
+    }
 }
 
 void CoinItemPool::MakeWait() {
@@ -41,7 +67,9 @@ engine::Routine CoinItemPool::Spawn(engine::Object& target, double cash) {
     // Every coin pays the same rounded share, so the coins together may pay a little more or
     // less than `cash`.
     const double share = itemCount > 0 ? Rounding::HalfEven(cash / itemCount) : 0.0;
+    unthrown_ += share * itemCount;
     for (int i = 0; i < itemCount; ++i) {
+        unthrown_ -= share;
         const engine::Vector2 own = transform().Position();
         const float x = app().random().Range(own.x - randomRadius, own.x + randomRadius);
         const float y = app().random().Range(own.y - randomRadius, own.y + randomRadius);

@@ -27,7 +27,13 @@ class CoinItemPool : public engine::Behaviour {
     void Pool(engine::Object& target, double cash);
     engine::Routine Spawn(engine::Object& target, double cash);
 
+    // Pays at once everything the showers still owe: the coins in flight and those not yet
+    // thrown. The game does this when it is paused or quits, so that no payout is lost.
+    void Settle();
+
   private:
+    double unthrown_ = 0.0;  // cash of the coins the running showers have not thrown yet
+
     // Makes the wait between two coins, also for a payout asked for before the first frame.
     void MakeWait();
     bool waitMade_ = false;

@@ -49,4 +49,18 @@ inline constexpr std::string_view kDefaultStoreUrl =
 inline constexpr std::string_view kRateActionRate = "rate";
 inline constexpr std::string_view kRateActionClose = "close";
 
+// --- Adverts ----------------------------------------------------------------------------------
+
+// The advert records are kept in the player's store under the saved game's key and this suffix.
+inline constexpr std::string_view kAdStoreSuffix = ".adverts";
+// The advert overlay goes in front of every other panel.
+inline constexpr int kFrontSibling = 1 << 30;
+// The reward buttons' status lines are redrawn once a second.
+inline constexpr double kAdRefreshSeconds = 1.0;
+// Analytics texts of the advert.
+inline constexpr std::string_view kAdsType = "rewarded";
+inline constexpr std::string_view kAdsPosition = "advert";
+inline constexpr std::string_view kAdsActionShow = "show";
+inline constexpr std::string_view kAdsStatusStarted = "started";
+
 }  // namespace game::presentation

@@ -114,6 +114,27 @@ inline constexpr std::string_view kBoostIdleHint = "Boost your income!";
 inline constexpr std::string_view kBoostWatchAd = "Watch ad";
 inline constexpr std::string_view kBoostItems = "Item boosts";
 
+// The notice of diamonds paid, "You got 10 diamonds!" (also for diamonds bought), and the
+// main screen's diamond reward buttons.
+inline constexpr std::string_view kDiamondsPaid1 = "You got ";
+inline constexpr std::string_view kDiamondsPaid2 = " diamonds!";
+// "Free: 10 diamonds", "+10" (beside a diamond), and over the cooldown's time, "More in".
+inline constexpr std::string_view kFreeDiamondsPrefix = "Free: ";
+inline constexpr std::string_view kFreeDiamondsSuffix = " diamonds";
+inline constexpr std::string_view kAdDiamondsPrefix = "+";
+inline constexpr std::string_view kAdDiamondsLater = "More in";
+
+// The offline earnings panel: "You were away for 6h30m.", and when the time was cut,
+// "You were away for 2d. The kitchen earns for 4h at most while you are away."
+inline constexpr std::string_view kOfflineTitle = "While you were away";
+inline constexpr std::string_view kOfflineEarned = "Your restaurant earned";
+inline constexpr std::string_view kOfflineAwayPrefix = "You were away for ";
+inline constexpr std::string_view kOfflineAwaySuffix = ".";
+inline constexpr std::string_view kOfflineCappedPrefix = " The kitchen earns for ";
+inline constexpr std::string_view kOfflineCappedSuffix = " at most while you are away.";
+inline constexpr std::string_view kOfflineCollect = "Collect";
+inline constexpr std::string_view kOfflineDouble = "Watch ad: x2";
+
 // --- Upgrade panels ---------------------------------------------------------------------------
 // Headings and prefixes: "Kitchen level 12", "Lv. 12", "Lv. 25", "x10".
 inline constexpr std::string_view kPanelKitchenTitle = "Kitchen level ";
@@ -201,5 +222,21 @@ inline constexpr std::string_view kRateTitle = "Enjoying Stockpot?";
 inline constexpr std::string_view kRateMessage = "A quick rating helps a lot!";
 inline constexpr std::string_view kRateYes = "Rate";
 inline constexpr std::string_view kRateLater = "Later";
+
+// The stand-in advert: "Your reward in 4", "Reward earned!", and the status line of every
+// reward button: "3 of 10 left today", "Ready in 4m30s", "Back tomorrow".
+inline constexpr std::string_view kAdvertTitle = "Advert";
+inline constexpr std::string_view kAdvertBody = "A word from our sponsors";
+inline constexpr std::string_view kAdvertCountdown = "Your reward in ";
+inline constexpr std::string_view kAdvertDone = "Reward earned!";
+inline constexpr std::string_view kAdvertSkip = "Skip";
+inline constexpr std::string_view kAdvertClose = "Close";
+inline constexpr std::string_view kAdLeftOf = " of ";
+inline constexpr std::string_view kAdLeftToday = " left today";
+inline constexpr std::string_view kAdReadyIn = "Ready in ";
+inline constexpr std::string_view kAdNoneLeft = "Back tomorrow";
+// The notices of an advert that is not due.
+inline constexpr std::string_view kAdNotYet = "Next advert in ";
+inline constexpr std::string_view kAdNoMoreToday = "No more adverts for this today";
 
 }  // namespace game::strings

@@ -63,5 +63,11 @@ inline constexpr std::string_view kToShop = "toShop";
 // The overview and its rows.
 inline constexpr std::string_view kOverview = "overviewButton";
 inline constexpr std::string_view kActivateAll = "activateAll";
+// The advert, the offline earnings panel and the diamond reward buttons.
+inline constexpr std::string_view kAdvertClose = "advertClose";
+inline constexpr std::string_view kOfflineDouble = "offlineDouble";
+inline constexpr std::string_view kOfflineCollect = "offlineCollect";
+inline constexpr std::string_view kFreeDiamonds = "freeDiamonds";
+inline constexpr std::string_view kAdDiamonds = "adDiamonds";
 
 }  // namespace game::buttons

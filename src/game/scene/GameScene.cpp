@@ -24,6 +24,7 @@
 #include "game/scene/PanelBuilder.h"
 #include "game/scene/PresentationBuilder.h"
 #include "game/scene/ShopBuilder.h"
+#include "game/scene/RewardBuilder.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/UiKit.h"
 
@@ -101,6 +102,12 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     g.elevatorPopup->elevatorController = g.elevator;
     g.restaurantPopup->restaurantController = g.restaurant;
     g.barrier->rating = g.rating;
+
+    // The adverts and their rewards wire into everything above, so they come last.
+    const RewardBuilder::Parts rewards = RewardBuilder::Build(g, config);
+    g.adService = rewards.adService;
+    g.offlinePopup = rewards.offlinePopup;
+    g.freeCoin = rewards.freeCoin;
     return g;
 }
 

@@ -13,6 +13,7 @@ class ScrollView;
 
 namespace game {
 
+class AdService;
 class BarrierController;
 class BoostManager;
 class CoinItemPool;
@@ -22,11 +23,13 @@ class ElevatorPopup;
 class GameManager;
 class GameProcess;
 class Inventory;
+class GetFreeCoin;
 class KitchenPopup;
 class ManagerPopup;
 class Notification;
 class ObjectPool;
 class OverviewPopup;
+class OfflinePopup;
 class Rating;
 class RestaurantController;
 class RestaurantPopup;
@@ -71,6 +74,11 @@ struct GameScene {
     ShopManager* shopManager = nullptr;
     Inventory* inventory = nullptr;
     OverviewPopup* overviewPopup = nullptr;
+
+    // The rewarded advert and the rewards of time away and of the diamond buttons.
+    AdService* adService = nullptr;
+    OfflinePopup* offlinePopup = nullptr;
+    GetFreeCoin* freeCoin = nullptr;
 
     // Builds the scene in `app` and makes it the active one. The saved game is loaded (by the
     // data manager) as the scene is created; the chain starts on the first frame.

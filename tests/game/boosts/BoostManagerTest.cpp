@@ -12,6 +12,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
+#include "game/InstantAdverts.h"
 #include "game/boosts/BoostController.h"
 #include "game/boosts/BoostsConstants.h"
 #include "game/data/Configuration.h"
@@ -212,6 +213,24 @@ TEST_F(BoostTest, TheCountdownEndsTheEarliestBoostFirstAndGoesOnWithTheRest) {
     EXPECT_FALSE(boosts->boosting);
 }
 
+TEST_F(BoostTest, TheTimeShownFollowsASecondAdWithoutItemBoosts) {
+    boosts->Initialize();
+    boosts->WatchAdBoost();
+    app.StepSeconds(100);
+    boosts->WatchAdBoost();  // 200 s were left; now 500
+    EXPECT_EQ(Saved().boostRemaining, 500);
+    EXPECT_EQ(boosts->totalRemaining, 500);
+    // The countdown runs to the ad boost's real end, not to the end of the first ad.
+    app.StepSeconds(300);
+    EXPECT_TRUE(boosts->boosting);
+    EXPECT_EQ(boosts->totalEffective, 2);
+    EXPECT_EQ(boosts->mainScreenRemaining->text, "3m19s");
+    app.StepSeconds(200);
+    EXPECT_EQ(Saved().boostRemaining, 0);
+    EXPECT_EQ(boosts->totalEffective, 1);
+    EXPECT_FALSE(boosts->boosting);
+}
+
 TEST_F(BoostTest, TimeAwayIsTakenOffEveryBoost) {
     struct Case {
         const char* name;
@@ -298,7 +317,7 @@ TEST_F(BoostTest, ASecondBoostManagerGivesWay) {
 // background, and the top bar's button opens the panel whose ad button grants the ad boost.
 class BoostSceneTest : public test::GameFixture {
   protected:
-    BoostSceneTest() : GameFixture(3) {}
+    BoostSceneTest() : GameFixture(3) { test::InstantAdverts(config); }
 
     static bool Press(engine::Object& root, std::string_view name) {
         engine::Object* o = root.FindDescendant(name);

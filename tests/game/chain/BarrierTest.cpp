@@ -9,6 +9,7 @@
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "game/InstantAdverts.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ChainFixture.h"
 #include "game/data/BarrierData.h"
@@ -24,6 +25,8 @@ using std::chrono::seconds;
 
 class BarrierTest : public ChainScene {
   protected:
+    BarrierTest() { InstantAdverts(config); }
+
     static constexpr double kRich = 1e12;
 
     // A game standing at the first barrier (as many floors as the barrier step).

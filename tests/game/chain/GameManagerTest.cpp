@@ -174,11 +174,11 @@ TEST_P(IdleIncomeTest, FollowsTheSlowestManagedStage) {
 
     double expected = chain::kIdleCashUnmanaged;
     if (c.flows) {
-        double kitchens = 0.0;
-        kitchens += c.floor0 ? floor(0).kitchenProperties.totalExtraction : 0.0;
-        kitchens += c.floor1 ? floor(1).kitchenProperties.totalExtraction : 0.0;
-        const double slowest = std::min({kitchens, elevator().elevatorProperties.transportation,
-                                         restaurant().restaurantProperties.transportation});
+        // Only managed floors hand anything over; the cabin and the counter pass on at most
+        // what they can carry.
+        const std::vector<double> floors{c.floor0 ? floor(0).SteadyRate() : 0.0,
+                                         c.floor1 ? floor(1).SteadyRate() : 0.0};
+        const double slowest = std::min(elevator().SteadyRate(floors), restaurant().SteadyRate());
         expected = Rounding::HalfEven(slowest / chain::kIdleCashDivisor * 3);
     }
     EXPECT_EQ(database().played().idleCash, expected);

@@ -322,6 +322,24 @@ TEST_F(ManagerSlotTest, UnassigningDuringABoostEndsItAndStartsAFullCooldownFromT
     EXPECT_EQ(boost->movementSpeedBoost, 1.0f);
 }
 
+TEST_F(ManagerSlotTest, ABoostThatEndedWhileClosedCoolsDownFromItsEndAcrossAReseat) {
+    ManagerProfile p = Senior(ManagerSkill::LoadingSpeed);
+    p.state = ManagerState::Boosting;
+    p.lastActive = clock.NowText();
+    clock.Advance(seconds{kD + 5});  // the boost ended 5 s ago, while the game was closed
+    ManagerProfile& seated = Seat(p);
+    ASSERT_EQ(seated.state, ManagerState::Cooldown);
+    EXPECT_EQ(seated.remainingTime, kC - 5);
+
+    // Taken off and seated again at once: still the cooldown left from the boost's end, not
+    // one shortened by the boost's length.
+    slot->ManagerUnassign();
+    slot->managerProfile = &seated;
+    slot->ManagerAssign();
+    EXPECT_EQ(seated.state, ManagerState::Cooldown);
+    EXPECT_EQ(seated.remainingTime, kC - 5);
+}
+
 TEST_F(ManagerSlotTest, ActivatingTwiceOrAnEmptySlotDoesNothing) {
     ManagerProfile& p = Seat(Senior(ManagerSkill::LoadExpansion));
     slot->ManagerActivate();

@@ -11,6 +11,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/InstantAdverts.h"
 #include "game/boosts/BoostController.h"
 #include "game/chain/ChainFixture.h"
 #include "game/chain/ElevatorController.h"
@@ -36,7 +37,7 @@ namespace {
 // The real game scene with two floors and plenty of cash, its panel pressed through its buttons.
 class ManagerPanelTest : public test::ChainScene {
   protected:
-    ManagerPanelTest() : ChainScene(11) {}
+    ManagerPanelTest() : ChainScene(11) { test::InstantAdverts(config); }
 
     void Start(double cash = 1e9, std::vector<std::int32_t> tutorial = {1, 2, 3, 4, 5, 6}) {
         Database d = WithFloors(2);

@@ -5,6 +5,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/ui/Text.h"
+#include "game/data/DatabaseJson.h"
 #include "game/presentation/CoinItemPool.h"
 #include "game/presentation/JumpCash.h"
 #include "game/presentation/ObjectPool.h"
@@ -12,6 +13,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/scene/UiKit.h"
+#include "store/PlayerPrefsHelper.h"
 
 namespace game {
 namespace {
@@ -51,6 +53,34 @@ TEST_F(CoinEffectsTest, ThreeCoinsPayTheirRoundedSharesAndGoBackToThePool) {
     app.StepSeconds(3.0);
     EXPECT_DOUBLE_EQ(database().cash, before + 39.0);
     EXPECT_EQ(layer.ChildCount(), 3u);
+}
+
+TEST_F(CoinEffectsTest, CoinsStillOnTheirWayPayAtOnceWhenTheAppGoesAway) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "pause");
+        engine::Object& target = Target();
+        const double before = database().cash;
+        parts.coinPool->Pool(target, 1000.0);
+        app.StepSeconds(0.1);  // a few coins fly, the rest are not thrown yet
+        ASSERT_LT(database().cash, before + 1000.0);
+
+        if (quit) {
+            app.SendQuit();
+        } else {
+            app.SendPause(true);
+        }
+        EXPECT_DOUBLE_EQ(database().cash, before + 1000.0);
+        // The record written on the way out holds it.
+        const auto saved =
+            DatabaseJson::Read(shell::PlayerPrefsHelper::GetString(config.general.dataName, ""), config, "");
+        ASSERT_TRUE(saved.database.has_value());
+        EXPECT_DOUBLE_EQ(saved.database->cash, before + 1000.0);
+
+        // Nothing is paid twice once the game runs on.
+        app.SendPause(false);
+        app.StepSeconds(3.0);
+        EXPECT_DOUBLE_EQ(database().cash, before + 1000.0);
+    }
 }
 
 TEST_F(CoinEffectsTest, WithTheSoundOffCoinsLandSilently) {

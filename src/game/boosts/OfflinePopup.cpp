@@ -1,0 +1,136 @@
+#include "game/boosts/OfflinePopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "game/boosts/BoostsConstants.h"
+#include "game/chain/ShellLink.h"
+#include "game/data/Boost.h"
+#include "game/data/Configuration.h"
+#include "game/data/DataManager.h"
+#include "game/data/Database.h"
+#include "game/presentation/AdService.h"
+#include "game/presentation/CoinItemPool.h"
+#include "game/presentation/Strings.h"
+#include "game/rules/GameUtilities.h"
+
+namespace game {
+
+namespace {
+
+using Text = GameUtilities::String;
+
+}  // namespace
+
+Database& OfflinePopup::Data() {
+    if (database == nullptr) {
+        database = &DataManager::Instance().database;
+    }
+    return *database;
+}
+
+void OfflinePopup::Start() {
+    if (auto* data = app().FindObjectOfType<DataManager>()) {
+        data->onSettle.Add([this] { Settle(); });
+    }
+    Show();
+}
+
+void OfflinePopup::OnApplicationPause(bool paused) {
+    if (!paused) {
+        Show();
+    }
+}
+
+double OfflinePopup::Factor() const {
+    if (database == nullptr || database->restaurant.empty() || config == nullptr) {
+        return boosts::kNeutralFactor;
+    }
+    const Restaurant& played = database->played();
+    const auto& packs = database->nonConsume;
+    const bool pack = std::find(packs.begin(), packs.end(), boosts::kOfflinePackId) != packs.end();
+    const double offline = pack ? config->boost.offlineBoostEffective : boosts::kNeutralFactor;
+    double items = 0.0;
+    for (const Boost& b : played.boost.boosts) {
+        items += b.effective;
+    }
+    if (items == 0.0) {
+        items = boosts::kNeutralFactor;
+    }
+    const double ad =
+        played.boost.boostRemaining != 0 ? config->boost.boostIncomeEffective : boosts::kNeutralFactor;
+    return offline * items * ad;
+}
+
+void OfflinePopup::Show() {
+    Database& data = Data();
+    if (config == nullptr || data.restaurant.empty()) {
+        return;
+    }
+    const Restaurant& played = data.played();
+    const std::int32_t away = GameUtilities::DateTime::Offline(played.dateTime);
+    // A stamp in the future (the device clock set back) is no time away: nothing is paid, and
+    // nothing pending is taken away either.
+    if (away <= 0 || played.idleCash == boosts::kNoIdleCash || away < config->general.minOfflineTime) {
+        return;
+    }
+    const std::int32_t paid = std::min(away, config->general.maxOfflineTime);
+    awaySeconds = away;
+    paidSeconds = paid;
+    offlineCashGain = played.idleCash * static_cast<double>(paid) * Factor();
+
+    Text::ToText(offlineCash, GameUtilities::Currencies::Convert(offlineCashGain));
+    Text::ToText(rewardedCash,
+                 GameUtilities::Currencies::Convert(offlineCashGain * boosts::kOfflineRewardFactor));
+    std::string said(strings::kOfflineAwayPrefix);
+    said += GameUtilities::DateTime::Convert(away);
+    said += strings::kOfflineAwaySuffix;
+    if (paid < away) {
+        said += strings::kOfflineCappedPrefix;
+        said += GameUtilities::DateTime::Convert(paid);
+        said += strings::kOfflineCappedSuffix;
+    }
+    Text::ToText(awayText, said);
+    engine::SetShown(popup, true);
+}
+
+void OfflinePopup::Close(std::int32_t factor) {
+    // Only an amount the panel still offers is paid, and only once.
+    if (popup != nullptr && !popup->activeSelf()) {
+        return;
+    }
+    const double paid = offlineCashGain * factor;
+    if (coinItemPool != nullptr && targetCoinLabel != nullptr && paid != 0.0) {
+        coinItemPool->Pool(*targetCoinLabel, paid);
+    }
+    engine::SetShown(popup, false);
+    offlineCashGain = boosts::kNoOfflineCash;
+    onCollected.Invoke(awaySeconds, paid);
+    StartRoutine(SaveData());
+}
+
+void OfflinePopup::DoubleReward() {
+    if (adService == nullptr) {
+        return;
+    }
+    adService->Play(AdReward::OfflineDouble, [this] { Close(boosts::kOfflineDoubleFactor); });
+}
+
+engine::Routine OfflinePopup::SaveData() {
+    co_await engine::Wait{boosts::kOfflineSaveDelay};
+    ShellLink::RequestSave();
+}
+
+void OfflinePopup::Settle() {
+    if (popup == nullptr || !popup->activeSelf()) {
+        return;
+    }
+    Close(boosts::kOfflineCollectFactor);
+    if (coinItemPool != nullptr) {
+        coinItemPool->Settle();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The rewards that the player earns by watching an advert. Each has its own cooldown and
+// daily cap in the configuration and its own record in the saved game.
+enum class AdReward : std::int32_t {
+    IncomeBoost,    // the timed income boost of the boost panel
+    FreeHire,       // a manager without the lowest grade, for no cash
+    BarrierCut,     // time off the barrier's works
+    Diamonds,       // the diamonds of the reward-ad series
+    FullSale,       // a manager sold for the full hire price
+    OfflineDouble,  // the offline earnings doubled
+};
+
+inline constexpr std::int32_t kAdRewardCount = 6;
+
+// The rewards' names in the configuration and in the saved advert records, in the order above.
+inline constexpr const char* kAdRewardNames[kAdRewardCount] = {"incomeBoost", "freeHire", "barrierCut",
+                                                               "diamonds",    "fullSale", "offlineDouble"};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Countdown.h"
+#include "engine/core/FirstInstance.h"
+#include "engine/core/Routine.h"
+#include "game/data/AdReward.h"
+#include "game/data/AdWatchData.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Text;
+}
+}  // namespace engine
+
+namespace game {
+
+struct Configuration;
+
+// The rewarded advert. There is no ad network, so an advert is an overlay that counts a few
+// seconds down; watched to its end it grants its reward, closed before, nothing. Every reward
+// kind has a cooldown and a daily cap from the configuration; the service keeps when each was
+// last watched in the player's store, refuses an advert that is not due, and keeps the status
+// line of every reward button up to date. The first one made registers itself as `instance`.
+class AdService : public engine::FirstInstance<AdService> {
+  public:
+    const Configuration* config = nullptr;
+
+    engine::Object* overlay = nullptr;  // the advert, over everything else
+    engine::ui::Text* countdownText = nullptr;
+    engine::ui::Text* closeLabel = nullptr;  // "Skip" while it plays, "Close" after
+
+    // Where the reward stands now.
+    struct Status {
+        std::int32_t cooldownLeft = 0;  // seconds until the next advert may play
+        std::int32_t leftToday = 0;     // adverts still allowed today
+        bool Available() const { return cooldownLeft == 0 && leftToday > 0; }
+    };
+    Status StatusOf(AdReward reward) const;
+    // The line a reward button shows: adverts left today, the time until the next, or none.
+    std::string StatusText(AdReward reward) const;
+    // The same, written into `out` (its room is reused, so a redraw need not allocate).
+    void WriteStatus(AdReward reward, std::string& out) const;
+
+    // Plays an advert for `reward`; `grant` runs once it has been watched to its end. Refused,
+    // with a notice, while the reward cools down or its day's adverts are used up, and while
+    // another advert plays.
+    bool Play(AdReward reward, std::function<void()> grant);
+    bool Playing() const { return playing_; }
+    // The overlay's close button: before the end the advert is skipped and pays nothing.
+    void CloseAdvert();
+
+    // A reward button's status line, kept up to date while the game runs.
+    void Bind(AdReward reward, engine::ui::Text* status);
+    void Refresh();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // The store key of the advert records: beside the saved game's own.
+    static std::string StoreKey(const Configuration& config);
+
+  private:
+    void Finish();
+    // The records are read from the store when first needed.
+    void Load() const;
+    void Save() const;
+    AdWatch& Watch(AdReward reward);
+    // Brings a record written under a clock ahead of today's back to now.
+    void Settle(AdWatch& w) const;
+    // The local date of the wall clock now, "2027-01-01".
+    std::string Today() const;
+
+    struct Binding {
+        AdReward reward;
+        engine::ui::Text* status;
+    };
+    std::vector<Binding> bindings_;
+    mutable AdWatchData watched_;
+    mutable bool loaded_ = false;
+    bool playing_ = false;
+    bool finished_ = false;
+    AdReward playingReward_ = AdReward::IncomeBoost;
+    std::function<void()> grant_;
+    engine::RoutineHandle advert_;
+    std::int32_t advertLeft_ = 0;  // seconds left of the advert playing
+    engine::Countdown countdown_{*this, engine::Countdown::Decrement::AfterWait};
+    double nextRefresh_ = 0.0;
+    std::string line_;  // the status line being drawn
+};
+
+}  // namespace game

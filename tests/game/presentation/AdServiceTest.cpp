@@ -1,0 +1,168 @@
+#include "game/presentation/AdService.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "game/chain/BarrierController.h"
+#include "game/chain/ChainFixture.h"
+#include "game/data/BarrierData.h"
+#include "game/managers/ManagerPopup.h"
+#include "game/presentation/Notification.h"
+#include "game/scene/ButtonNames.h"
+
+namespace game::test {
+namespace {
+
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+// A 5 s advert; the ad boost may be watched every 10 minutes, three times a day.
+class AdServiceTest : public ChainScene {
+  protected:
+    AdServiceTest() {
+        config.ads.advertDuration = 5;
+        config.ads.incomeBoost = {600, 3};
+        Start();
+    }
+
+    AdService& ads() { return *scene.adService; }
+    bool Watch() {
+        return ads().Play(AdReward::IncomeBoost, [this] { ++paid; });
+    }
+    // Plays an advert to its end and closes it, the wall clock going on with the game.
+    bool WatchThrough() {
+        if (!Watch()) {
+            return false;
+        }
+        clock.Advance(seconds{config.ads.advertDuration});
+        app.StepSeconds(config.ads.advertDuration);
+        return Press(*ads().overlay, buttons::kAdvertClose);
+    }
+
+    int paid = 0;
+};
+
+TEST_F(AdServiceTest, AnAdvertPaysOnlyWhenWatchedToItsEnd) {
+    ASSERT_TRUE(Watch());
+    EXPECT_TRUE(ads().overlay->activeInHierarchy());
+    EXPECT_EQ(ads().countdownText->text, "Your reward in 5");
+    app.StepSeconds(2);
+    EXPECT_EQ(ads().countdownText->text, "Your reward in 3");
+    EXPECT_FALSE(Watch());  // one advert at a time
+
+    // Skipped: nothing paid, and the reward is still due.
+    ASSERT_TRUE(Press(*ads().overlay, buttons::kAdvertClose));
+    EXPECT_FALSE(ads().overlay->activeInHierarchy());
+    app.StepSeconds(10);
+    EXPECT_EQ(paid, 0);
+    EXPECT_TRUE(ads().StatusOf(AdReward::IncomeBoost).Available());
+
+    ASSERT_TRUE(Watch());
+    app.StepSeconds(5);
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(ads().countdownText->text, "Reward earned!");
+    EXPECT_EQ(ads().closeLabel->text, "Close");
+    ASSERT_TRUE(Press(*ads().overlay, buttons::kAdvertClose));
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(AdServiceTest, EachRewardHasItsCooldownAndDailyCap) {
+    ASSERT_TRUE(WatchThrough());
+    EXPECT_EQ(ads().StatusText(AdReward::IncomeBoost), "Ready in 10m");
+    // Another reward has limits of its own.
+    EXPECT_TRUE(ads().StatusOf(AdReward::BarrierCut).Available());
+
+    // Not due: refused with a notice, nothing paid.
+    clock.Advance(minutes{4});
+    EXPECT_FALSE(Watch());
+    EXPECT_EQ(Notification::instance->warning->text, "Next advert in 6m");
+    clock.Advance(minutes{6});
+    ASSERT_TRUE(WatchThrough());
+    clock.Advance(minutes{10});
+    ASSERT_TRUE(WatchThrough());
+    EXPECT_EQ(paid, 3);
+
+    // Three a day: the fourth waits for the next local day, however long the cooldown is over.
+    clock.Advance(minutes{30});
+    EXPECT_EQ(ads().StatusText(AdReward::IncomeBoost), "Back tomorrow");
+    EXPECT_FALSE(Watch());
+    EXPECT_EQ(Notification::instance->warning->text, "No more adverts for this today");
+    clock.Advance(hours{3});  // 21:00 UTC is 22:00 local: past local midnight now
+    EXPECT_EQ(ads().StatusText(AdReward::IncomeBoost), "3 of 3 left today");
+    EXPECT_TRUE(WatchThrough());
+}
+
+TEST_F(AdServiceTest, TheLimitsOutliveARestartAndAClockSetBack) {
+    ASSERT_TRUE(WatchThrough());
+    app.SendQuit();
+    app.UnloadScene(*scene.scene);
+    clock.Advance(minutes{5});
+    Start();
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 300);
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
+    // A clock set back before the last advert leaves the whole cooldown, from now: the reward
+    // is not locked away until the clock catches up.
+    clock.Advance(-hours{30});
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 600);
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
+    clock.Advance(minutes{10});
+    EXPECT_TRUE(ads().StatusOf(AdReward::IncomeBoost).Available());
+}
+
+// The rewards that used to be free for the asking wait for their advert and its limits: the
+// barrier's speed-up and the free hire.
+class AdvertRewardTest : public ChainScene {
+  protected:
+    AdvertRewardTest() {
+        config.ads.advertDuration = 5;
+        config.ads.barrierCut = {120, 30};
+        config.ads.freeHire = {3600, 3};
+        Database d = WithFloors(config.kitchen.barrierStep);
+        d.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+        d.played().barrier.state = BarrierState::Process;
+        d.played().barrier.unlockRemaining = 1000;
+        Save(d);
+        Start();
+    }
+    AdService& ads() { return *scene.adService; }
+    void WatchToTheEnd() {
+        clock.Advance(seconds{config.ads.advertDuration});
+        app.StepSeconds(config.ads.advertDuration);
+        ASSERT_TRUE(Press(*ads().overlay, buttons::kAdvertClose));
+    }
+};
+
+TEST_F(AdvertRewardTest, TheBarriersSpeedUpWaitsForItsAdvert) {
+    BarrierData& works = database().played().barrier;
+    ASSERT_TRUE(Press(scene.barrier->object(), buttons::kReduceProcess));
+    EXPECT_TRUE(ads().Playing());
+    const std::int32_t before = works.unlockRemaining;
+    WatchToTheEnd();
+    EXPECT_EQ(works.unlockRemaining,
+              before - config.ads.advertDuration - config.barrier[0].reduceProcessTime);
+    // At once again: the cooldown refuses it, and the works go on at their own pace.
+    const std::int32_t after = works.unlockRemaining;
+    Press(scene.barrier->object(), buttons::kReduceProcess);
+    EXPECT_FALSE(ads().Playing());
+    EXPECT_EQ(works.unlockRemaining, after);
+}
+
+TEST_F(AdvertRewardTest, TheFreeHireWaitsForItsAdvert) {
+    ASSERT_TRUE(Press(floor(0).object(), buttons::kManager));
+    engine::Object& panel = *scene.managerPopup->targetPopup;
+    ASSERT_TRUE(Press(panel, buttons::kHireSpecial));
+    EXPECT_TRUE(database().played().profile.empty());
+    WatchToTheEnd();
+    ASSERT_EQ(database().played().profile.size(), 1u);
+    EXPECT_NE(database().played().profile[0].experience, Experience::Junior);
+    Press(panel, buttons::kHireSpecial);
+    EXPECT_FALSE(ads().Playing());
+    EXPECT_EQ(database().played().profile.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::test
