@@ -18,6 +18,7 @@
 #include "engine/platform/TextFile.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/data/Configuration.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
         return Fail(error);
     }
     const std::string configPath = engine::Platform::AssetPath("configuration.json").string();
-    const std::optional<game::Configuration> config = game::Configuration::Load(configPath, error);
+    const std::optional<game::Configuration> config = game::ConfigurationCheck::Load(configPath, error);
     if (!config) {
         return Fail("cannot start: " + error);
     }

@@ -20,6 +20,7 @@
 #include "game/data/Configuration.h"
 #include "game/data/KitchenData.h"
 #include "game/panels/KitchenPopup.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
 
@@ -32,7 +33,7 @@ class ScreenshotTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::Instance().SetEnabled(false);
         std::string error;
-        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         app.SetClock(clock);
         scene = game::GameScene::Build(app, config);
         ASSERT_TRUE(backend.OpenOffscreen(error)) << error;

@@ -22,7 +22,8 @@
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/managers/ManagerController.h"
-#include "game/managers/ManagerPopup.h"
+#include "game/panels/ManagerPopup.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/rules/GameProcess.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
@@ -82,7 +83,7 @@ class WindowPlayTest : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::Log::Instance().SetEnabled(false);
         std::string error;
-        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
     }
     void TearDown() override { engine::Log::Instance().SetEnabled(true); }
 

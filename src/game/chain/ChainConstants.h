@@ -5,16 +5,17 @@
 
 #include "engine/core/Vector2.h"
 #include "game/data/DataConstants.h"
-#include "game/scene/GameLayout.h"
+#include "game/rules/RulesConstants.h"
 
 // Fixed numbers of the production chain.
 namespace game::chain {
 
-// m: a kitchen floor's capacity is its price times the growth terms, unscaled.
-inline constexpr float kKitchenMultiplier = 1.0f;
+// m: the multiplier of a floor's capacity in the kitchen rule (see the rules' constants).
+inline constexpr float kKitchenMultiplier = rules::kKitchenMultiplier;
 
-// h: the elevator travels one floor row per floor it serves.
-inline constexpr float kFloorHeight = layout::kFloorRowHeight;
+// h: the height of one floor, in virtual pixels: the elevator travels this far per floor it
+// serves, and the scene stacks the floors at this pitch.
+inline constexpr float kFloorHeight = 170.0f;
 
 // --- Game manager -----------------------------------------------------------------------------
 

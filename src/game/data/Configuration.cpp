@@ -7,10 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/TextFile.h"
-#include "game/chain/ChainConstants.h"
+#include "game/data/DataConstants.h"
 #include "game/data/JsonFields.h"
-#include "game/rules/GameProcess.h"
-#include "game/rules/RulesConstants.h"
 
 namespace game {
 
@@ -373,22 +371,6 @@ std::optional<Configuration> Configuration::FromFile(const std::string& path, st
     return configuration;
 }
 
-std::optional<Configuration> Configuration::Load(const std::string& path, std::string& error) {
-    auto configuration = FromFile(path, error);
-    if (!configuration) {
-        return std::nullopt;
-    }
-    const std::vector<std::string> broken = configuration->Validate();
-    if (!broken.empty()) {
-        error = path + ": the configuration breaks " + std::to_string(broken.size()) + " rule(s):";
-        for (const std::string& rule : broken) {
-            error += "\n  " + rule;
-        }
-        return std::nullopt;
-    }
-    return configuration;
-}
-
 std::string Configuration::ToJson() const {
     OrderedJson j = OrderedJson::object();
     j["general"] = Write(general);
@@ -518,104 +500,6 @@ class Checker {
     }
 };
 
-// The starting and top-level figures of the stations, computed by the rules themselves. They
-// need the fields they are made of to be sound, so they are checked only when those are.
-void CheckFigures(const Configuration& c, Checker& check) {
-    GameProcess rules;
-    rules.configuration = &c;
-    const auto& k = c.kitchen;
-    const auto& e = c.elevator;
-    const auto& r = c.restaurant;
-
-    const bool kitchenSound = k.maxLevel >= kKitchenStartLevel && k.maxFloor >= 1 && k.barrierStep > 0 &&
-                              k.baseUnlockPrice > 0 && k.baseCookingTime > 0 && k.unlockPriceFactor > 0 &&
-                              k.unlockBarrierFactor > 0 && k.transporterCapacityFactor > 0 &&
-                              (k.upgradeBonusFactor + rules::kCapacityGA) / rules::kCapacityGB >= 1.0f &&
-                              (k.upgradePriceFactor + rules::kPriceGA) / rules::kPriceGB > 1.0f;
-    if (kitchenSound) {
-        // Along the floors the capacity changes by a constant ratio per floor and a jump at each
-        // barrier, so its least and greatest values lie at the first or last floor of the first,
-        // the last full or the last block of floors between barriers.
-        const std::int32_t last = k.maxFloor - 1;
-        const std::int32_t lastBlock = last / k.barrierStep * k.barrierStep;
-        const std::int32_t candidates[] = {0, k.barrierStep - 1, lastBlock - 1, lastBlock, last};
-        // Each figure is reported once, for the first floor where it fails.
-        bool slow = false;
-        bool capacityOverflows = false;
-        bool pricesOverflow = false;
-        for (std::int32_t floor : candidates) {
-            floor = std::clamp(floor, 0, last);
-            const KitchenProperties start =
-                rules.GetKitchenProperties(0.0f, floor, kKitchenStartLevel, chain::kKitchenMultiplier);
-            if (!slow && !(start.transporterCapacity >= 1.0 && start.workingSpeed >= 1.0)) {
-                slow = true;
-                check.Require(false, "kitchen",
-                              "a cook on floor " + Text(floor) + " at the first level carries " +
-                                  Text(start.transporterCapacity) + " and cooks " + Text(start.workingSpeed) +
-                                  " per second; both must be at least 1 or the cooks never finish");
-            }
-            const KitchenProperties top =
-                rules.GetKitchenProperties(0.0f, floor, k.maxLevel, chain::kKitchenMultiplier);
-            if (!capacityOverflows && !std::isfinite(top.transporterCapacity)) {
-                capacityOverflows = true;
-                check.Require(
-                    false, "kitchen",
-                    "a cook's capacity on floor " + Text(floor) + " at the highest level overflows");
-            }
-            const double series = rules.GetUpgradePrice(kKitchenStartLevel, k.maxLevel - kKitchenStartLevel,
-                                                        0, Location::Kitchen, floor);
-            if (!pricesOverflow && !std::isfinite(series)) {
-                pricesOverflow = true;
-                check.Require(
-                    false, "kitchen",
-                    "the upgrade prices of floor " + Text(floor) + " overflow before the highest level");
-            }
-        }
-        check.Require(std::isfinite(rules.GetFloorPrice(last)), "kitchen",
-                      "the price of the last floor overflows");
-    }
-
-    const bool elevatorSound =
-        e.maxLevel >= kStartLevel && e.baseUpgradePrice > 0 && e.baseLoadingTime > 0 &&
-        e.baseMovementSpeed > 0 &&
-        (e.upgradeLoadBonusFactor + rules::kElevatorGrowthGA) / rules::kElevatorGrowthGB >= 1.0f &&
-        (e.upgradePriceFactor + rules::kPriceGA) / rules::kPriceGB > 1.0f;
-    if (elevatorSound) {
-        const ElevatorProperties start = rules.GetElevatorProperties(0.0f, kStartLevel);
-        const ElevatorProperties top = rules.GetElevatorProperties(0.0f, e.maxLevel);
-        check.Require(start.load >= 1.0 && start.loadingSpeed >= 1.0, "elevator",
-                      "at the first level the elevator carries " + Text(start.load) + " and loads " +
-                          Text(start.loadingSpeed) +
-                          " per second; both must be at least 1 or it never finishes loading");
-        // The speed changes linearly with the level, so it is positive throughout when it is at both ends.
-        check.Require(start.movementSpeed > 0.0f && top.movementSpeed > 0.0f, "elevator.movementSpeedFactor",
-                      "the movement speed must stay positive up to the highest level (first " +
-                          Text(start.movementSpeed) + ", highest " + Text(top.movementSpeed) + ")");
-        check.Require(std::isfinite(top.load), "elevator", "the load at the highest level overflows");
-        check.Require(std::isfinite(rules.GetUpgradePrice(kStartLevel, e.maxLevel - kStartLevel, 0,
-                                                          Location::Elevator, 0)),
-                      "elevator", "the upgrade prices overflow before the highest level");
-    }
-
-    const bool restaurantSound =
-        r.maxLevel >= kStartLevel && r.baseUpgradePrice > 0 && r.baseLoadingTime > 0 &&
-        (r.upgradeLoadBonusFactor + rules::kRestaurantGrowthGA) / rules::kRestaurantGrowthGB >= 1.0f &&
-        (r.upgradePriceFactor + rules::kPriceGA) / rules::kPriceGB > 1.0f;
-    if (restaurantSound) {
-        const RestaurantProperties start = rules.GetRestaurantProperties(0.0f, kStartLevel);
-        const RestaurantProperties top = rules.GetRestaurantProperties(0.0f, r.maxLevel);
-        check.Require(start.loadPerWaiter >= 1.0 && start.loadingSpeed >= 1.0, "restaurant",
-                      "at the first level a waiter carries " + Text(start.loadPerWaiter) + " and loads " +
-                          Text(start.loadingSpeed) +
-                          " per second; both must be at least 1 or the waiters never finish loading");
-        check.Require(std::isfinite(top.loadPerWaiter), "restaurant",
-                      "the load at the highest level overflows");
-        check.Require(std::isfinite(rules.GetUpgradePrice(kStartLevel, r.maxLevel - kStartLevel, 0,
-                                                          Location::Restaurant, 0)),
-                      "restaurant", "the upgrade prices overflow before the highest level");
-    }
-}
-
 }  // namespace
 
 std::vector<std::string> Configuration::Validate() const {
@@ -656,10 +540,10 @@ std::vector<std::string> Configuration::Validate() const {
     check.Positive(k.unlockPriceFactor, "kitchen.unlockPriceFactor");
     check.Positive(k.unlockBarrierFactor, "kitchen.unlockBarrierFactor");
     check.Positive(k.transporterCapacityFactor, "kitchen.transporterCapacityFactor");
-    check.Ratio(k.upgradePriceFactor, rules::kPriceGA, rules::kPriceGB, true, "kitchen.upgradePriceFactor",
+    check.Ratio(k.upgradePriceFactor, kPercent, kPercent, true, "kitchen.upgradePriceFactor",
                 "since the price series divides by ratio - 1 and takes its logarithm");
-    check.Ratio(k.upgradeBonusFactor, rules::kCapacityGA, rules::kCapacityGB, false,
-                "kitchen.upgradeBonusFactor", "or a cook's capacity shrinks towards zero with the levels");
+    check.Ratio(k.upgradeBonusFactor, kPercent, kPercent, false, "kitchen.upgradeBonusFactor",
+                "or a cook's capacity shrinks towards zero with the levels");
     check.Ascending(k.bonusTransporterLevel, "kitchen.bonusTransporterLevel");
     check.Milestones(k.bonus, "kitchen.bonus");
 
@@ -670,10 +554,10 @@ std::vector<std::string> Configuration::Validate() const {
     check.Positive(e.baseLoadingTime, "elevator.baseLoadingTime");
     check.Positive(e.baseMovementSpeed, "elevator.baseMovementSpeed");
     check.Positive(e.hireManagerFactor, "elevator.hireManagerFactor");
-    check.Ratio(e.upgradePriceFactor, rules::kPriceGA, rules::kPriceGB, true, "elevator.upgradePriceFactor",
+    check.Ratio(e.upgradePriceFactor, kPercent, kPercent, true, "elevator.upgradePriceFactor",
                 "since the price series divides by ratio - 1 and takes its logarithm");
-    check.Ratio(e.upgradeLoadBonusFactor, rules::kElevatorGrowthGA, rules::kElevatorGrowthGB, false,
-                "elevator.upgradeLoadBonusFactor", "or the load shrinks towards zero with the levels");
+    check.Ratio(e.upgradeLoadBonusFactor, kPercent, kPercent, false, "elevator.upgradeLoadBonusFactor",
+                "or the load shrinks towards zero with the levels");
     check.Milestones(e.bonus, "elevator.bonus");
 
     const auto& r = restaurant;
@@ -683,10 +567,10 @@ std::vector<std::string> Configuration::Validate() const {
     check.Positive(r.baseLoadingTime, "restaurant.baseLoadingTime");
     check.Positive(r.baseWalkingSpeed, "restaurant.baseWalkingSpeed");
     check.Positive(r.hireManagerFactor, "restaurant.hireManagerFactor");
-    check.Ratio(r.upgradePriceFactor, rules::kPriceGA, rules::kPriceGB, true, "restaurant.upgradePriceFactor",
+    check.Ratio(r.upgradePriceFactor, kPercent, kPercent, true, "restaurant.upgradePriceFactor",
                 "since the price series divides by ratio - 1 and takes its logarithm");
-    check.Ratio(r.upgradeLoadBonusFactor, rules::kRestaurantGrowthGA, rules::kRestaurantGrowthGB, false,
-                "restaurant.upgradeLoadBonusFactor", "or the load shrinks towards zero with the levels");
+    check.Ratio(r.upgradeLoadBonusFactor, kPercent, kPercent, false, "restaurant.upgradeLoadBonusFactor",
+                "or the load shrinks towards zero with the levels");
     check.Ascending(r.bonusWaiterLevel, "restaurant.bonusWaiterLevel");
     check.Milestones(r.bonus, "restaurant.bonus");
 
@@ -769,9 +653,10 @@ std::vector<std::string> Configuration::Validate() const {
         check.NotNegative(entry.remaining, path + ".remaining");
         check.NotNegative(entry.cooldown, path + ".cooldown");
         if (entry.skill == ManagerSkill::UpgradeCost) {
-            check.Require(entry.effective >= 0 && entry.effective <= rules::kP100, path + ".effective",
-                          "an upgrade discount must be a percentage from 0 to " + Text(rules::kP100) +
-                              " (is " + Text(entry.effective) + ")");
+            check.Require(entry.effective >= 0 && entry.effective <= static_cast<double>(kPercent),
+                          path + ".effective",
+                          "an upgrade discount must be a percentage from 0 to " +
+                              Text(static_cast<double>(kPercent)) + " (is " + Text(entry.effective) + ")");
         } else {
             check.Require(entry.effective > 0, path + ".effective",
                           "a speed or load factor must be positive, 0 stops the station (is " +
@@ -786,7 +671,6 @@ std::vector<std::string> Configuration::Validate() const {
         }
     }
 
-    CheckFigures(*this, check);
     return check.broken;
 }
 

@@ -10,8 +10,6 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
-#include "game/chain/GameManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
@@ -23,11 +21,11 @@ namespace game {
 namespace {
 
 // Prices shown against cash are drawn with the slot's upgrade discount: a change of the
-// discount redraws them with the unchanged cash total.
-void RaiseCashChange() {
-    GameManager& gm = GameManager::Instance();
-    const double cash = gm.database != nullptr ? gm.database->cash : DataManager::Instance().database.cash;
-    gm.onCashChange.Invoke(cash);
+// discount redraws them.
+void RaiseCashChange(const ManagerController& slot) {
+    if (slot.redrawPrices) {
+        slot.redrawPrices();
+    }
 }
 
 }  // namespace
@@ -105,7 +103,7 @@ void ManagerController::ManagerUnassign() {
                 GameProcess::Instance().GetManagerSkillCooldown(profile.experience, profile.skill);
         }
         if (profile.skill == ManagerSkill::UpgradeCost) {
-            RaiseCashChange();
+            RaiseCashChange(*this);
         }
     }
     GameUtilities::String::ToText(timeText, "");
@@ -139,7 +137,7 @@ void ManagerController::ActiveSkill() {
     switch (profile.skill) {
         case ManagerSkill::UpgradeCost:
             boostController->upgradeCostReduced = effective;
-            RaiseCashChange();
+            RaiseCashChange(*this);
             break;
         case ManagerSkill::WalkingSpeed:
             boostController->walkingSpeedBoost = factor;
@@ -175,7 +173,7 @@ engine::Routine ManagerController::Boosting() {
     profile.remainingTime =
         GameProcess::Instance().GetManagerSkillCooldown(profile.experience, profile.skill);
     if (profile.skill == ManagerSkill::UpgradeCost) {
-        RaiseCashChange();
+        RaiseCashChange(*this);
     }
     cooldown = StartRoutine(Cooldown());
 }

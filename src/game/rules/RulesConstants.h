@@ -6,8 +6,8 @@
 #include "game/data/DataConstants.h"
 
 // Fixed numbers of the level, price, bonus and manager rules. Growth parameters in the tuning
-// file are percentages: a per-level ratio is (factor + 100) / 100, so a factor of 7 means +7 % per
-// level and 0 means no growth.
+// file are percentages (kPercent): a per-level ratio is (factor + 100) / 100, so a factor of 7
+// means +7 % per level and 0 means no growth.
 namespace game::rules {
 
 // L0: the starting level of every station; exponents count from it, and one step of the price
@@ -17,6 +17,10 @@ inline constexpr std::int32_t kL0 = kStartLevel;
 // C0: one cook or waiter to begin with, and one more at each bonus level.
 inline constexpr std::int32_t kC0 = 1;
 
+// m: the multiplier of a floor's capacity in the kitchen rule; 1 makes a floor's capacity its
+// price times the growth terms, unscaled.
+inline constexpr float kKitchenMultiplier = 1.0f;
+
 // W: a worker walks the distance twice per trip, out to the work spot and back.
 inline constexpr float kW = 2.0f;
 
@@ -24,29 +28,29 @@ inline constexpr float kW = 2.0f;
 inline constexpr std::int32_t kNR = 2;
 
 // GA, GB of the upgrade price: ratio = (upgradePriceFactor + 100) / 100.
-inline constexpr float kPriceGA = 100.0f;
-inline constexpr float kPriceGB = 100.0f;
+inline constexpr float kPriceGA = kPercent;
+inline constexpr float kPriceGB = kPercent;
 
 // GA, GB of the affordable-levels rule: the same ratio as the price series it inverts.
 inline constexpr float kAffordGA = kPriceGA;
 inline constexpr float kAffordGB = kPriceGB;
 
 // GA, GB of a cook's capacity: ratio = (upgradeBonusFactor + 100) / 100.
-inline constexpr float kCapacityGA = 100.0f;
-inline constexpr float kCapacityGB = 100.0f;
+inline constexpr float kCapacityGA = kPercent;
+inline constexpr float kCapacityGB = kPercent;
 
 // GA, GB of the elevator's base load: (loadFactor + 100) / 100 of the base upgrade price, so the
 // load factor is the percentage by which the load exceeds that price.
-inline constexpr float kElevatorLoadGA = 100.0f;
-inline constexpr float kElevatorLoadGB = 100.0f;
+inline constexpr float kElevatorLoadGA = kPercent;
+inline constexpr float kElevatorLoadGB = kPercent;
 
 // GA', GB' of the elevator's load growth: ratio = (upgradeLoadBonusFactor + 100) / 100.
-inline constexpr float kElevatorGrowthGA = 100.0f;
-inline constexpr float kElevatorGrowthGB = 100.0f;
+inline constexpr float kElevatorGrowthGA = kPercent;
+inline constexpr float kElevatorGrowthGB = kPercent;
 
 // GA', GB' of a waiter's load growth: ratio = (upgradeLoadBonusFactor + 100) / 100.
-inline constexpr float kRestaurantGrowthGA = 100.0f;
-inline constexpr float kRestaurantGrowthGB = 100.0f;
+inline constexpr float kRestaurantGrowthGA = kPercent;
+inline constexpr float kRestaurantGrowthGB = kPercent;
 
 // GC: 1 makes the upgrade price the true geometric sum of the per-level prices.
 inline constexpr float kGC = 1.0f;
@@ -55,7 +59,7 @@ inline constexpr float kGC = 1.0f;
 inline constexpr double kGL = 1.0;
 
 // P100: the upgrade discount of a manager skill is a percentage.
-inline constexpr double kP100 = 100.0;
+inline constexpr double kP100 = kPercent;
 
 // Q: any positive idle-based instant cash is paid; only a chain without idle income gets the
 // configured base amount.

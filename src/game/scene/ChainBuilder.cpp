@@ -20,6 +20,8 @@
 #include "game/chain/RestaurantController.h"
 #include "game/chain/TransporterController.h"
 #include "game/chain/WaiterController.h"
+#include "game/panels/KitchenPopup.h"
+#include "game/panels/ManagerPopup.h"
 #include "game/presentation/Strings.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
@@ -153,6 +155,8 @@ void BuildFloor(Object& floor) {
     // The manager stands behind the row of cooks; the cooks walk in front of the desk.
     kitchen.managerController =
         &ManagerSlotBuilder::Build(floor, {40.0f, -5.0f}, boost, [k] { k->ShowManagerProfile(); });
+    kitchen.managerPanel = [k] { ManagerPopup::Instance().Show(*k); };
+    kitchen.upgradePanel = [k] { KitchenPopup::Instance().Show(*k); };
     kitchen.kitchenGroup = &UiKit::Node(floor, "cooks", {}, floor.transform().size);
     kitchen.transporterPrefab = engine::Template("cook", BuildCook);
 
@@ -206,6 +210,7 @@ RestaurantController& BuildRestaurant(Object& world, float top) {
 
     restaurant.managerController =
         &ManagerSlotBuilder::Build(node, {115.0f, -h / 2 + 75.0f}, boost, [r] { r->ShowManagerProfile(); });
+    restaurant.managerPanel = [r] { ManagerPopup::Instance().Show(*r); };
     restaurant.restaurantGroup = &UiKit::Node(node, "waiters", {}, node.transform().size);
     restaurant.waiterPrefab = engine::Template("waiter", BuildWaiter);
     restaurant.jumpCashPosition = &UiKit::Node(node, "jumpCash", {220.0f, -10.0f});
@@ -240,6 +245,7 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     elevator.levelUp = Indicators(node, {-32.0f, 120.0f}, {32.0f, 0.0f});
     elevator.managerController =
         &ManagerSlotBuilder::Build(node, {-120.0f - kShaftX, 75.0f}, boost, [e] { e->ShowManagerProfile(); });
+    elevator.managerPanel = [e] { ManagerPopup::Instance().Show(*e); };
 
     elevator.cabinPoint = &UiKit::Node(node, "cabinPoint", home);
     Object& cabin = UiKit::Image(node, "cabin", home, kCabinSize, sprites::kCabin).object();

@@ -9,7 +9,7 @@
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ChainFixture.h"
 #include "game/chain/RandomChef.h"
-#include "game/managers/ManagerPopup.h"
+#include "game/panels/ManagerPopup.h"
 #include "game/scene/ButtonNames.h"
 
 namespace game::test {
