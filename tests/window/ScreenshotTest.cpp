@@ -22,6 +22,7 @@
 #include "game/panels/KitchenPopup.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -72,7 +73,9 @@ class ScreenshotTest : public ::testing::Test {
     engine::App app;
     engine::ManualClock clock;
     game::GameScene scene;
-    engine::sdl::SdlBackend backend{app};
+    engine::sdl::SdlBackend backend{
+        app,
+        {static_cast<int>(game::layout::kScreenWidth), static_cast<int>(game::layout::kScreenHeight), {}}};
 };
 
 TEST_F(ScreenshotTest, AnOpenLevelPanelShowsThePriceOfTheNextLevel) {

@@ -23,9 +23,11 @@
 #include "game/data/DataManager.h"
 #include "game/managers/ManagerController.h"
 #include "game/panels/ManagerPopup.h"
+#include "game/presentation/SoundClips.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/rules/GameProcess.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -97,7 +99,9 @@ TEST_F(WindowPlayTest, FromTheFirstFloorToTheFirstManagerWithTheMouse) {
     engine::ManualClock clock;
     app.SetClock(clock);
     game::GameScene scene = game::GameScene::Build(app, config);
-    engine::sdl::SdlBackend backend(app);
+    engine::sdl::SdlBackend backend(
+        app, {static_cast<int>(game::layout::kScreenWidth), static_cast<int>(game::layout::kScreenHeight),
+              game::SoundClips::Table()});
     std::string error;
     ASSERT_TRUE(backend.OpenWindow({}, error)) << error;
 

@@ -49,12 +49,15 @@ SDL_FPoint EdgePoint(double degrees) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, int sceneWidth,
+                         int sceneHeight)
     : renderer_(renderer),
       sprites_(renderer, assets / "art"),
       texts_(renderer, assets / "fonts"),
-      figures_(sprites_) {
-    SDL_RenderSetLogicalSize(renderer_, kSceneWidth, kSceneHeight);
+      figures_(sprites_),
+      sceneWidth_(sceneWidth),
+      sceneHeight_(sceneHeight) {
+    SDL_RenderSetLogicalSize(renderer_, sceneWidth_, sceneHeight_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -85,7 +88,7 @@ void SdlRenderer::Draw(const App& app) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    clip_ = {0, 0, kSceneWidth, kSceneHeight};
+    clip_ = {0, 0, sceneWidth_, sceneHeight_};
     SDL_RenderSetClipRect(renderer_, &clip_);
     drewFocusedField_ = false;
     drawn_ = 0;
