@@ -17,6 +17,19 @@ function(stockpot_library target dir)
     list(FILTER sources EXCLUDE REGEX "^${dir}/${sub}/")
   endforeach()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  stockpot_include_root(${target} "${dir}")
   stockpot_settings(${target})
+endfunction()
+
+# Gives a library an include root of its own that holds only its folder: a link in the build tree,
+# build/include/TARGET/<the folder's path below src/>, to the folder. Includes keep their form
+# ("engine/core/App.h"), and a target sees the headers of exactly the libraries it links, so an
+# include of a library it does not use fails to compile.
+function(stockpot_include_root target dir)
+  file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/src" "${dir}")
+  set(root "${CMAKE_BINARY_DIR}/include/${target}")
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(CREATE_LINK "${dir}" "${root}/${folder}" SYMBOLIC)
+  target_include_directories(${target} PUBLIC "${root}")
 endfunction()
