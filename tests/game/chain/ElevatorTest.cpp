@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"fullAtTheFirstFloor", {1.5, 0.25}, {0.5, 0.25}, 1.0, 0},
                       LoadCase{"emptyFloorsPassed", {0, 0, 0.5}, {0, 0, 0}, 0.5, 2},
                       LoadCase{"nothingToCollect", {0, 0}, {0, 0}, 0.0, 1}),
-    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LoadCase>& param) { return std::string(param.param.name); });
 
 // A drop during the loading wait: the wait was timed for the old stock, the cabin takes the new
 // one, up to its free room.
@@ -161,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(Drops, ElevatorDropTest,
                          ::testing::Values(DropCase{"fits", 0.25, 0.5, 0.75, 0.0},
                                            DropCase{"overflows", 0.25, 1.0, 1.0, 0.25},
                                            DropCase{"fasterRideAfterTheWait", 0.25, 0.0, 0.25, 0.0, 2.0f}),
-                         [](const ::testing::TestParamInfo<DropCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<DropCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 // A cabin loaded under a load skill that ends on the way holds more than it now may: it takes

@@ -140,8 +140,8 @@ TEST_P(KitchenUpgradeTest, NewCooksJoinTheRowAndTripsGoOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, KitchenUpgradeTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "managed" : "tapped");
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "managed" : "tapped");
                          });
 
 TEST_F(KitchenTest, AWalkingBoostTakesEffectFromTheNextLeg) {

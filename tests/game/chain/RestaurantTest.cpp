@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     Loads, WaiterCarryTest,
     ::testing::Values(CarryCase{"lessThanALoad", 0.4, 0.4, 1}, CarryCase{"moreThanALoad", 2.5, 1.0, 1},
                       CarryCase{"boosted", 2.5, 1.0, 2}, CarryCase{"fastLoading", 2.5, 1.0, 1, 2.0f}),
-    [](const ::testing::TestParamInfo<CarryCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CarryCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RestaurantTest, StockThatGrowsDuringTheLoadingWaitIsTakenUpToALoad) {
     StartWithElevatorStock(0.0);
