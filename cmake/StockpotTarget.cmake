@@ -27,14 +27,24 @@ function(stockpot_library target dir)
 endfunction()
 
 # Gives a library an include root of its own that holds only its folder: a link in the build tree,
-# build/include/TARGET/<the folder's path below src/>, to the folder. Includes keep their form
-# ("engine/core/App.h"), and a target sees the headers of exactly the libraries it links, so an
-# include of a library it does not use fails to compile.
+# build/include/TARGET/<the folder's path below BASE (default: src/)>, to the folder. Includes keep
+# their form ("engine/core/App.h"), and a target sees the headers of exactly the libraries it
+# links, so an include of a library it does not use fails to compile.
+#   stockpot_include_root(TARGET DIR [BASE FOLDER])
 function(stockpot_include_root target dir)
-  file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/src" "${dir}")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "BASE" "")
+  if(NOT arg_BASE)
+    set(arg_BASE "${CMAKE_SOURCE_DIR}/src")
+  endif()
+  file(RELATIVE_PATH folder "${arg_BASE}" "${dir}")
   set(root "${CMAKE_BINARY_DIR}/include/${target}")
   get_filename_component(parent "${root}/${folder}" DIRECTORY)
   file(MAKE_DIRECTORY "${parent}")
   file(CREATE_LINK "${dir}" "${root}/${folder}" SYMBOLIC)
-  target_include_directories(${target} PUBLIC "${root}")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${root}")
+  else()
+    target_include_directories(${target} PUBLIC "${root}")
+  endif()
 endfunction()

@@ -151,12 +151,28 @@ std::vector<std::string> IncludeLayers::Violations(const Tree& tree, std::span<c
                     }
                 }
             }
+            const Layer* to = nullptr;
+            std::string targetPath;
             if (target.empty()) {
-                broken.push_back(path + ": includes \"" + include + "\", which is no file of the tree");
-                continue;
+                // Not in the tree (a header the build makes): a bare name is the includer's own,
+                // a path is judged by where it points, the first include root under which it
+                // would lie in a layer.
+                if (include.find('/') == std::string::npos) {
+                    continue;
+                }
+                for (std::string_view includeRoot : tree.includeRoots) {
+                    targetPath = Relative(root / includeRoot / include, root);
+                    if ((to = LayerOf(targetPath, table)) != nullptr) {
+                        break;
+                    }
+                }
+                if (to == nullptr) {
+                    continue;  // nowhere in the code: not the layers' concern
+                }
+            } else {
+                targetPath = Relative(target, root);
+                to = LayerOf(targetPath, table);
             }
-            const std::string targetPath = Relative(target, root);
-            const Layer* to = LayerOf(targetPath, table);
             if (to == nullptr) {
                 broken.push_back(path + ": includes \"" + include + "\" (" + targetPath +
                                  "), which is in no layer");

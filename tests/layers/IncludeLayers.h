@@ -26,9 +26,10 @@ class IncludeLayers {
         std::vector<std::string_view> includeRoots;  // where `#include "a/b.h"` is looked up
     };
 
-    // One line per broken rule: an include that goes up or sideways, an include that names no
-    // file of the tree, a source file in a folder of no layer, a table that names an unknown
-    // layer. Empty when the tree keeps to the table.
+    // One line per broken rule: an include that goes up or sideways, a source file in a folder
+    // of no layer or an include of one, a table that names an unknown layer. Empty when the tree
+    // keeps to the table. An include that is no file of the tree (a header the build makes) is
+    // judged by the layer its path would lie in; a bare name is the includer's own.
     static std::vector<std::string> Violations(const Tree& tree, std::span<const Layer> table);
 
     // The quoted includes of one source text, in order.

@@ -73,8 +73,9 @@ TEST_F(PlantedTree, ADownwardTreePassesAndEachWrongIncludeIsNamed) {
          "src/engine/core/Wrong.cpp: includes \"game/data/Record.h\": engine may not use game/data"},
         {"sideways into the shell", "src/game/data/Shell.h", "#include \"shell/Portico.h\"\n",
          "src/game/data/Shell.h: includes \"shell/Portico.h\": game/data may not use shell"},
-        {"a file that is not there", "src/game/chain/Typo.h", "#include \"game/chain/Statoin.h\"\n",
-         "src/game/chain/Typo.h: includes \"game/chain/Statoin.h\", which is no file of the tree"},
+        {"a header the build makes, in a higher layer", "src/engine/core/Made.h",
+         "#include \"game/data/Generated.h\"\n",
+         "src/engine/core/Made.h: includes \"game/data/Generated.h\": engine may not use game/data"},
         {"a folder of no layer", "src/game/misc/Thing.h", "#pragma once\n",
          "src/game/misc/Thing.h: in a folder of no layer"},
         {"the server reaching the client", "server/Handler.cpp", "#include \"store/Store.h\"\n",
@@ -88,6 +89,10 @@ TEST_F(PlantedTree, ADownwardTreePassesAndEachWrongIncludeIsNamed) {
         EXPECT_EQ(broken.front(), c.report) << c.name;
         fs::remove(root / c.file);
     }
+    EXPECT_TRUE(Check().empty()) << Joined(Check());
+
+    // A header the build makes, named by its own layer's path or by a bare name, is that layer's.
+    Write("src/game/chain/Made.cpp", "#include \"game/chain/Generated.h\"\n#include \"version.h\"\n");
     EXPECT_TRUE(Check().empty()) << Joined(Check());
 }
 
