@@ -26,6 +26,7 @@
 #include "game/data/Configuration.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameScene.h"
 #include "store/PlayerPrefsMgr.h"
 
@@ -36,7 +37,7 @@ std::atomic<long long> allocations{0};
 game::Configuration LoadConfig() {
     std::string error;
     auto config =
-        game::Configuration::Load(engine::Platform::AssetPath("configuration.json").string(), error);
+        game::ConfigurationCheck::Load(engine::Platform::AssetPath("configuration.json").string(), error);
     if (!config) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::abort();

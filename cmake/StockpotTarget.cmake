@@ -1,10 +1,15 @@
 # Common compile settings for every target of the project.
 function(stockpot_settings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow -Wpedantic -Wconversion -Wsign-conversion
+                                           -Wold-style-cast -Wnon-virtual-dtor)
   if(STOCKPOT_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(STOCKPOT_TSAN)
+    target_compile_options(${target} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=thread)
   endif()
 endfunction()
 
@@ -17,6 +22,29 @@ function(stockpot_library target dir)
     list(FILTER sources EXCLUDE REGEX "^${dir}/${sub}/")
   endforeach()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  stockpot_include_root(${target} "${dir}")
   stockpot_settings(${target})
+endfunction()
+
+# Gives a library an include root of its own that holds only its folder: a link in the build tree,
+# build/include/TARGET/<the folder's path below BASE (default: src/)>, to the folder. Includes keep
+# their form ("engine/core/App.h"), and a target sees the headers of exactly the libraries it
+# links, so an include of a library it does not use fails to compile.
+#   stockpot_include_root(TARGET DIR [BASE FOLDER])
+function(stockpot_include_root target dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "BASE" "")
+  if(NOT arg_BASE)
+    set(arg_BASE "${CMAKE_SOURCE_DIR}/src")
+  endif()
+  file(RELATIVE_PATH folder "${arg_BASE}" "${dir}")
+  set(root "${CMAKE_BINARY_DIR}/include/${target}")
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(CREATE_LINK "${dir}" "${root}/${folder}" SYMBOLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${root}")
+  else()
+    target_include_directories(${target} PUBLIC "${root}")
+  endif()
 endfunction()

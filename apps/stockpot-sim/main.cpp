@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/data/Configuration.h"
+#include "game/rules/ConfigurationCheck.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
 
     const std::string configPath =
         args.Option("config").value_or(engine::Platform::AssetPath("configuration.json"));
-    const std::optional<game::Configuration> config = game::Configuration::Load(configPath, error);
+    const std::optional<game::Configuration> config = game::ConfigurationCheck::Load(configPath, error);
     if (!config) {
         return Fail(configPath + ": " + error);
     }

@@ -18,6 +18,9 @@
 #include "engine/platform/TextFile.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/data/Configuration.h"
+#include "game/presentation/SoundClips.h"
+#include "game/rules/ConfigurationCheck.h"
+#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -33,7 +36,7 @@ constexpr const char* kUsage =
        stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
                                       draw the game off-screen (no display needed): start
                                       from a store's written-out text (default: a fresh game),
-                                      tap at virtual pixels (720 x 1280) at even intervals,
+                                      tap at virtual pixels (%d x %d) at even intervals,
                                       run N frames (default 120) and write the picture
 )";
 
@@ -43,6 +46,12 @@ struct Options {
     int frames = kDefaultScreenshotFrames;
     std::vector<engine::Vector2> taps;
 };
+
+// What the game brings to the window: its scene size and its sounds.
+engine::sdl::SdlBackend::Content GameContent() {
+    return {static_cast<int>(game::layout::kScreenWidth), static_cast<int>(game::layout::kScreenHeight),
+            game::SoundClips::Table()};
+}
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "stockpot: %s\n", message.c_str());
@@ -123,7 +132,7 @@ int Screenshot(const Options& o, const game::Configuration& config) {
     }
     engine::App app;
     game::GameScene::Build(app, config);
-    engine::sdl::SdlBackend backend(app);
+    engine::sdl::SdlBackend backend(app, GameContent());
     std::string error;
     if (!backend.OpenOffscreen(error) || !backend.RunOffscreen(o.frames, o.taps, o.screenshot, error)) {
         return Fail(error);
@@ -135,7 +144,7 @@ int Screenshot(const Options& o, const game::Configuration& config) {
 int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) {
     engine::App app;
     game::GameScene::Build(app, config);
-    engine::sdl::SdlBackend backend(app);
+    engine::sdl::SdlBackend backend(app, GameContent());
     std::string error;
     if (!backend.OpenWindow({}, error)) {
         return Fail(
@@ -192,7 +201,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::printf(kUsage, static_cast<int>(game::layout::kScreenWidth),
+                        static_cast<int>(game::layout::kScreenHeight));
             return 0;
         }
     }
@@ -202,7 +212,7 @@ int main(int argc, char** argv) {
         return Fail(error);
     }
     const std::string configPath = engine::Platform::AssetPath("configuration.json").string();
-    const std::optional<game::Configuration> config = game::Configuration::Load(configPath, error);
+    const std::optional<game::Configuration> config = game::ConfigurationCheck::Load(configPath, error);
     if (!config) {
         return Fail("cannot start: " + error);
     }

@@ -8,7 +8,7 @@ STOCKPOT_PACKAGES=(
     cmake g++ make pkg-config
     nlohmann-json3-dev libsqlite3-dev libsodium-dev libcurl4-openssl-dev libcpp-httplib-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev clang-format
     xvfb xauth xdotool
 )
 
@@ -42,7 +42,28 @@ ensure_packages() {
 configure_and_build() {
     local dir="$1"
     shift
+    configure "$dir" "$@"
+    cmake --build "$dir" -j "$(nproc)" || die "the build in $dir failed"
+}
+
+# configure DIR CMAKE-ARGS...
+configure() {
+    local dir="$1"
+    shift
     cmake -S "$STOCKPOT_ROOT" -B "$dir" "$@" >"$dir.configure.log" 2>&1 \
         || { cat "$dir.configure.log" >&2; die "cmake could not configure the build in $dir"; }
-    cmake --build "$dir" -j "$(nproc)" || die "the build in $dir failed"
+}
+
+# Fails when a tracked C++ file is not formatted as .clang-format says; names the files.
+check_format() {
+    local files=()
+    if git -C "$STOCKPOT_ROOT" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        mapfile -t files < <(git -C "$STOCKPOT_ROOT" ls-files -- '*.h' '*.hpp' '*.cpp' '*.cc')
+    else
+        mapfile -t files < <(cd "$STOCKPOT_ROOT" && find src apps tests bench server fuzz \
+            \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' \) 2>/dev/null | sort)
+    fi
+    [ ${#files[@]} -eq 0 ] && return 0
+    (cd "$STOCKPOT_ROOT" && clang-format --dry-run -Werror "${files[@]}") \
+        || die "these files are not formatted (run: clang-format -i FILE...)"
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/chain/ShellLink.h"
+#include "game/data/ShellLink.h"
 #include "store/PlayerPerfsDataMgr.h"
 
 namespace bridge {

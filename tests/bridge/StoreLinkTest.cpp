@@ -20,6 +20,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "game/panels/KitchenPopup.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
 #include "store/PlayerPerfsDataMgr.h"
@@ -61,7 +62,7 @@ class StoreLinkTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::Instance().SetEnabled(false);
         std::string error;
-        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         prefs = std::move(engine::Preferences::Open(dir).store);
         ASSERT_NE(prefs, nullptr);
     }

@@ -10,6 +10,7 @@
 #include "engine/core/App.h"
 #include "engine/platform/ManualClock.h"
 #include "game/data/Configuration.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "store/PlayerPerfsDataMgr.h"
 #include "store/PlayerPrefsHelper.h"
 
@@ -28,7 +29,7 @@ class GameFixture : public ::testing::Test {
         : clock{start, utcOffset}, app{seed} {
         std::string error;
         std::optional<Configuration> loaded =
-            Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+            ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         EXPECT_TRUE(loaded.has_value()) << error;
         if (loaded) {
             config = *loaded;

@@ -21,7 +21,9 @@
 #include "game/data/KitchenData.h"
 #include "game/panels/KitchenPopup.h"
 #include "game/presentation/Notification.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "game/shop/ShopManager.h"
 
@@ -34,7 +36,7 @@ class ScreenshotTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::Instance().SetEnabled(false);
         std::string error;
-        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         app.SetClock(clock);
         scene = game::GameScene::Build(app, config);
         ASSERT_TRUE(backend.OpenOffscreen(error)) << error;
@@ -73,7 +75,9 @@ class ScreenshotTest : public ::testing::Test {
     engine::App app;
     engine::ManualClock clock;
     game::GameScene scene;
-    engine::sdl::SdlBackend backend{app};
+    engine::sdl::SdlBackend backend{
+        app,
+        {static_cast<int>(game::layout::kScreenWidth), static_cast<int>(game::layout::kScreenHeight), {}}};
 };
 
 TEST_F(ScreenshotTest, AnOpenLevelPanelShowsThePriceOfTheNextLevel) {

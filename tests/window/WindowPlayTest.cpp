@@ -22,9 +22,12 @@
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/managers/ManagerController.h"
-#include "game/managers/ManagerPopup.h"
+#include "game/panels/ManagerPopup.h"
+#include "game/presentation/SoundClips.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/rules/GameProcess.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -82,7 +85,7 @@ class WindowPlayTest : public ::testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::Log::Instance().SetEnabled(false);
         std::string error;
-        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
     }
     void TearDown() override { engine::Log::Instance().SetEnabled(true); }
 
@@ -96,7 +99,9 @@ TEST_F(WindowPlayTest, FromTheFirstFloorToTheFirstManagerWithTheMouse) {
     engine::ManualClock clock;
     app.SetClock(clock);
     game::GameScene scene = game::GameScene::Build(app, config);
-    engine::sdl::SdlBackend backend(app);
+    engine::sdl::SdlBackend backend(
+        app, {static_cast<int>(game::layout::kScreenWidth), static_cast<int>(game::layout::kScreenHeight),
+              game::SoundClips::Table()});
     std::string error;
     ASSERT_TRUE(backend.OpenWindow({}, error)) << error;
 

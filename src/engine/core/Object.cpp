@@ -57,7 +57,7 @@ void Object::SetSiblingIndex(int index) {
     if (from == to) {
         return;
     }
-    std::unique_ptr<Object> self = std::move(siblings[from]);
+    std::unique_ptr<Object> self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
     parent_->NotifyChildrenChanged();

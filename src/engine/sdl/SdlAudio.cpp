@@ -10,7 +10,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
-#include "engine/sdl/SoundTable.h"
 
 namespace engine::sdl {
 
@@ -18,10 +17,11 @@ SdlAudio::~SdlAudio() {
     Close();
 }
 
-bool SdlAudio::Open() {
+bool SdlAudio::Open(const SoundTable& sounds) {
     if (open_) {
         return true;
     }
+    sounds_ = sounds;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Instance().Info(std::string("no sound: ") + SDL_GetError());
         return false;
@@ -45,13 +45,13 @@ bool SdlAudio::Open() {
     }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // the music's
-    std::vector<std::string_view> loops;
-    for (const SoundTable::Entry& e : SoundTable::Entries()) {
+    std::vector<const SoundTable::Entry*> loops;
+    for (const SoundTable::Entry& e : sounds_.Entries()) {
         if (e.loop) {
-            loops.push_back(e.name);
+            loops.push_back(&e);
             continue;
         }
-        Clip clip = Make(e.name, rate, channels);
+        Clip clip = Make(e, rate, channels);
         clip.chunk = Mix_QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size()));
         if (clip.chunk != nullptr) {
             clips_.push_back(std::move(clip));  // the samples stay put: a vector moves its buffer
@@ -59,19 +59,18 @@ bool SdlAudio::Open() {
     }
     ready_ = false;
     worker_ = std::thread([this, loops, rate, channels] {
-        for (std::string_view name : loops) {
-            made_.push_back(Make(name, rate, channels));
+        for (const SoundTable::Entry* entry : loops) {
+            made_.push_back(Make(*entry, rate, channels));
         }
         ready_.store(true, std::memory_order_release);
     });
     return true;
 }
 
-SdlAudio::Clip SdlAudio::Make(std::string_view name, int rate, int channels) {
-    const SoundTable::Entry* e = SoundTable::Find(name);
-    Synth::Buffer buffer = e->make(rate);
-    Synth::Normalise(buffer, e->level);
-    return Clip{std::string(name), Synth::ToS16(buffer, channels), nullptr};
+SdlAudio::Clip SdlAudio::Make(const SoundTable::Entry& entry, int rate, int channels) {
+    Synth::Buffer buffer = entry.make(rate);
+    Synth::Normalise(buffer, entry.level);
+    return Clip{std::string(entry.name), Synth::ToS16(buffer, channels), nullptr};
 }
 
 void SdlAudio::AdoptMadeClips(bool wait) {

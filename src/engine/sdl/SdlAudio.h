@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SoundTable.h"
 
 struct Mix_Chunk;
 
@@ -21,8 +22,8 @@ namespace engine::sdl {
 // Makes the audio players sound with SDL2_mixer. One-shot effects play on free mixer channels
 // at their volume; the music is the looping clip of the first shown audio player that has
 // `loop` set and plays, on a channel of its own. Muting a player silences it from the next
-// frame on: its music keeps its place at no volume, its effects stop. The clips are made by
-// the synthesiser (SoundTable) when the device opens: the short effects at once, the long music
+// frame on: its music keeps its place at no volume, its effects stop. The clips are made from
+// the game's SoundTable when the device opens: the short effects at once, the long music
 // loop on a worker thread, so that the start does not wait for it (it joins the other clips in
 // the first Update after it is done). Without an audio device everything is silent and nothing
 // fails.
@@ -38,8 +39,9 @@ class SdlAudio : public AudioPlayer::Output {
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    // Opens the audio device and makes the clips; false (and silence) when there is no device.
-    bool Open();
+    // Opens the audio device and makes the game's clips; false (and silence) when there is no
+    // device. The table's entries must outlive the player.
+    bool Open(const SoundTable& sounds);
     bool Active() const { return open_; }
 
     void OneShot(const AudioPlayer& player, const AudioPlayer::Played& played) override;
@@ -65,12 +67,13 @@ class SdlAudio : public AudioPlayer::Output {
         Mix_Chunk* chunk = nullptr;
     };
 
-    static Clip Make(std::string_view name, int rate, int channels);
+    static Clip Make(const SoundTable::Entry& entry, int rate, int channels);
     void AdoptMadeClips(bool wait);
     const Clip* Find(std::string_view name) const;
     void ReportUnknown(std::string_view name);
     void Close();
 
+    SoundTable sounds_;
     bool subsystem_ = false;
     bool open_ = false;
     std::vector<Clip> clips_;

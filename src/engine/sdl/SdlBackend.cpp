@@ -24,7 +24,7 @@ constexpr int kMinWindowHeight = 320;
 
 }  // namespace
 
-SdlBackend::SdlBackend(App& app) : app_(app), input_(app) {}
+SdlBackend::SdlBackend(App& app, const Content& content) : app_(app), content_(content), input_(app) {}
 
 SdlBackend::~SdlBackend() {
     Close();
@@ -33,6 +33,11 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::Start(Uint32 subsystems, std::string& error) {
     if (IsOpen()) {
         error = "the backend is already open";
+        return false;
+    }
+    if (content_.sceneWidth <= 0 || content_.sceneHeight <= 0) {
+        error = "the scene has no size (" + std::to_string(content_.sceneWidth) + " x " +
+                std::to_string(content_.sceneHeight) + " virtual pixels)";
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of pictures and texts
@@ -53,7 +58,8 @@ bool SdlBackend::MakeRenderer(std::string& error) {
         Close();
         return false;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, Platform::AssetDirectory());
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, Platform::AssetDirectory(), content_.sceneWidth,
+                                              content_.sceneHeight);
     app_.SetRenderer(renderer_.get());
     return true;
 }
@@ -118,7 +124,7 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     if (options.sound) {
         audio_ = std::make_unique<SdlAudio>();
-        audio_->Open();  // silent when there is no device
+        audio_->Open(content_.sounds);  // silent when there is no device
         AudioPlayer::SetOutput(audio_.get());
     }
     SDL_StopTextInput();  // typing is on only while an input field has the focus
@@ -131,7 +137,7 @@ bool SdlBackend::OpenOffscreen(std::string& error) {
     if (!Start(SDL_INIT_EVENTS | SDL_INIT_TIMER, error)) {
         return false;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kSceneWidth, SdlRenderer::kSceneHeight, 32,
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, content_.sceneWidth, content_.sceneHeight, 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) {
         error = std::string("SDL could not make the off-screen picture: ") + SDL_GetError();
@@ -295,7 +301,8 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) {
                 break;  // a touch SDL made up from the mouse, which is handled as the mouse
             }
-            const Vector2 at{e.tfinger.x * SdlRenderer::kSceneWidth, e.tfinger.y * SdlRenderer::kSceneHeight};
+            const Vector2 at{e.tfinger.x * static_cast<float>(content_.sceneWidth),
+                             e.tfinger.y * static_cast<float>(content_.sceneHeight)};
             const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 input_.Press(id, at);

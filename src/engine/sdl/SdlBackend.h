@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundTable.h"
 #include "engine/core/Vector2.h"
 #include "engine/sdl/InputRouter.h"
 
@@ -29,12 +30,21 @@ class SdlRenderer;
 // the window stays open until Close() or the backend's end, so the game saves with it still
 // there.
 //
-// Off-screen, the scene is drawn by SDL's software renderer into a 720 x 1280 surface, with no
-// display and no video driver at all.
+// Off-screen, the scene is drawn by SDL's software renderer into a surface of the scene's size,
+// with no display and no video driver at all.
 //
 // The app must outlive the backend. One backend is open at a time.
 class SdlBackend {
   public:
+    // What the game brings: the size of its scene in virtual pixels (kept at its aspect in any
+    // window, and the size of an off-screen picture) and the sounds it plays. The sound table's
+    // entries must outlive the backend.
+    struct Content {
+        int sceneWidth = 0;
+        int sceneHeight = 0;
+        SoundTable sounds;
+    };
+
     struct WindowOptions {
         int width = 450;
         int height = 800;
@@ -44,7 +54,7 @@ class SdlBackend {
 
     static constexpr double kMaxFrameTime = 0.1;  // seconds
 
-    explicit SdlBackend(App& app);
+    SdlBackend(App& app, const Content& content);
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
     ~SdlBackend();
@@ -92,6 +102,7 @@ class SdlBackend {
     void UpdateTextInput();
 
     App& app_;
+    Content content_;
     InputRouter input_;
     bool sdlStarted_ = false;
     Uint32 subsystems_ = 0;

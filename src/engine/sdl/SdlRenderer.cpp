@@ -49,12 +49,15 @@ SDL_FPoint EdgePoint(double degrees) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, int sceneWidth,
+                         int sceneHeight)
     : renderer_(renderer),
       sprites_(renderer, assets / "art"),
       texts_(renderer, assets / "fonts"),
-      figures_(sprites_) {
-    SDL_RenderSetLogicalSize(renderer_, kSceneWidth, kSceneHeight);
+      figures_(sprites_),
+      sceneWidth_(sceneWidth),
+      sceneHeight_(sceneHeight) {
+    SDL_RenderSetLogicalSize(renderer_, sceneWidth_, sceneHeight_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -85,7 +88,7 @@ void SdlRenderer::Draw(const App& app) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    clip_ = {0, 0, kSceneWidth, kSceneHeight};
+    clip_ = {0, 0, sceneWidth_, sceneHeight_};
     SDL_RenderSetClipRect(renderer_, &clip_);
     drewFocusedField_ = false;
     drawn_ = 0;
@@ -229,14 +232,14 @@ void SdlRenderer::DrawCut(SDL_Texture* texture, int texW, int texH, SDL_Color ti
     if (fill < 1.0f && method == ui::FillMethod::Horizontal) {
         // Shown from the left edge on screen; a mirrored picture shows its own right part there.
         d.w *= fill;
-        src.w = std::max(1, static_cast<int>(std::lround(texW * fill)));
+        src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(texW) * fill)));
         src.x = flipX ? texW - src.w : 0;
     } else if (fill < 1.0f && method == ui::FillMethod::Vertical) {
         const float cut = d.h * (1.0f - fill);
         d.y += cut;
         d.h -= cut;
         pivot.y -= cut;
-        src.h = std::max(1, static_cast<int>(std::lround(texH * fill)));
+        src.h = std::max(1, static_cast<int>(std::lround(static_cast<float>(texH) * fill)));
         src.y = flipY ? 0 : texH - src.h;
     }
     if (texture == nullptr) {

@@ -31,17 +31,14 @@ namespace engine::sdl {
 
 // Draws the loaded scenes with an SDL renderer: scenes in load order, each tree depth first with
 // later siblings on top; hidden objects are skipped with their children, and a scrolling
-// viewport shows its content only inside its rectangle. The scene is 720 x 1280 virtual pixels,
-// kept at its aspect inside the output (bars fill the rest). Pictures, texts and figures are
+// viewport shows its content only inside its rectangle. The scene is the game's size in virtual
+// pixels, kept at its aspect inside the output (bars fill the rest). Pictures, texts and figures are
 // rasterised at the output's own pixel size, so they stay sharp in any window size.
 class SdlRenderer : public Renderer {
   public:
-    static constexpr int kSceneWidth = 720;
-    static constexpr int kSceneHeight = 1280;
-
     // The renderer is not owned; the art is read from <assets>/art and the fonts from
-    // <assets>/fonts.
-    SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets);
+    // <assets>/fonts. The scene is `sceneWidth` x `sceneHeight` virtual pixels.
+    SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, int sceneWidth, int sceneHeight);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer() override;
@@ -108,7 +105,9 @@ class SdlRenderer : public Renderer {
     FigureFrames figures_;
     SDL_Texture* corner_ = nullptr;
     float scale_ = 1.0f;  // output pixels per virtual pixel
-    SDL_Rect clip_{0, 0, kSceneWidth, kSceneHeight};
+    int sceneWidth_;
+    int sceneHeight_;
+    SDL_Rect clip_{0, 0, sceneWidth_, sceneHeight_};
     bool drewFocusedField_ = false;
     std::size_t drawn_ = 0;
 };

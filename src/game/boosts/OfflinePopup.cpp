@@ -6,7 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "game/boosts/BoostsConstants.h"
-#include "game/chain/ShellLink.h"
+#include "game/data/ShellLink.h"
 #include "game/data/Boost.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"

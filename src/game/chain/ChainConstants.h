@@ -5,49 +5,55 @@
 
 #include "engine/core/Vector2.h"
 #include "game/data/DataConstants.h"
-#include "game/scene/GameLayout.h"
+#include "game/rules/RulesConstants.h"
 
-// Fixed numbers of the production chain.
+// Fixed numbers of the production chain. A comment that starts with a symbol ("h, the floor
+// height:") gives the short name the chain's routines use for the number, then says in words
+// what it is.
 namespace game::chain {
 
-// m: a kitchen floor's capacity is its price times the growth terms, unscaled.
-inline constexpr float kKitchenMultiplier = 1.0f;
+// m, the kitchen multiplier: the factor of a floor's capacity in the kitchen rule (see the rules'
+// constants).
+inline constexpr float kKitchenMultiplier = rules::kKitchenMultiplier;
 
-// h: the elevator travels one floor row per floor it serves.
-inline constexpr float kFloorHeight = layout::kFloorRowHeight;
+// h, the floor height: the height of one floor, in virtual pixels: the elevator travels this far per floor it
+// serves, and the scene stacks the floors at this pitch.
+inline constexpr float kFloorHeight = 170.0f;
 
 // --- Game manager -----------------------------------------------------------------------------
 
 // The frame rate the game asks for: smooth walking on every phone that runs it.
 inline constexpr int kTargetFrameRate = 60;
 
-// p: a new floor is moved to this place among the children of the floor container. The barrier
-// panel is child 0 and the container lays its children out last first, so every new floor
-// lands between the floors before it and the barrier panel: floor 0 at the top, the barrier
-// panel always under the newest floor.
+// p, the new floor's sibling place: a new floor is moved to this place among the children of the floor
+// container. The barrier panel is child 0 and the container lays its children out last first, so every new
+// floor lands between the floors before it and the barrier panel: floor 0 at the top, the barrier panel
+// always under the newest floor.
 inline constexpr int kFloorSiblingPosition = 1;
 
-// F: a chain without an elevator or a restaurant manager moves nothing on its own.
+// F, the idle income of an unmanaged chain: a chain without an elevator or a restaurant manager
+// moves nothing on its own.
 inline constexpr double kIdleCashUnmanaged = 0.0;
 
-// D: the stations' figures are per second, so the idle income reads as cash per second.
+// D, the idle income divisor: the stations' figures are per second, so the idle income reads as cash per
+// second.
 inline constexpr double kIdleCashDivisor = 1.0;
 
 // Level of a newly unlocked floor.
 inline constexpr std::int32_t kKitchenFloorStartLevel = kKitchenStartLevel;
 
-// K: when the floor count reaches this (the first floor), a managed elevator that had nothing
-// to visit starts riding. The same number as a new floor's level.
+// K, the floor count that starts the elevator: when the floor count reaches this (the first floor), a managed
+// elevator that had nothing to visit starts riding. The same number as a new floor's level.
 inline constexpr std::int32_t kElevatorStartFloors = kKitchenFloorStartLevel;
 
-// R1, R2: the shell's rating prompt is offered when the player has built this many floors:
-// once early, once when the game has held them for a while.
+// R1, R2, the floor counts of the rating prompt: the shell's rating prompt is offered when the player has
+// built this many floors: once early, once when the game has held them for a while.
 inline constexpr std::int32_t kRatePromptFloors1 = 3;
 inline constexpr std::int32_t kRatePromptFloors2 = 10;
 
 // --- Tutorial ---------------------------------------------------------------------------------
 
-// T1..T6: the tutorial steps as recorded in the saved game, in the order the player meets them.
+// T1..T6, the tutorial steps: the steps as recorded in the saved game, in the order the player meets them.
 inline constexpr std::int32_t kTutorial1 = 1;  // open the first floor
 inline constexpr std::int32_t kTutorial2 = 2;  // tap a kitchen floor
 inline constexpr std::int32_t kTutorial3 = 3;  // tap the elevator
@@ -65,8 +71,8 @@ inline constexpr std::string_view kTutorial6Name = "hire_manager";
 
 // --- Stations ---------------------------------------------------------------------------------
 
-// t1, t2: the second upgrade indicator lights when ten levels are affordable and the third at
-// fifty, the same steps the upgrade panels offer.
+// t1, t2, the thresholds of the upgrade indicators (in affordable levels): the second indicator lights when
+// ten levels are affordable and the third at fifty, the same steps the upgrade panels offer.
 inline constexpr std::int32_t kLevelUpThreshold1 = 9;
 inline constexpr std::int32_t kLevelUpThreshold2 = 50;
 
@@ -74,7 +80,8 @@ inline constexpr std::int32_t kLevelUpThreshold2 = 50;
 inline constexpr double kEmpty = 0.0;
 inline constexpr float kTimerStart = 0.0f;
 
-// d, s: a floor's cooks stand in a row from the drop spot towards the work spot.
+// d, s, the direction and spacing of the cooks' row: a floor's cooks stand in a row from the drop spot
+// towards the work spot.
 inline constexpr engine::Vector2 kCookRowDirection{1.0f, 0.0f};
 inline constexpr float kCookSpacing = 40.0f;
 
@@ -88,9 +95,10 @@ inline constexpr std::string_view kClipWalkCarry = "walk_carry";
 inline constexpr std::string_view kClipCook = "cook";
 inline constexpr std::string_view kClipIdle = "idle";
 
-// f: a resting cook plays its idle clip at normal speed.
+// f, the idle clip's speed: a resting cook plays its idle clip at normal speed.
 inline constexpr float kIdleSpeed = 1.0f;
-// g, g2: a waiter loads and serves at normal animation speed; skills do not speed these clips.
+// g, g2, the loading and serving clips' speeds: a waiter loads and serves at normal animation speed; skills
+// do not speed these clips.
 inline constexpr float kWaiterLoadingSpeed = 1.0f;
 inline constexpr float kWaiterServingSpeed = 1.0f;
 
@@ -107,9 +115,9 @@ inline constexpr std::string_view kChefClips[] = {"idle", "stir", "taste", "wave
 
 // --- Elevator ---------------------------------------------------------------------------------
 
-// e: the cabin's fill bar starts empty.
+// e, the empty fill: the cabin's fill bar starts empty.
 inline constexpr float kEmptyFill = 0.0f;
-// H: the height of the fill bar of a full cabin, in virtual pixels.
+// H, the full fill height: the height of the fill bar of a full cabin, in virtual pixels.
 inline constexpr float kFillFullHeight = 96.0f;
 // A fill bar with anything in it is at least a visible sliver and never taller than full.
 inline constexpr float kFillClampThreshold = 0.0f;
@@ -121,7 +129,8 @@ inline constexpr float kFillMaxHeight = kFillFullHeight;
 // Idle income at or below this shows no diamond price for a floor.
 inline constexpr double kIdleCashNone = 0.0;
 
-// K of the rating hook: the prompt is offered after the second barrier has been passed.
+// K of the rating hook, the barrier count that offers the rating prompt: the prompt is offered after the
+// second barrier has been passed.
 inline constexpr std::int32_t kRatingBarrier = 2;
 
 // --- Loading screen -------------------------------------------------------------------------

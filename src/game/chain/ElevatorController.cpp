@@ -17,8 +17,6 @@
 #include "game/data/ElevatorData.h"
 #include "game/data/KitchenData.h"
 #include "game/managers/ManagerController.h"
-#include "game/managers/ManagerPopup.h"
-#include "game/panels/ElevatorPopup.h"
 #include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameProcess.h"
@@ -66,12 +64,14 @@ void ElevatorController::Initialize() {
 }
 
 void ElevatorController::ShowManagerProfile() {
-    ManagerPopup::Instance().Show(*this);
+    if (managerPanel) {
+        managerPanel();
+    }
 }
 
 void ElevatorController::ShowElevatorProperties() {
-    if (elevatorPopup != nullptr) {
-        elevatorPopup->Show();
+    if (upgradePanel) {
+        upgradePanel();
     }
 }
 

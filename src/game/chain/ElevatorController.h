@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -20,7 +21,6 @@ class Text;
 namespace game {
 
 class BoostController;
-class ElevatorPopup;
 class KitchenController;
 class ManagerController;
 struct ElevatorData;
@@ -39,9 +39,12 @@ class ElevatorController : public engine::Behaviour {
     engine::Object* progress = nullptr;
     std::array<engine::Object*, 3> levelUp{};
     engine::Object* productFill = nullptr;
-    ElevatorPopup* elevatorPopup = nullptr;
     BoostController* boostController = nullptr;
     ManagerController* managerController = nullptr;
+    // The station's manager panel and upgrade panel, opened by its buttons. The panels sit above
+    // the chain, so the scene hands them in.
+    std::function<void()> managerPanel;
+    std::function<void()> upgradePanel;
     engine::Object* tutorial_3 = nullptr;
     engine::Object* tutorial_4 = nullptr;
 

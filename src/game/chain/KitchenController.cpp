@@ -13,8 +13,6 @@
 #include "game/chain/TransporterController.h"
 #include "game/data/KitchenData.h"
 #include "game/managers/ManagerController.h"
-#include "game/managers/ManagerPopup.h"
-#include "game/panels/KitchenPopup.h"
 #include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameProcess.h"
@@ -58,11 +56,15 @@ void KitchenController::ShowManagerProfile() {
         engine::SetShown(tutorial_5, false);
         Tracking::Tutorial_Done(chain::kTutorial5Name);
     }
-    ManagerPopup::Instance().Show(*this);
+    if (managerPanel) {
+        managerPanel();
+    }
 }
 
 void KitchenController::ShowKitchenProperties() {
-    KitchenPopup::Instance().Show(*this);
+    if (upgradePanel) {
+        upgradePanel();
+    }
 }
 
 void KitchenController::SetCash(double cash) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -35,6 +36,10 @@ class KitchenController : public engine::Behaviour {
     engine::Object* gatheringPoint = nullptr;
     BoostController* boostController = nullptr;
     ManagerController* managerController = nullptr;
+    // The station's manager panel and upgrade panel, opened by its buttons. The panels sit above
+    // the chain, so the scene hands them in.
+    std::function<void()> managerPanel;
+    std::function<void()> upgradePanel;
     engine::Object* tutorial_2 = nullptr;
     engine::Object* tutorial_5 = nullptr;
 

@@ -15,8 +15,6 @@
 #include "game/chain/WaiterController.h"
 #include "game/data/RestaurantData.h"
 #include "game/managers/ManagerController.h"
-#include "game/managers/ManagerPopup.h"
-#include "game/panels/RestaurantPopup.h"
 #include "game/presentation/JumpCash.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/Strings.h"
@@ -49,12 +47,14 @@ void RestaurantController::Initialize() {
 }
 
 void RestaurantController::ShowManagerProfile() {
-    ManagerPopup::Instance().Show(*this);
+    if (managerPanel) {
+        managerPanel();
+    }
 }
 
 void RestaurantController::ShowRestaurantProperties() {
-    if (restaurantPopup != nullptr) {
-        restaurantPopup->Show();
+    if (upgradePanel) {
+        upgradePanel();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -21,7 +22,6 @@ class BoostManager;
 class ElevatorController;
 class GameManager;
 class ManagerController;
-class RestaurantPopup;
 class WaiterController;
 struct RestaurantData;
 
@@ -41,8 +41,11 @@ class RestaurantController : public engine::Behaviour {
     BoostManager* boostManager = nullptr;
     BoostController* boostController = nullptr;
     ManagerController* managerController = nullptr;
+    // The station's manager panel and upgrade panel, opened by its buttons. The panels sit above
+    // the chain, so the scene hands them in.
+    std::function<void()> managerPanel;
+    std::function<void()> upgradePanel;
     ElevatorController* elevatorController = nullptr;
-    RestaurantPopup* restaurantPopup = nullptr;
     engine::Object* tutorial_4 = nullptr;
 
     RestaurantData* restaurantData = nullptr;

@@ -17,10 +17,6 @@ std::optional<Configuration> Configuration::FromFile(const std::string& path, st
     return AuthoredFile::FromFile<Configuration>(path, kKind, error);
 }
 
-std::optional<Configuration> Configuration::Load(const std::string& path, std::string& error) {
-    return AuthoredFile::Load<Configuration>(path, kKind, ConfigurationValidator::Validate, error);
-}
-
 std::string Configuration::ToJson() const {
     return AuthoredFile::ToJson(*this);
 }

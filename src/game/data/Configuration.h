@@ -347,15 +347,13 @@ struct Configuration {
     // Reads the file at `path` with FromJson; an unreadable file is an error naming the path.
     static std::optional<Configuration> FromFile(const std::string& path, std::string& error);
 
-    // Reads the file and checks it: the result is empty when either step fails, and `error`
-    // then holds the reading error or every broken rule, one per line.
-    static std::optional<Configuration> Load(const std::string& path, std::string& error);
-
     // The record as JSON text in the form FromJson reads, members in declaration order.
     std::string ToJson() const;
 
-    // The rules the game relies on (ConfigurationValidator). Returns one text per broken rule,
-    // each starting with the path of the field it concerns; empty when the configuration is sound.
+    // The rules of the fields themselves (ConfigurationValidator). Returns one text per broken
+    // rule, each starting with the path of the field it concerns; empty when the fields are sound.
+    // The figures the rules compute from them are checked by ConfigurationCheck, which also loads
+    // a file.
     std::vector<std::string> Validate() const;
 
     // How many barriers stand below `maxFloor` floors with one every `barrierStep` floors:

@@ -4,12 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "game/chain/ChainConstants.h"
 #include "game/data/DataConstants.h"
 #include "game/data/JsonFields.h"
 #include "game/data/ShopCatalogValidator.h"
-#include "game/rules/GameProcess.h"
-#include "game/rules/RulesConstants.h"
 
 namespace game {
 
@@ -51,11 +48,6 @@ std::vector<std::string> ConfigurationValidator::Validate(const Configuration& c
     validator.CheckExperienceRates();
     validator.CheckSkillEffective();
     ShopCatalogValidator::Check(configuration.shop, "shop", validator.check_);
-    GameProcess rules;
-    rules.configuration = &configuration;
-    validator.CheckKitchenFigures(rules);
-    validator.CheckElevatorFigures(rules);
-    validator.CheckRestaurantFigures(rules);
     return std::move(validator.check_.broken);
 }
 
@@ -70,7 +62,7 @@ void ConfigurationValidator::Ratio(float factor, float ga, float gb, bool strict
 }
 
 void ConfigurationValidator::PriceRatio(float factor, const std::string& path) {
-    Ratio(factor, rules::kPriceGA, rules::kPriceGB, true, path,
+    Ratio(factor, kPercent, kPercent, true, path,
           "since the price series divides by ratio - 1 and takes its logarithm");
 }
 
@@ -141,7 +133,7 @@ void ConfigurationValidator::CheckKitchen() {
     check_.Positive(k.unlockBarrierFactor, "kitchen.unlockBarrierFactor");
     check_.Positive(k.transporterCapacityFactor, "kitchen.transporterCapacityFactor");
     PriceRatio(k.upgradePriceFactor, "kitchen.upgradePriceFactor");
-    Ratio(k.upgradeBonusFactor, rules::kCapacityGA, rules::kCapacityGB, false, "kitchen.upgradeBonusFactor",
+    Ratio(k.upgradeBonusFactor, kPercent, kPercent, false, "kitchen.upgradeBonusFactor",
           "or a cook's capacity shrinks towards zero with the levels");
     check_.Ascending(k.bonusTransporterLevel, "kitchen.bonusTransporterLevel");
     Milestones(k.bonus, "kitchen.bonus");
@@ -163,15 +155,15 @@ void ConfigurationValidator::CheckLoadStation(const Station& s, const std::strin
 
 void ConfigurationValidator::CheckElevator() {
     const auto& e = c_.elevator;
-    CheckLoadStation(e, "elevator", e.baseMovementSpeed, "baseMovementSpeed", rules::kElevatorGrowthGA,
-                     rules::kElevatorGrowthGB);
+    CheckLoadStation(e, "elevator", e.baseMovementSpeed, "baseMovementSpeed", kPercent,
+                     kPercent);
     Milestones(e.bonus, "elevator.bonus");
 }
 
 void ConfigurationValidator::CheckRestaurant() {
     const auto& r = c_.restaurant;
-    CheckLoadStation(r, "restaurant", r.baseWalkingSpeed, "baseWalkingSpeed", rules::kRestaurantGrowthGA,
-                     rules::kRestaurantGrowthGB);
+    CheckLoadStation(r, "restaurant", r.baseWalkingSpeed, "baseWalkingSpeed", kPercent,
+                     kPercent);
     check_.Ascending(r.bonusWaiterLevel, "restaurant.bonusWaiterLevel");
     Milestones(r.bonus, "restaurant.bonus");
 }
@@ -281,8 +273,8 @@ void ConfigurationValidator::CheckSkillEffective() {
         check_.NotNegative(entry.remaining, path + ".remaining");
         check_.NotNegative(entry.cooldown, path + ".cooldown");
         if (entry.skill == ManagerSkill::UpgradeCost) {
-            check_.Require(entry.effective >= 0 && entry.effective <= rules::kP100, path + ".effective",
-                           "an upgrade discount must be a percentage from 0 to " + Text(rules::kP100) +
+            check_.Require(entry.effective >= 0 && entry.effective <= static_cast<double>(kPercent), path + ".effective",
+                           "an upgrade discount must be a percentage from 0 to " + Text(static_cast<double>(kPercent)) +
                                " (is " + Text(entry.effective) + ")");
         } else {
             check_.Require(entry.effective > 0, path + ".effective",
@@ -296,104 +288,6 @@ void ConfigurationValidator::CheckSkillEffective() {
                            "no entry for " + Name(static_cast<ManagerSkill>(s)) + " of a " +
                                Name(static_cast<Experience>(x)));
         }
-    }
-}
-
-void ConfigurationValidator::CheckKitchenFigures(const GameProcess& rules) {
-    const auto& k = c_.kitchen;
-    const bool kitchenSound = k.maxLevel >= kKitchenStartLevel && k.maxFloor >= 1 && k.barrierStep > 0 &&
-                              k.baseUnlockPrice > 0 && k.baseCookingTime > 0 && k.unlockPriceFactor > 0 &&
-                              k.unlockBarrierFactor > 0 && k.transporterCapacityFactor > 0 &&
-                              (k.upgradeBonusFactor + rules::kCapacityGA) / rules::kCapacityGB >= 1.0f &&
-                              (k.upgradePriceFactor + rules::kPriceGA) / rules::kPriceGB > 1.0f;
-    if (kitchenSound) {
-        // Along the floors the capacity changes by a constant ratio per floor and a jump at each
-        // barrier, so its least and greatest values lie at the first or last floor of the first,
-        // the last full or the last block of floors between barriers.
-        const std::int32_t last = k.maxFloor - 1;
-        const std::int32_t lastBlock = last / k.barrierStep * k.barrierStep;
-        const std::int32_t candidates[] = {0, k.barrierStep - 1, lastBlock - 1, lastBlock, last};
-        // Each figure is reported once, for the first floor where it fails.
-        bool slow = false;
-        bool capacityOverflows = false;
-        bool pricesOverflow = false;
-        for (std::int32_t floor : candidates) {
-            floor = std::clamp(floor, 0, last);
-            const KitchenProperties start =
-                rules.GetKitchenProperties(0.0f, floor, kKitchenStartLevel, chain::kKitchenMultiplier);
-            if (!slow && !(start.transporterCapacity >= 1.0 && start.workingSpeed >= 1.0)) {
-                slow = true;
-                check_.Require(false, "kitchen",
-                               "a cook on floor " + Text(floor) + " at the first level carries " +
-                                   Text(start.transporterCapacity) + " and cooks " +
-                                   Text(start.workingSpeed) +
-                                   " per second; both must be at least 1 or the cooks never finish");
-            }
-            const KitchenProperties top =
-                rules.GetKitchenProperties(0.0f, floor, k.maxLevel, chain::kKitchenMultiplier);
-            if (!capacityOverflows && !std::isfinite(top.transporterCapacity)) {
-                capacityOverflows = true;
-                check_.Require(
-                    false, "kitchen",
-                    "a cook's capacity on floor " + Text(floor) + " at the highest level overflows");
-            }
-            const double series = rules.GetUpgradePrice(kKitchenStartLevel, k.maxLevel - kKitchenStartLevel,
-                                                        0, Location::Kitchen, floor);
-            if (!pricesOverflow && !std::isfinite(series)) {
-                pricesOverflow = true;
-                check_.Require(
-                    false, "kitchen",
-                    "the upgrade prices of floor " + Text(floor) + " overflow before the highest level");
-            }
-        }
-        check_.Require(std::isfinite(rules.GetFloorPrice(last)), "kitchen",
-                       "the price of the last floor overflows");
-    }
-}
-
-void ConfigurationValidator::CheckElevatorFigures(const GameProcess& rules) {
-    const auto& e = c_.elevator;
-    const bool elevatorSound =
-        e.maxLevel >= kStartLevel && e.baseUpgradePrice > 0 && e.baseLoadingTime > 0 &&
-        e.baseMovementSpeed > 0 &&
-        (e.upgradeLoadBonusFactor + rules::kElevatorGrowthGA) / rules::kElevatorGrowthGB >= 1.0f &&
-        (e.upgradePriceFactor + rules::kPriceGA) / rules::kPriceGB > 1.0f;
-    if (elevatorSound) {
-        const ElevatorProperties start = rules.GetElevatorProperties(0.0f, kStartLevel);
-        const ElevatorProperties top = rules.GetElevatorProperties(0.0f, e.maxLevel);
-        check_.Require(start.load >= 1.0 && start.loadingSpeed >= 1.0, "elevator",
-                       "at the first level the elevator carries " + Text(start.load) + " and loads " +
-                           Text(start.loadingSpeed) +
-                           " per second; both must be at least 1 or it never finishes loading");
-        // The speed changes linearly with the level, so it is positive throughout when it is at both ends.
-        check_.Require(start.movementSpeed > 0.0f && top.movementSpeed > 0.0f, "elevator.movementSpeedFactor",
-                       "the movement speed must stay positive up to the highest level (first " +
-                           Text(start.movementSpeed) + ", highest " + Text(top.movementSpeed) + ")");
-        check_.Require(std::isfinite(top.load), "elevator", "the load at the highest level overflows");
-        check_.Require(std::isfinite(rules.GetUpgradePrice(kStartLevel, e.maxLevel - kStartLevel, 0,
-                                                           Location::Elevator, 0)),
-                       "elevator", "the upgrade prices overflow before the highest level");
-    }
-}
-
-void ConfigurationValidator::CheckRestaurantFigures(const GameProcess& rules) {
-    const auto& r = c_.restaurant;
-    const bool restaurantSound =
-        r.maxLevel >= kStartLevel && r.baseUpgradePrice > 0 && r.baseLoadingTime > 0 &&
-        (r.upgradeLoadBonusFactor + rules::kRestaurantGrowthGA) / rules::kRestaurantGrowthGB >= 1.0f &&
-        (r.upgradePriceFactor + rules::kPriceGA) / rules::kPriceGB > 1.0f;
-    if (restaurantSound) {
-        const RestaurantProperties start = rules.GetRestaurantProperties(0.0f, kStartLevel);
-        const RestaurantProperties top = rules.GetRestaurantProperties(0.0f, r.maxLevel);
-        check_.Require(start.loadPerWaiter >= 1.0 && start.loadingSpeed >= 1.0, "restaurant",
-                       "at the first level a waiter carries " + Text(start.loadPerWaiter) + " and loads " +
-                           Text(start.loadingSpeed) +
-                           " per second; both must be at least 1 or the waiters never finish loading");
-        check_.Require(std::isfinite(top.loadPerWaiter), "restaurant",
-                       "the load at the highest level overflows");
-        check_.Require(std::isfinite(rules.GetUpgradePrice(kStartLevel, r.maxLevel - kStartLevel, 0,
-                                                           Location::Restaurant, 0)),
-                       "restaurant", "the upgrade prices overflow before the highest level");
     }
 }
 

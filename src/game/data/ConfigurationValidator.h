@@ -8,11 +8,9 @@
 
 namespace game {
 
-class GameProcess;
-
-// The rules of the tuning that the game relies on: bounds of single fields, the order of level
-// lists, one entry per skill, grade and barrier, and the stations' figures at their first and
-// highest levels as the rules themselves compute them.
+// The rules of the tuning's fields that the game relies on: bounds of single fields, the order of
+// level lists, one entry per skill, grade and barrier. The stations' figures that the number
+// rules compute from them are checked by ConfigurationCheck.
 class ConfigurationValidator {
   public:
     // One text per broken rule, in a fixed order, each starting with the path of the field it
@@ -40,9 +38,6 @@ class ConfigurationValidator {
     void CheckSkillEffective();
     // The figures need the fields they are made of to be sound, so each station's are checked
     // only when those are.
-    void CheckKitchenFigures(const GameProcess& rules);
-    void CheckElevatorFigures(const GameProcess& rules);
-    void CheckRestaurantFigures(const GameProcess& rules);
 
     // A growth percentage whose per-level ratio (factor + ga) / gb, in float, must be above 1
     // (strict) or at least 1.

@@ -5,10 +5,10 @@
 
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
-#include "game/chain/ShellLink.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/DatabaseJson.h"
+#include "game/data/ShellLink.h"
 #include "store/PlayerPrefsHelper.h"
 
 namespace game {

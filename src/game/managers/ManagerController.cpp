@@ -12,8 +12,6 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
-#include "game/chain/GameManager.h"
-#include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/managers/ManagersConstants.h"
 #include "game/presentation/SoundManager.h"
@@ -26,11 +24,11 @@ namespace game {
 namespace {
 
 // Prices shown against cash are drawn with the slot's upgrade discount: a change of the
-// discount redraws them with the unchanged cash total.
-void RaiseCashChange() {
-    GameManager& gm = GameManager::Instance();
-    const double cash = gm.database != nullptr ? gm.database->cash : DataManager::Instance().database.cash;
-    gm.onCashChange.Invoke(cash);
+// discount redraws them.
+void RaiseCashChange(const ManagerController& slot) {
+    if (slot.redrawPrices) {
+        slot.redrawPrices();
+    }
 }
 
 }  // namespace
@@ -124,7 +122,7 @@ void ManagerController::ManagerUnassign() {
                 GameProcess::Instance().GetManagerSkillCooldown(profile.experience, profile.skill);
         }
         if (profile.skill == ManagerSkill::UpgradeCost) {
-            RaiseCashChange();
+            RaiseCashChange(*this);
         }
     }
     GameUtilities::String::ToText(timeText, "");
@@ -158,7 +156,7 @@ void ManagerController::ActiveSkill() {
     switch (profile.skill) {
         case ManagerSkill::UpgradeCost:
             boostController->upgradeCostReduced = effective;
-            RaiseCashChange();
+            RaiseCashChange(*this);
             break;
         case ManagerSkill::WalkingSpeed:
             boostController->walkingSpeedBoost = factor;
@@ -200,7 +198,7 @@ void ManagerController::BoostEnded() {
     profile.remainingTime =
         GameProcess::Instance().GetManagerSkillCooldown(profile.experience, profile.skill);
     if (profile.skill == ManagerSkill::UpgradeCost) {
-        RaiseCashChange();
+        RaiseCashChange(*this);
     }
     cooldown = Cooldown();
 }

@@ -41,6 +41,9 @@ class ManagerController : public engine::Behaviour {
     ManagerProfile* managerProfile = &emptyProfile_;
     bool hasManager = false;
     std::function<void()> managerAssign;  // the station's start-work operation
+    // Redraws the prices shown against cash (the game's cash-change event with the unchanged
+    // total): a change of the slot's upgrade discount changes them. Set by the scene.
+    std::function<void()> redrawPrices;
 
     engine::RoutineHandle cooldown;
     engine::RoutineHandle boosting;

@@ -7,8 +7,8 @@
 // Fixed numbers of the upgrade panels.
 namespace game::panels {
 
-// u: one level is the smallest purchase, what "as many as the cash pays for" shows when the cash
-// pays for none, and the margin kept below the maximum level by the clamp.
+// u, the unit step: one level is the smallest purchase, what "as many as the cash pays for" shows when the
+// cash pays for none, and the margin kept below the maximum level by the clamp.
 inline constexpr int kUnitStep = 1;
 
 // The two further fixed purchase sizes, and the step value that buys as many as the cash pays for.

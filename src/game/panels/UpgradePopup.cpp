@@ -6,7 +6,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/chain/GameManager.h"
-#include "game/chain/ShellLink.h"
+#include "game/data/ShellLink.h"
 #include "game/data/DataManager.h"
 #include "game/panels/PanelsConstants.h"
 #include "game/presentation/SoundManager.h"

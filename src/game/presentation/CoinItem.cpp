@@ -5,7 +5,6 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "game/chain/GameManager.h"
 #include "game/presentation/ObjectPool.h"
 #include "game/presentation/PresentationConstants.h"
 #include "game/presentation/SoundManager.h"
@@ -47,7 +46,9 @@ void CoinItem::Update() {
 void CoinItem::Arrive() {
     const double paid = cash;
     movement = false;
-    GameManager::Instance().SetCash(paid);
+    if (credit) {
+        credit(paid);
+    }
     SoundManager::Instance().Play(sounds::kCoin);
     ObjectPool::Despawn(object());
 }

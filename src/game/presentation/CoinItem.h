@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -16,6 +17,8 @@ class CoinItem : public engine::Behaviour {
     bool movement = false;
     std::vector<engine::Vector3> path;
     float movementSpeed = presentation::kCoinSpeed;
+    // Where the coin's cash goes when it arrives (the game manager's SetCash), set by the scene.
+    std::function<void(double)> credit;
 
     void Init(std::vector<engine::Vector3> points, double amount);
     void Update() override;

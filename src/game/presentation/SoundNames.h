@@ -3,7 +3,7 @@
 #include <string_view>
 
 // Names of the game's sound clips: the keys SoundManager looks clips up by. Every name here has
-// an entry in the scene's effect list.
+// an entry in the scene's effect list (the music: its music player) and a clip in SoundClips.
 namespace game::sounds {
 
 inline constexpr std::string_view kClick = "click";             // a button

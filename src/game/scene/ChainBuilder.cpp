@@ -20,6 +20,8 @@
 #include "game/chain/RestaurantController.h"
 #include "game/chain/TransporterController.h"
 #include "game/chain/WaiterController.h"
+#include "game/panels/KitchenPopup.h"
+#include "game/panels/ManagerPopup.h"
 #include "game/presentation/Strings.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/ChainLayout.h"
@@ -133,6 +135,8 @@ void BuildFloor(Object& floor) {
     // The manager stands behind the row of cooks; the cooks walk in front of the desk.
     kitchen.managerController =
         &ManagerSlotBuilder::Build(floor, kFloorManager, boost, [k] { k->ShowManagerProfile(); });
+    kitchen.managerPanel = [k] { ManagerPopup::Instance().Show(*k); };
+    kitchen.upgradePanel = [k] { KitchenPopup::Instance().Show(*k); };
     kitchen.kitchenGroup = &UiKit::Node(floor, "cooks", {}, floor.transform().size);
     kitchen.transporterPrefab = engine::Template("cook", BuildCook);
 
@@ -187,6 +191,7 @@ RestaurantController& BuildRestaurant(Object& world, float top) {
 
     restaurant.managerController =
         &ManagerSlotBuilder::Build(node, kRestaurantManager, boost, [r] { r->ShowManagerProfile(); });
+    restaurant.managerPanel = [r] { ManagerPopup::Instance().Show(*r); };
     restaurant.restaurantGroup = &UiKit::Node(node, "waiters", {}, node.transform().size);
     restaurant.waiterPrefab = engine::Template("waiter", BuildWaiter);
     restaurant.jumpCashPosition = &UiKit::Node(node, "jumpCash", kJumpCash);
@@ -221,6 +226,7 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     elevator.levelUp = Indicators(node, kElevatorIndicators, kIndicatorRowStep);
     elevator.managerController =
         &ManagerSlotBuilder::Build(node, kElevatorManager, boost, [e] { e->ShowManagerProfile(); });
+    elevator.managerPanel = [e] { ManagerPopup::Instance().Show(*e); };
 
     elevator.cabinPoint = &UiKit::Node(node, "cabinPoint", home);
     Object& cabin = UiKit::Image(node, "cabin", home, kCabinSize, sprites::kCabin).object();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "game/chain/ChainConstants.h"
 
 // Layout numbers of the game scene, in virtual pixels of a portrait phone screen. The scene
 // build places the stations' work points from these, and the tools that compute a station's
@@ -18,7 +19,7 @@ inline constexpr float kWorldHeight = kScreenHeight - kHudHeight;
 inline constexpr float kRestaurantHeight = 300.0f;
 
 // A kitchen floor is a row of this height; its points are relative to the row's centre.
-inline constexpr float kFloorRowHeight = 170.0f;
+inline constexpr float kFloorRowHeight = chain::kFloorHeight;
 // Where a floor's cooks hand their loads over (by the elevator shaft) and where they cook.
 inline constexpr engine::Vector2 kKitchenGatheringPoint{-190.0f, 30.0f};
 inline constexpr engine::Vector2 kKitchenExploitedPoint{200.0f, 30.0f};

@@ -96,9 +96,9 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     // the configuration included, its builder has wired already.
     g.gameManager->boostManager = g.boostManager;
     g.restaurant->boostManager = g.boostManager;
-    g.restaurant->restaurantPopup = g.restaurantPopup;
+    g.restaurant->upgradePanel = [popup = g.restaurantPopup] { popup->Show(); };
     g.restaurant->jumpCashPrefab = presentation.jumpCash;
-    g.elevator->elevatorPopup = g.elevatorPopup;
+    g.elevator->upgradePanel = [popup = g.elevatorPopup] { popup->Show(); };
     g.elevatorPopup->elevatorController = g.elevator;
     g.restaurantPopup->restaurantController = g.restaurant;
     g.barrier->rating = g.rating;

@@ -9,6 +9,9 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
+#include "game/chain/GameManager.h"
+#include "game/data/DataManager.h"
+#include "game/data/Database.h"
 #include "game/managers/ManagerController.h"
 #include "game/managers/ManagersConstants.h"
 #include "game/presentation/Strings.h"
@@ -26,6 +29,12 @@ ManagerController& ManagerSlotBuilder::Build(engine::Object& station, engine::Ve
     engine::Object& slot = UiKit::Node(station, "managerSlot", position, kSlotSize);
     ManagerController& controller = slot.AddComponent<ManagerController>();
     controller.boostController = &boost;
+    controller.redrawPrices = [] {
+        GameManager& gm = GameManager::Instance();
+        const double cash =
+            gm.database != nullptr ? gm.database->cash : DataManager::Instance().database.cash;
+        gm.onCashChange.Invoke(cash);
+    };
 
     // The desk takes the taps on the whole figure: it opens the station's manager panel.
     engine::Object& desk = UiKit::Button(slot, std::string(buttons::kManager), kDeskPosition, kDeskSize,

@@ -15,7 +15,7 @@
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
-#include "game/chain/ShellLink.h"
+#include "game/data/ShellLink.h"
 #include "game/data/ElevatorData.h"
 #include "game/data/KitchenData.h"
 #include "game/data/RestaurantData.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "game/chain/GameManager.h"
 #include "game/presentation/CoinItem.h"
 #include "game/presentation/CoinItemPool.h"
 #include "game/presentation/JumpCash.h"
@@ -181,7 +182,9 @@ CoinItemPool& BuildCoins(Object& overlay) {
     pool.coinPrefab = engine::Template("coin", [](Object& coin) {
         coin.transform().size = kCoinSize;
         coin.AddComponent<engine::ui::Picture>(sprites::kCoin, kCoinSize);
-        coin.AddComponent<CoinItem>().movementSpeed = presentation::kCoinSpeed;
+        CoinItem& item = coin.AddComponent<CoinItem>();
+        item.movementSpeed = presentation::kCoinSpeed;
+        item.credit = [](double cash) { GameManager::Instance().SetCash(cash); };
     });
     return pool;
 }

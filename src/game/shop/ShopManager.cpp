@@ -11,7 +11,7 @@
 #include "game/boosts/BoostManager.h"
 #include "game/boosts/BoostsConstants.h"
 #include "game/chain/GameManager.h"
-#include "game/chain/ShellLink.h"
+#include "game/data/ShellLink.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/Item.h"

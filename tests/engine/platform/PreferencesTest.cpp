@@ -59,7 +59,7 @@ std::string IntegrityOf(const fs::path& file) {
 // A save text the size of the game's record, whose counter can be read back from its start.
 std::string SaveText(std::uint32_t counter) {
     return "{\"counter\":" + std::to_string(counter) + ",\"filler\":\"" +
-           std::string(60000, 'a' + counter % 26) + "\"}";
+           std::string(60000, static_cast<char>('a' + counter % 26)) + "\"}";
 }
 
 class PreferencesTest : public ::testing::Test {

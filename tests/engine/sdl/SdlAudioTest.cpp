@@ -4,13 +4,33 @@
 #include <string>
 
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SoundTable.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SoundTable.h"
 
 namespace engine::sdl {
 namespace {
+
+// A short tone, and a looping one made on the worker like a game's music.
+Synth::Buffer Tone(int rate) {
+    Synth::Buffer b(rate, 0.1, false);
+    Synth::Add(b, Synth::Note{.length = 0.08, .frequency = 880});
+    return b;
+}
+Synth::Buffer Loop(int rate) {
+    Synth::Buffer b(rate, 0.5, true);
+    Synth::Add(b, Synth::Note{.length = 0.5, .frequency = 220, .wave = Synth::Wave::Pad});
+    return b;
+}
+
+constexpr SoundTable::Entry kClips[] = {
+    {"click", &Tone, 0.5f, false},
+    {"coin", &Tone, 0.4f, false},
+    {"coin_shower", &Tone, 0.5f, false},
+    {"music", &Loop, 0.3f, true},
+};
 
 class SdlAudioTest : public ::testing::Test {
   protected:
@@ -21,28 +41,24 @@ class SdlAudioTest : public ::testing::Test {
     Scene& scene = app.CreateScene("sound");
     AudioPlayer& effects = scene.CreateObject("effects").AddComponent<AudioPlayer>();
     AudioPlayer& music = scene.CreateObject("music").AddComponent<AudioPlayer>();
+    const SoundTable sounds{kClips};
 };
 
-TEST_F(SdlAudioTest, EveryClipOfTheGameIsMadeAndTheMusicLoopsForHalfAMinuteOrLess) {
-    // The game's clip names (its SoundNames header).
-    for (const char* name : {"click", "panel_open", "upgrade", "hire", "skill", "coin", "coin_shower",
-                             "notice", "warning", "unlock", "music"}) {
-        EXPECT_NE(SoundTable::Find(name), nullptr) << name;
+TEST_F(SdlAudioTest, EveryClipOfTheTableIsMadeTheLoopsOnTheWorker) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Open(sounds));
+    EXPECT_TRUE(audio.HasClip("click")) << "the effects are there at once";
+    audio.WaitForClips();
+    for (const SoundTable::Entry& e : sounds.Entries()) {
+        EXPECT_TRUE(audio.HasClip(e.name)) << e.name;
     }
-    const SoundTable::Entry* loop = SoundTable::Find("music");
-    ASSERT_NE(loop, nullptr);
-    const Synth::Buffer buffer = loop->make(SdlAudio::kSampleRate);
-    const double seconds = static_cast<double>(buffer.left.size()) / SdlAudio::kSampleRate;
-    EXPECT_GE(seconds, 20.0);
-    EXPECT_LE(seconds, 30.0);
-    EXPECT_TRUE(buffer.loop);
-    // It loops without a click: the first sample follows on from the last.
-    EXPECT_LT(std::abs(buffer.left.front() - buffer.left.back()), 0.05f);
+    EXPECT_FALSE(audio.HasClip("no_such_clip"));
+    EXPECT_GT(audio.ClipBytes(), 0u);
 }
 
 TEST_F(SdlAudioTest, EffectsPlayAndMutingStopsThemAndSilencesTheMusicAtOnce) {
     SdlAudio audio;
-    ASSERT_TRUE(audio.Open());
+    ASSERT_TRUE(audio.Open(sounds));
     EXPECT_TRUE(audio.HasClip("coin_shower")) << "the effects are there at once";
     audio.WaitForClips();
     AudioPlayer::SetOutput(&audio);
@@ -76,7 +92,7 @@ TEST_F(SdlAudioTest, EffectsPlayAndMutingStopsThemAndSilencesTheMusicAtOnce) {
 TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAndNothingFails) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlAudio audio;
-    EXPECT_FALSE(audio.Open());
+    EXPECT_FALSE(audio.Open(sounds));
     AudioPlayer::SetOutput(&audio);
     effects.PlayOneShot("click", 1.0f);
     music.clip = "music";

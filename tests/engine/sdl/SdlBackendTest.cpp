@@ -41,7 +41,7 @@ class Recorder : public Behaviour {
 class SdlBackendTest : public SdlFixture {
   protected:
     void SetUp() override {
-        backend = std::make_unique<SdlBackend>(app);
+        backend = std::make_unique<SdlBackend>(app, kContent);
         std::string error;
         SdlBackend::WindowOptions options;
         options.sound = false;

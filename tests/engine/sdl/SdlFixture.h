@@ -24,6 +24,9 @@ namespace engine::sdl {
 // off-screen picture.
 class SdlFixture : public ::testing::Test {
   public:
+    // A portrait scene of these virtual pixels, without sounds.
+    static inline const SdlBackend::Content kContent{720, 1280, {}};
+
     struct Rgb {
         int r = 0;
         int g = 0;
@@ -63,7 +66,7 @@ class SdlFixture : public ::testing::Test {
     }
 
     void OpenOffscreen() {
-        backend = std::make_unique<SdlBackend>(app);
+        backend = std::make_unique<SdlBackend>(app, kContent);
         std::string error;
         ASSERT_TRUE(backend->OpenOffscreen(error)) << error;
     }

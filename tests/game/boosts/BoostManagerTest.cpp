@@ -68,8 +68,8 @@ class BoostTest : public ::testing::Test {
         return boosts->boostItem[i]->Find(boosts::kSlotIconName)->GetComponent<engine::ui::Picture>()->sprite;
     }
     bool Badge() const { return boosts->mainScreenEffective->object().Parent()->activeSelf(); }
-    static Boost Item(std::int32_t effective, std::int32_t seconds) {
-        return Boost{seconds, effective, seconds};
+    static Boost Item(std::int32_t effective, std::int32_t duration) {
+        return Boost{duration, effective, duration};
     }
 
     Configuration config = SmallTuning();

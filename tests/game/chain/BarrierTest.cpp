@@ -142,7 +142,8 @@ TEST_F(BarrierTest, FinishingWithDiamondsPaysTheShareOfTheTimeLeftRoundedUp) {
     app.StepSeconds(first().unlockDuration / 3.0);
     const std::int32_t left = data().unlockRemaining;
     const std::int32_t price = static_cast<std::int32_t>(
-        std::ceil(first().diamondToUnlock * (static_cast<float>(left) / first().unlockDuration)));
+        std::ceil(static_cast<float>(first().diamondToUnlock) *
+                  (static_cast<float>(left) / static_cast<float>(first().unlockDuration))));
     ASSERT_LT(price, first().diamondToUnlock);
 
     ASSERT_TRUE(Press(barrier().object(), buttons::kFinishDiamond));
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AwayCase{"none", 0, 200, false}, AwayCase{"aWhile", 75, 125, false},
                       AwayCase{"clockSetBack", -3600, 200, false}, AwayCase{"exactlyTheRest", 200, 0, true},
                       AwayCase{"longerThanTheRest", 5000, 0, true}),
-    [](const ::testing::TestParamInfo<AwayCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AwayCase>& param) { return std::string(param.param.name); });
 
 TEST_F(BarrierTest, TimeInTheBackgroundRunsTheProcessDown) {
     Save(AtBarrier(BarrierState::Process, 200));

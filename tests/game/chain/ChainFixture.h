@@ -13,9 +13,9 @@
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
-#include "game/chain/ShellLink.h"
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
+#include "game/data/ShellLink.h"
 #include "game/scene/GameScene.h"
 #include "store/PlayerPrefsHelper.h"
 

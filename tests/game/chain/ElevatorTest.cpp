@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"fullAtTheFirstFloor", {1.5, 0.25}, {0.5, 0.25}, 1.0, 0},
                       LoadCase{"emptyFloorsPassed", {0, 0, 0.5}, {0, 0, 0}, 0.5, 2},
                       LoadCase{"nothingToCollect", {0, 0}, {0, 0}, 0.0, 1}),
-    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LoadCase>& param) { return std::string(param.param.name); });
 
 // A drop during the loading wait: the wait was timed for the old stock, the cabin takes the new
 // one, up to its free room.
@@ -136,6 +136,7 @@ struct DropCase {
     const char* name;
     double stock, drop;  // in units of the capacity
     double taken, left;
+    float movementBoost = 1.0f;  // set during the wait: the cabin rides on at the new speed
     friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -148,6 +149,9 @@ TEST_P(ElevatorDropTest, StockThatGrowsDuringTheWaitIsTakenUpToTheFreeRoom) {
     ASSERT_TRUE(StepUntil([&] { return elevator().progress->activeSelf(); }, 10));
     EXPECT_FLOAT_EQ(elevator().transferDuration, static_cast<float>(c.stock * C() / R()));
     floor(0).SetCash(c.drop * C());
+    elevator().boostController->movementSpeedBoost = c.movementBoost;
+    ASSERT_TRUE(StepUntil([&] { return !elevator().progress->activeSelf(); }, 30));
+    EXPECT_FLOAT_EQ(elevator().movementSpeed, elevator().elevatorProperties.movementSpeed * c.movementBoost);
     ASSERT_TRUE(StepUntil([&] { return !elevator().transporting; }, 30));
     EXPECT_DOUBLE_EQ(elevator().elevatorData->cash, c.taken * C());
     EXPECT_DOUBLE_EQ(floor(0).kitchenData->cash, c.left * C());
@@ -155,9 +159,10 @@ TEST_P(ElevatorDropTest, StockThatGrowsDuringTheWaitIsTakenUpToTheFreeRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Drops, ElevatorDropTest,
                          ::testing::Values(DropCase{"fits", 0.25, 0.5, 0.75, 0.0},
-                                           DropCase{"overflows", 0.25, 1.0, 1.0, 0.25}),
-                         [](const ::testing::TestParamInfo<DropCase>& info) {
-                             return std::string(info.param.name);
+                                           DropCase{"overflows", 0.25, 1.0, 1.0, 0.25},
+                                           DropCase{"fasterRideAfterTheWait", 0.25, 0.0, 0.25, 0.0, 2.0f}),
+                         [](const ::testing::TestParamInfo<DropCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 // A cabin loaded under a load skill that ends on the way holds more than it now may: it takes

@@ -107,7 +107,8 @@ TEST_F(GameManagerTest, FloorsAreAddedInOrderUpToTheLimit) {
     }
     // On screen floor 0 stays at the top, each next one a row lower, and the panel under them.
     for (std::size_t i = 0; i < heights.size(); ++i) {
-        EXPECT_FLOAT_EQ(floor(i).object().transform().Position().y, firstRow + layout::kFloorRowHeight * i);
+        EXPECT_FLOAT_EQ(floor(i).object().transform().Position().y,
+                        firstRow + layout::kFloorRowHeight * static_cast<float>(i));
         EXPECT_FLOAT_EQ(heights[i], floor(i).object().transform().Position().y) << "floor " << i << " moved";
     }
     EXPECT_GT(barrier.object().transform().Position().y, heights.back());
@@ -196,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Chains, IdleIncomeTest,
                                            IdleCase{"oneFloorManaged", true, false, true, true, true},
                                            IdleCase{"otherFloorManaged", false, true, true, true, true},
                                            IdleCase{"allManaged", true, true, true, true, true}),
-                         [](const ::testing::TestParamInfo<IdleCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<IdleCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 TEST_F(GameManagerTest, TheSlowestStageLimitsAFullyManagedChain) {

@@ -41,14 +41,19 @@ TEST_F(KitchenTest, ATapSendsTheCookOnOneTripThatDropsItsCapacity) {
     const engine::Vector2 rest = cook.object().transform().localPosition;
     const double capacity = kitchen.kitchenProperties.transporterCapacity;
     ASSERT_GT(capacity, 0.0);
+    ASSERT_NE(cook.animatorTransform, nullptr);
+    auto facing = [&] { return cook.animatorTransform->transform().localScale.x; };
+    const float outward = facing();
 
     ASSERT_TRUE(Press(kitchen.object(), buttons::kTap));
     EXPECT_FALSE(cook.isIdle);
     EXPECT_EQ(cook.animator->clip(), chain::kClipWalk);
-    // Cooking at the work spot, then carrying back.
+    // Cooking at the work spot, then carrying back, turned round.
     ASSERT_TRUE(StepUntil([&] { return cook.animator->clip() == chain::kClipCook; }, 10));
     EXPECT_TRUE(engine::Vector2::Same(cook.object().transform().localPosition, cook.exploitedPoint));
+    EXPECT_FLOAT_EQ(facing(), outward);
     ASSERT_TRUE(StepUntil([&] { return cook.animator->clip() == chain::kClipWalkCarry; }, 10));
+    EXPECT_FLOAT_EQ(facing(), outward * chain::kTurnScaleX);
     EXPECT_EQ(kitchen.kitchenData->cash, 0.0);
     // A tap while the cook is out changes nothing.
     ASSERT_TRUE(Press(kitchen.object(), buttons::kTap));
@@ -58,6 +63,7 @@ TEST_F(KitchenTest, ATapSendsTheCookOnOneTripThatDropsItsCapacity) {
     EXPECT_EQ(kitchen.cashText->text, GameUtilities::Currencies::Convert(capacity));
     EXPECT_TRUE(engine::Vector2::Same(cook.object().transform().localPosition, rest));
     EXPECT_EQ(cook.animator->clip(), chain::kClipIdle);
+    EXPECT_FLOAT_EQ(facing(), outward) << "turned again at the drop, to face the way it set out";
     app.StepSeconds(20);
     EXPECT_EQ(kitchen.kitchenData->cash, capacity);
 }
@@ -134,8 +140,8 @@ TEST_P(KitchenUpgradeTest, NewCooksJoinTheRowAndTripsGoOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, KitchenUpgradeTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "managed" : "tapped");
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "managed" : "tapped");
                          });
 
 TEST_F(KitchenTest, AWalkingBoostTakesEffectFromTheNextLeg) {

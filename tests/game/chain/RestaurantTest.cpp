@@ -7,6 +7,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostController.h"
 #include "game/boosts/BoostManager.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ChainFixture.h"
@@ -50,7 +51,8 @@ struct CarryCase {
     const char* name;
     double stock;
     double carried;
-    int boost;  // the income multiplier
+    int boost;                  // the income multiplier
+    float loadingBoost = 1.0f;  // a loading skill's factor: faster loading, the clips unchanged
     friend void PrintTo(const CarryCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -65,11 +67,14 @@ TEST_P(WaiterCarryTest, AWaiterSellsWhatItCarriesTimesTheIncomeBoost) {
         scene.boostManager->WatchAdBoost();
         ASSERT_EQ(scene.boostManager->totalEffective, c.boost);
     }
+    restaurant().boostController->loadingSpeedBoost = c.loadingBoost;
     WaiterController& w = waiter();
     ASSERT_TRUE(Press(restaurant().object(), buttons::kTap));
     ASSERT_TRUE(StepUntil([&] { return elevator().processCount > 0; }, 10));
     EXPECT_TRUE(elevator().productFX->activeSelf());
-    EXPECT_FLOAT_EQ(w.loadingTime, static_cast<float>(c.carried * W() / R()));
+    EXPECT_FLOAT_EQ(w.loadingTime, static_cast<float>(c.carried * W() / (R() * c.loadingBoost)));
+    EXPECT_EQ(w.animator->clip(), chain::kClipCook);
+    EXPECT_FLOAT_EQ(w.animator->timeScale, chain::kWaiterLoadingSpeed);
     ASSERT_TRUE(StepUntil([&] { return w.totalCashTransfer > 0.0; }, 10));
     EXPECT_EQ(elevator().processCount, 0);
     EXPECT_FALSE(elevator().productFX->activeSelf());
@@ -78,6 +83,8 @@ TEST_P(WaiterCarryTest, AWaiterSellsWhatItCarriesTimesTheIncomeBoost) {
     EXPECT_TRUE(w.cashText->object().activeSelf());
     EXPECT_EQ(w.animator->clip(), chain::kClipWalkCarry);
 
+    ASSERT_TRUE(StepUntil([&] { return w.animator->clip() == chain::kClipCook; }, 20));
+    EXPECT_FLOAT_EQ(w.animator->timeScale, chain::kWaiterServingSpeed);
     ASSERT_TRUE(StepUntil([&] { return database().cash > 0.0; }, 20));
     const double income = c.boost * c.carried * W();
     EXPECT_DOUBLE_EQ(database().cash, income);
@@ -88,13 +95,11 @@ TEST_P(WaiterCarryTest, AWaiterSellsWhatItCarriesTimesTheIncomeBoost) {
     EXPECT_DOUBLE_EQ(database().cash, income);
 }
 
-INSTANTIATE_TEST_SUITE_P(Loads, WaiterCarryTest,
-                         ::testing::Values(CarryCase{"lessThanALoad", 0.4, 0.4, 1},
-                                           CarryCase{"moreThanALoad", 2.5, 1.0, 1},
-                                           CarryCase{"boosted", 2.5, 1.0, 2}),
-                         [](const ::testing::TestParamInfo<CarryCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Loads, WaiterCarryTest,
+    ::testing::Values(CarryCase{"lessThanALoad", 0.4, 0.4, 1}, CarryCase{"moreThanALoad", 2.5, 1.0, 1},
+                      CarryCase{"boosted", 2.5, 1.0, 2}, CarryCase{"fastLoading", 2.5, 1.0, 1, 2.0f}),
+    [](const ::testing::TestParamInfo<CarryCase>& param) { return std::string(param.param.name); });
 
 TEST_F(RestaurantTest, StockThatGrowsDuringTheLoadingWaitIsTakenUpToALoad) {
     StartWithElevatorStock(0.0);

@@ -9,7 +9,7 @@
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ChainFixture.h"
 #include "game/chain/RandomChef.h"
-#include "game/managers/ManagerPopup.h"
+#include "game/panels/ManagerPopup.h"
 #include "game/scene/ButtonNames.h"
 
 namespace game::test {
@@ -80,6 +80,32 @@ TEST_F(TutorialTest, TheHintsLeadThroughTheChain) {
     EXPECT_FALSE(Shown(floor(0).tutorial_5));
     EXPECT_FALSE(Shown(elevator().tutorial_3));
     EXPECT_FALSE(Shown(elevator().tutorial_4));
+}
+
+// A saved game's finished steps, and the floor's hints that show when the game starts: a hint
+// shows while its step is missing and the step before it is done.
+TEST_F(TutorialTest, AtStartAFloorShowsTheHintsOfTheStepsThatComeNext) {
+    using namespace chain;
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> done;
+        bool tap, manager;  // tutorial_2 and tutorial_5
+    };
+    const std::vector<Case> cases = {
+        {"first floor opened", {kTutorial1}, true, false},
+        {"elevator tapped, restaurant not yet", {kTutorial1, kTutorial2, kTutorial3}, false, false},
+        {"restaurant tapped", {kTutorial1, kTutorial2, kTutorial3, kTutorial4}, false, true},
+        {"manager panel opened", {kTutorial1, kTutorial2, kTutorial3, kTutorial4, kTutorial5}, false, false},
+    };
+    for (const Case& c : cases) {
+        Database d = WithFloors(1);
+        d.tutorialCompleted = c.done;
+        Save(d);
+        Start();
+        EXPECT_EQ(Shown(floor(0).tutorial_2), c.tap) << c.name;
+        EXPECT_EQ(Shown(floor(0).tutorial_5), c.manager) << c.name;
+        app.UnloadScene(*scene.scene);
+    }
 }
 
 TEST(RandomChefTest, EveryChangeShowsAnotherClip) {

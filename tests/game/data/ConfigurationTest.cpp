@@ -1,4 +1,5 @@
 #include "game/data/Configuration.h"
+#include "game/rules/ConfigurationCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 TEST(ConfigurationTest, ShippedAssetLoadsAndBreaksNoRule) {
     std::string error;
-    const auto configuration = Configuration::Load(kAssetPath, error);
+    const auto configuration = ConfigurationCheck::Load(kAssetPath, error);
     ASSERT_TRUE(configuration) << error;
     EXPECT_EQ(configuration->general.dataName, "stockpot.game");
     EXPECT_GE(configuration->kitchen.maxFloor, 20);
@@ -266,11 +267,11 @@ TEST(ConfigurationTest, EachBrokenRuleIsReportedWithItsField) {
          "overflows", false},
     };
     const Configuration asset = Asset();
-    ASSERT_TRUE(asset.Validate().empty()) << Joined(asset.Validate());
+    ASSERT_TRUE(ConfigurationCheck::Broken(asset).empty()) << Joined(ConfigurationCheck::Broken(asset));
     for (const auto& c : cases) {
         Configuration configuration = asset;
         c.change(configuration);
-        const std::vector<std::string> broken = configuration.Validate();
+        const std::vector<std::string> broken = ConfigurationCheck::Broken(configuration);
         ASSERT_FALSE(broken.empty()) << c.name;
         EXPECT_EQ(broken.front().rfind(std::string(c.path) + ": ", 0), 0u) << c.name << "\n"
                                                                            << Joined(broken);
@@ -306,7 +307,7 @@ TEST(ConfigurationTest, LoadReportsEveryBrokenRule) {
     const std::string path = std::string(STOCKPOT_BINARY_DIR) + "/configuration_broken_test.json";
     ASSERT_TRUE(engine::TextFile::WriteAtomically(path, j.dump()));
     std::string error;
-    EXPECT_FALSE(Configuration::Load(path, error));
+    EXPECT_FALSE(ConfigurationCheck::Load(path, error));
     EXPECT_NE(error.find("general.dataName: must not be empty"), std::string::npos) << error;
     EXPECT_NE(error.find("kitchen.barrierStep: must be positive"), std::string::npos) << error;
 }

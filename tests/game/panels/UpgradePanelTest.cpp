@@ -180,7 +180,7 @@ class UpgradePanelTest : public test::GameFixture {
     std::size_t Sounds(std::string_view clip) const {
         std::size_t n = 0;
         for (const auto& played : scene.soundManager->soundSource->played()) {
-            n += played.clip == clip ? 1 : 0;
+            n += played.clip == clip ? 1u : 0u;
         }
         return n;
     }

@@ -9,7 +9,7 @@
 #include "game/chain/BarrierController.h"
 #include "game/chain/ChainFixture.h"
 #include "game/data/BarrierData.h"
-#include "game/managers/ManagerPopup.h"
+#include "game/panels/ManagerPopup.h"
 #include "game/presentation/Notification.h"
 #include "game/scene/ButtonNames.h"
 

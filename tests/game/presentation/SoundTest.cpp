@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SoundTable.h"
+#include "engine/audio/Synth.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/PresentationFixture.h"
 #include "game/presentation/SettingPopup.h"
+#include "game/presentation/SoundClips.h"
 #include "game/presentation/SoundNames.h"
 #include "game/presentation/Strings.h"
 #include "game/scene/ButtonNames.h"
@@ -96,6 +101,31 @@ TEST_F(SoundTest, EveryClipNameTheGameUsesIsInTheEffectList) {
         sound().Play(name);
         EXPECT_EQ(effects().playCount(), before + 1) << name;
     }
+}
+
+// What the game plays is what its effect list and music player name; each has a clip to make.
+TEST_F(SoundTest, EverySoundTheGamePlaysHasAClip) {
+    const engine::SoundTable clips = SoundClips::Table();
+    ASSERT_FALSE(sound().soundtrack.empty());
+    for (const Audio& effect : sound().soundtrack) {
+        EXPECT_NE(clips.Find(effect.clip), nullptr) << effect.clip;
+    }
+    const engine::SoundTable::Entry* loop = clips.Find(music().clip);
+    ASSERT_NE(loop, nullptr) << music().clip;
+    EXPECT_TRUE(loop->loop);
+}
+
+TEST_F(SoundTest, TheMusicLoopsForHalfAMinuteOrLessWithoutAClick) {
+    const engine::SoundTable::Entry* loop = SoundClips::Table().Find(sounds::kMusic);
+    ASSERT_NE(loop, nullptr);
+    constexpr int kRate = 44100;
+    const engine::Synth::Buffer buffer = loop->make(kRate);
+    const double seconds = static_cast<double>(buffer.left.size()) / kRate;
+    EXPECT_GE(seconds, 20.0);
+    EXPECT_LE(seconds, 30.0);
+    EXPECT_TRUE(buffer.loop);
+    // It loops without a click: the first sample follows on from the last.
+    EXPECT_LT(std::abs(buffer.left.front() - buffer.left.back()), 0.05f);
 }
 
 TEST_F(SoundTest, SettingsPanelOpensWithItsSoundAndClosesSilently) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/chain/ChainConstants.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/rules/RulesConstants.h"
 
 namespace game {
@@ -483,7 +484,8 @@ TEST_F(GameProcessTest, ADrawWithNoActingSkillEndsWithTheDiscount) {
 // of its cook pays for a first upgrade, and prices grow faster per level than what they buy.
 TEST_F(GameProcessTest, ShippedTuningOpensWellAndPricesOutgrowOutput) {
     std::string error;
-    const auto asset = Configuration::Load(std::string(STOCKPOT_ASSETS_DIR) + "/configuration.json", error);
+    const auto asset =
+        ConfigurationCheck::Load(std::string(STOCKPOT_ASSETS_DIR) + "/configuration.json", error);
     ASSERT_TRUE(asset) << error;
     Use(*asset);
     EXPECT_GE(asset->general.startCash, rules.GetFloorPrice(0));

@@ -19,6 +19,9 @@ TEST(GameUtilitiesTest, ShortCashForm) {
         double input;
         const char* text;
     };
+    // The formatter does not settle on this grid of cases and comments (each run lays it out
+    // again), so it is kept as written.
+    // clang-format off
     const Case cases[] = {
         {0, "0"},           {-1500.5, "-1500"},  // negative amounts are never shortened; halves go to even
         {2.5, "2"},         {3.5, "4"},         {999.4, "999"},  {999.5, "1000"},  // below T0 the amount is
@@ -31,6 +34,7 @@ TEST(GameUtilitiesTest, ShortCashForm) {
         {1e90, "1az"},      {9.99e92, "999az"}, {1e93, "1000"},  // beyond the table: units of the last
                                                                  // suffix, no suffix
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(Currencies::Convert(c.input), c.text) << c.input;
     }

@@ -1,4 +1,4 @@
-#include "game/managers/SellManagerPopup.h"
+#include "game/panels/SellManagerPopup.h"
 
 #include <utility>
 
@@ -6,8 +6,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/data/ManagerProfile.h"
-#include "game/managers/ManagerItem.h"
-#include "game/managers/ManagersConstants.h"
+#include "game/panels/ManagerItem.h"
+#include "game/panels/ManagerPanelConstants.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/presentation/Tracking.h"

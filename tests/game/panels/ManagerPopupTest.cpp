@@ -1,4 +1,4 @@
-#include "game/managers/ManagerPopup.h"
+#include "game/panels/ManagerPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,9 @@
 #include "game/chain/TransporterController.h"
 #include "game/data/DataManager.h"
 #include "game/managers/ManagerController.h"
-#include "game/managers/ManagerItem.h"
-#include "game/managers/ManagersConstants.h"
-#include "game/managers/SellManagerPopup.h"
+#include "game/panels/ManagerItem.h"
+#include "game/panels/ManagerPanelConstants.h"
+#include "game/panels/SellManagerPopup.h"
 #include "game/presentation/Notification.h"
 #include "game/rules/GameProcess.h"
 #include "game/rules/GameUtilities.h"

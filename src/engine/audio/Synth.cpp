@@ -1,4 +1,4 @@
-#include "engine/sdl/Synth.h"
+#include "engine/audio/Synth.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <numbers>
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -211,4 +211,4 @@ std::vector<std::uint8_t> Synth::ToS16(const Buffer& b, int channels) {
     return out;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

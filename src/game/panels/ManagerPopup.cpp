@@ -1,4 +1,4 @@
-#include "game/managers/ManagerPopup.h"
+#include "game/panels/ManagerPopup.h"
 
 #include <algorithm>
 #include <string>
@@ -12,14 +12,14 @@
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
-#include "game/chain/ShellLink.h"
 #include "game/data/DataManager.h"
 #include "game/data/KitchenData.h"
 #include "game/data/ManagerProfile.h"
+#include "game/data/ShellLink.h"
 #include "game/managers/ManagerController.h"
-#include "game/managers/ManagerItem.h"
-#include "game/managers/ManagersConstants.h"
-#include "game/managers/SellManagerPopup.h"
+#include "game/panels/ManagerItem.h"
+#include "game/panels/ManagerPanelConstants.h"
+#include "game/panels/SellManagerPopup.h"
 #include "game/presentation/Notification.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"

@@ -1,4 +1,4 @@
-#include "game/managers/ManagerItem.h"
+#include "game/panels/ManagerItem.h"
 
 #include <cstddef>
 
@@ -12,9 +12,10 @@
 #include "game/chain/RestaurantController.h"
 #include "game/data/ManagerProfile.h"
 #include "game/managers/ManagerController.h"
-#include "game/managers/ManagerPopup.h"
 #include "game/managers/ManagerTexts.h"
 #include "game/managers/ManagersConstants.h"
+#include "game/panels/ManagerPanelConstants.h"
+#include "game/panels/ManagerPopup.h"
 #include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameProcess.h"

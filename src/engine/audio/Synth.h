@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine::sdl {
+namespace engine {
 
 // A tiny synthesiser for the game's own sounds: notes of a few timbres with an attack, an
 // exponential decay and a release, pitch glides, filtered noise, written into a stereo buffer.
@@ -62,4 +62,4 @@ class Synth {
     static std::vector<std::uint8_t> ToS16(const Buffer& buffer, int channels);
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

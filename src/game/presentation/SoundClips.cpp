@@ -1,11 +1,15 @@
-#include "engine/sdl/SoundTable.h"
+#include "game/presentation/SoundClips.h"
 
 #include <array>
 
-namespace engine::sdl {
+#include "engine/audio/Synth.h"
+#include "game/presentation/SoundNames.h"
+
+namespace game {
 
 namespace {
 
+using Synth = engine::Synth;
 using Wave = Synth::Wave;
 using Note = Synth::Note;
 using Noise = Synth::Noise;
@@ -304,33 +308,24 @@ Synth::Buffer Music(int rate) {
     return b;
 }
 
-constexpr std::array<SoundTable::Entry, 11> kEntries{{
-    {"click", &Click, 0.45f, false},
-    {"panel_open", &PanelOpen, 0.5f, false},
-    {"upgrade", &Upgrade, 0.55f, false},
-    {"hire", &Hire, 0.55f, false},
-    {"skill", &Skill, 0.5f, false},
-    {"coin", &Coin, 0.4f, false},
-    {"coin_shower", &CoinShower, 0.55f, false},
-    {"notice", &Notice, 0.45f, false},
-    {"warning", &Warning, 0.5f, false},
-    {"unlock", &Unlock, 0.55f, false},
-    {"music", &Music, 0.28f, true},
+constexpr std::array<engine::SoundTable::Entry, 11> kEntries{{
+    {sounds::kClick, &Click, 0.45f, false},
+    {sounds::kPanelOpen, &PanelOpen, 0.5f, false},
+    {sounds::kUpgrade, &Upgrade, 0.55f, false},
+    {sounds::kHire, &Hire, 0.55f, false},
+    {sounds::kSkill, &Skill, 0.5f, false},
+    {sounds::kCoin, &Coin, 0.4f, false},
+    {sounds::kCoinShower, &CoinShower, 0.55f, false},
+    {sounds::kNotice, &Notice, 0.45f, false},
+    {sounds::kWarning, &Warning, 0.5f, false},
+    {sounds::kUnlock, &Unlock, 0.55f, false},
+    {sounds::kMusic, &Music, 0.28f, true},
 }};
 
 }  // namespace
 
-std::span<const SoundTable::Entry> SoundTable::Entries() {
-    return kEntries;
+engine::SoundTable SoundClips::Table() {
+    return engine::SoundTable(kEntries);
 }
 
-const SoundTable::Entry* SoundTable::Find(std::string_view name) {
-    for (const Entry& e : kEntries) {
-        if (e.name == name) {
-            return &e;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace engine::sdl
+}  // namespace game
