@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "game/data/Configuration.h"
+#include "game/rules/ConfigurationCheck.h"
 
 namespace game {
 namespace {
 
 Configuration Asset() {
     std::string error;
-    auto configuration = Configuration::Load(std::string(STOCKPOT_ASSETS_DIR) + "/configuration.json", error);
+    auto configuration =
+        ConfigurationCheck::Load(std::string(STOCKPOT_ASSETS_DIR) + "/configuration.json", error);
     EXPECT_TRUE(configuration) << error;
     return configuration.value_or(Configuration{});
 }
