@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include <httplib.h>
@@ -172,6 +173,22 @@ TEST_P(OperationsTest, ServesHttpsWithTheGivenCertificate) {
                   &output),
               1);
     EXPECT_NE(output.find("TLS"), std::string::npos) << output;
+}
+
+TEST_P(OperationsTest, ListensWithARoomyBacklogForBurstsOfClients) {
+    // A backlog of a handful of connections drops clients when many phones connect at once.
+    std::string output;
+    ASSERT_EQ(
+        testsupport::Subprocess::Run({"ss", "-ltnH", "sport = :" + std::to_string(Server().Port())}, &output),
+        0)
+        << output;
+    std::istringstream columns(output);
+    std::string state;
+    long queued = 0;
+    long backlog = 0;
+    columns >> state >> queued >> backlog;
+    EXPECT_EQ(state, "LISTEN") << output;
+    EXPECT_GE(backlog, 128) << output;
 }
 
 TEST_P(OperationsTest, CommandLineExplainsItself) {
