@@ -47,6 +47,10 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::kSqlite ? "Sqlite" : "Postgres";
 }
 
+void PrintTo(Backend backend, std::ostream* out) {
+    *out << (backend == Backend::kSqlite ? "SQLite" : "PostgreSQL");
+}
+
 std::string ServerTest::Base64(std::string_view bytes) {
     constexpr int kVariant = sodium_base64_VARIANT_ORIGINAL;
     std::string text(sodium_base64_ENCODED_LEN(bytes.size(), kVariant), '\0');

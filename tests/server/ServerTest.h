@@ -24,6 +24,7 @@ namespace servertest {
 enum class Backend { kSqlite, kPostgres };
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
+void PrintTo(Backend backend, std::ostream* out);
 
 // Form fields in the order they are sent; names are the wire's constants (or deliberate mistakes).
 using Fields = std::vector<std::pair<std::string_view, std::string>>;
