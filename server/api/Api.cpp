@@ -512,7 +512,10 @@ ApiResponse Api::CompletePurchase(const Form& form) {
     std::int64_t goods = goodsid ? ParseNumber(*goodsid).value_or(0) : 0;
     const ShopEntry* entry = data_.FindEntry(goods);
     bool paymentKnown = payment && data_.Config().payment.count(*payment) == 1;
-    if (id <= 0 || !entry || !paymentKnown || !order || order->size() != 32) {
+    // The order reference is the page's own: 32 hexadecimal digits.
+    bool orderValid =
+        order && order->size() == 32 && order->find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (id <= 0 || !entry || !paymentKnown || !orderValid) {
         return Html(wire::kHttpBadRequest, PayPage::Problem("The purchase form is incomplete."));
     }
     if (!storage_.AccountExists(id)) {

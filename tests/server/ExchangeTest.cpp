@@ -420,6 +420,9 @@ TEST_P(ExchangeTest, PayPageShowsTheEntryAndEscapesWhatItEchoes) {
                     {"order", order}};
     Answer done = Post("/pay/complete", purchase, &sandbox);
     EXPECT_NE(done.body.find("complete"), std::string::npos) << done.body;
+    Fields forged = purchase;
+    forged.back().second = std::string(31, 'a') + '\0';
+    EXPECT_EQ(Post("/pay/complete", forged, &sandbox).status, 400);
     Answer replay = Post("/pay/complete", purchase, &sandbox);
     EXPECT_NE(replay.body.find("already completed"), std::string::npos) << replay.body;
     Answer topUps = TopUps(account, 0, &sandbox);
