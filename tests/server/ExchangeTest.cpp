@@ -271,9 +271,11 @@ TEST_P(ExchangeTest, BodyOverTheLimitIsRefusedWithTheRecord) {
     Answer answer = PostBody(wire::kUpload.path, body, std::string(wire::kFormContentType));
     EXPECT_EQ(answer.status, 413);
     EXPECT_EQ(answer.Code(), wire::kTooLarge) << answer.body;
-    // The largest save the limit allows fits the body limit even fully percent-encoded.
+    // The largest save the limit allows fits the body limit however much of its Base64 is
+    // percent-encoded: "???" is "Pz8/" in Base64, and each '/' takes three bytes in a form.
     Account account = Register();
-    std::string largest = "{\"pad\":\"" + std::string(wire::kMaxSaveBytes - 10, '~') + "\"}";
+    std::string largest = "{\"pad\":\"" + std::string(wire::kMaxSaveBytes - 10, '?') + "\"}";
+    ASSERT_EQ(largest.size(), wire::kMaxSaveBytes);
     Answer upload = Upload(account, largest);
     EXPECT_EQ(upload.Code(), wire::kSuccess) << upload.body.substr(0, 200);
 }
