@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -189,6 +191,19 @@ TEST_P(OperationsTest, ListensWithARoomyBacklogForBurstsOfClients) {
     columns >> state >> queued >> backlog;
     EXPECT_EQ(state, "LISTEN") << output;
     EXPECT_GE(backlog, 128) << output;
+}
+
+TEST_P(OperationsTest, PasswordsAreHashedAtFullCostUnlessTheTestOptionIsGiven) {
+    testsupport::ServerProcess& standard = Start({}, false);
+    Register(&standard);
+    standard.Stop();
+    bool found = false;
+    for (const std::string& file : DatabaseFiles()) {
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        found = found || bytes.find("$argon2id$v=19$m=19456,t=2,") != std::string::npos;
+    }
+    EXPECT_TRUE(found) << "no argon2id hash with 19 MiB and t=2 in the database";
 }
 
 TEST_P(OperationsTest, CommandLineExplainsItself) {
