@@ -11,6 +11,9 @@ namespace bridge::constants {
 // The device kind the game reports to the server.
 inline constexpr shell::DeviceType kDevice = shell::DeviceType::Android;
 
+// The preference entry that holds the store's written-out text (its local copy).
+inline constexpr std::string_view kStoreKey = "portico.store";
+
 // Inside the player's store: diamonds bought before the game scene ran, not yet paid.
 inline constexpr std::string_view kPendingGemsEntry = "portico.gems.pending";
 

@@ -187,6 +187,8 @@ void PlayerDataModel::UserLogin(const std::string& mail, const std::string& pass
         [this, mail, password, cb = std::move(cb)](const login_Json& answer) {
             SetUserData(std::to_string(answer.userid), answer.token, mail, password);
             isLoggedIn = true;
+            lastLoginAnswer = answer;
+            lastLoginAnswer.token.clear();
             AfterLogin(answer, std::move(cb));
         },
         std::move(errorCb));

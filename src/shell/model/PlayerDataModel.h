@@ -110,6 +110,8 @@ class PlayerDataModel {
     std::map<std::string, std::string> paymentDic;
     bool isRating = false;
     std::optional<std::chrono::steady_clock::time_point> _lastShopRequestTime;
+    // The last successful log-in answer, its saved data decoded and its token left out.
+    login_Json lastLoginAnswer;
 
   private:
     PlayerDataModel() = default;
