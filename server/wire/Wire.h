@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -147,9 +148,11 @@ inline constexpr std::string_view kKeyRating = "rating";
 // The value of `rating` that switches the rate-us entry on (any other value switches it off).
 inline constexpr std::string_view kRatingOn = "on";
 
-// Size limits: a request body above kMaxBodyBytes, or saved data above kMaxSaveBytes once decoded
-// from Base64, is refused with kTooLarge (HTTP 413).
-inline constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+// Size limits: saved data above kMaxSaveBytes once decoded from Base64, or a request body above
+// kMaxBodyBytes, is refused with kTooLarge (HTTP 413). The body limit leaves room for the largest
+// accepted save: its Base64 text, every character of which may be percent-encoded (three bytes),
+// plus the other fields.
 inline constexpr std::size_t kMaxSaveBytes = 2 * 1024 * 1024;
+inline constexpr std::size_t kMaxBodyBytes = (kMaxSaveBytes + 2) / 3 * 4 * 3 + 64 * 1024;
 
 }  // namespace wire

@@ -1,0 +1,536 @@
+#include "api/Api.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <chrono>
+#include <limits>
+
+#include "accounts/EmailAddress.h"
+#include "accounts/Tokens.h"
+#include "pay/PayPage.h"
+#include "text/Base64.h"
+
+namespace server {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kHtmlContentType = "text/html; charset=utf-8";
+constexpr std::string_view kPayCompletePath = "/pay/complete";
+constexpr std::string_view kFieldOrder = "order";
+constexpr std::size_t kMaxDeviceBytes = 64;
+// The longest Base64 text of saved data within the size limit.
+constexpr std::size_t kMaxSaveBase64Bytes = (wire::kMaxSaveBytes + 2) / 3 * 4;
+// The most top-ups handed out by one answer; the rest come with the next query.
+constexpr std::size_t kMaxGrantsPerAnswer = 1000;
+
+ApiResponse JsonAnswer(const Json& record) {
+    int code = record.at(wire::kKeyCode).get<int>();
+    return ApiResponse{wire::HttpStatusFor(code), std::string(wire::kJsonContentType), record.dump(), {}};
+}
+
+Json Record(int code, std::string_view msg) {
+    Json record;
+    record[wire::kKeyCode] = code;
+    record[wire::kKeyMsg] = msg;
+    return record;
+}
+
+ApiResponse Html(int status, std::string body) {
+    return ApiResponse{status, std::string(kHtmlContentType), std::move(body), {}};
+}
+
+// A whole number written in at most 18 decimal digits.
+std::optional<std::int64_t> ParseNumber(std::string_view text) {
+    if (text.empty() || text.size() > 18) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+bool ValidDevice(std::string_view device) {
+    if (device.empty() || device.size() > kMaxDeviceBytes) {
+        return false;
+    }
+    for (char c : device) {
+        if (c < 0x20 || c >= 0x7f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Json ShopJson(const ServerData& data) {
+    Json list = Json::array();
+    for (const ShopEntry& entry : data.Shop()) {
+        Json item;
+        item[wire::kKeyGoodsId] = entry.goodsid;
+        item[wire::kKeyCoin] = entry.coin;
+        item[wire::kKeyImage] = entry.image;
+        item[wire::kKeyPrice] = entry.price;
+        item[wire::kKeyType] = entry.type;
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
+ApiResponse BadForm(std::string_view msg) {
+    return Api::Refusal(wire::kBadRequest, msg);
+}
+
+ApiResponse BadToken() {
+    return Api::Refusal(wire::kBadToken,
+                        "the token is not valid for this account or has expired; log in again");
+}
+
+ApiResponse BadCredentials() {
+    return Api::Refusal(wire::kBadCredentials, "wrong e-mail address or password");
+}
+
+ApiResponse Throttled() {
+    return Api::Refusal(wire::kThrottled, "too many failed log-ins; try again in a few minutes");
+}
+
+}  // namespace
+
+// The values of an exchange's form fields, in the exchange's order, or the refusal of a field
+// that is missing or repeated.
+struct Api::Fields {
+    std::array<std::string, 3> values;
+    std::optional<ApiResponse> refusal;
+
+    Fields(const Form& form, const wire::Exchange& exchange) {
+        for (std::size_t i = 0; i < exchange.FieldCount(); ++i) {
+            std::string_view name = exchange.fields[i];
+            std::size_t count = form.Count(name);
+            if (count != 1) {
+                refusal =
+                    BadForm("the field " + std::string(name) + (count == 0 ? " is missing" : " is repeated"));
+                return;
+            }
+            values[i] = *form.One(name);
+        }
+    }
+};
+
+Api::Api(Storage& storage, PasswordHasher& hasher, const ServerData& data, ApiSettings settings, Clock clock)
+    : storage_(storage),
+      hasher_(hasher),
+      data_(data),
+      settings_(settings),
+      clock_(std::move(clock)),
+      throttle_(storage, settings.throttle) {}
+
+std::int64_t Api::SystemNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+ApiResponse Api::Refusal(int code, std::string_view msg) {
+    return JsonAnswer(Record(code, msg));
+}
+
+ApiResponse Api::ForHttpStatus(int status) {
+    ApiResponse response;
+    switch (status) {
+        case wire::kHttpTooLarge:
+            response = Refusal(wire::kTooLarge, "the request is too large");
+            break;
+        case wire::kHttpNotFound:
+            response = Refusal(wire::kNotFound, "no such path");
+            break;
+        case wire::kHttpMethodNotAllowed:
+            response = Refusal(wire::kBadRequest, "method not allowed");
+            break;
+        default:
+            if (status >= 500) {
+                response = Refusal(wire::kServerError, "the server could not complete the request");
+            } else {
+                response = Refusal(wire::kBadRequest, "malformed request");
+            }
+    }
+    response.status = status;
+    return response;
+}
+
+ApiResponse Api::Handle(const ApiRequest& request) {
+    std::string_view target = request.target;
+    std::size_t question = target.find('?');
+    std::string_view path = target.substr(0, question);
+    std::string_view query =
+        question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
+    try {
+        return Route(request, path, query);
+    } catch (const StorageError& error) {
+        ApiResponse response = Refusal(wire::kServerError, "the server could not complete the request");
+        response.logNote = error.what();
+        return response;
+    } catch (const std::exception& error) {
+        ApiResponse response = Refusal(wire::kServerError, "the server could not complete the request");
+        response.logNote = error.what();
+        return response;
+    }
+}
+
+ApiResponse Api::Route(const ApiRequest& request, std::string_view path, std::string_view query) {
+    struct Route {
+        std::string_view method;
+        std::string_view path;
+    };
+    bool isGet = request.method == wire::kGet || request.method == "HEAD";
+    bool isPost = request.method == wire::kPost;
+
+    const std::array<wire::Exchange, 9> known{wire::kUpload,        wire::kLogin,    wire::kRegister,
+                                              wire::kTopUps,        wire::kShopList, wire::kConfig,
+                                              wire::kDeleteAccount, wire::kPayPage,  wire::kHealth};
+    std::string_view method;
+    for (const wire::Exchange& exchange : known) {
+        if (exchange.path == path) {
+            method = exchange.method;
+        }
+    }
+    if (path == kPayCompletePath) {
+        method = wire::kPost;
+    }
+    if (method.empty()) {
+        return Refusal(wire::kNotFound, "no such path");
+    }
+    if ((method == wire::kGet && !isGet) || (method == wire::kPost && !isPost)) {
+        ApiResponse response = Refusal(wire::kBadRequest, "method not allowed");
+        response.status = wire::kHttpMethodNotAllowed;
+        return response;
+    }
+
+    if (isGet) {
+        if (path == wire::kShopList.path) {
+            return ShopList();
+        }
+        if (path == wire::kConfig.path) {
+            return Config();
+        }
+        if (path == wire::kHealth.path) {
+            return Health();
+        }
+        std::optional<Form> form = Form::Parse(query);
+        if (!form) {
+            return Html(wire::kHttpBadRequest, PayPage::Problem("The address of this page is malformed."));
+        }
+        return PayPageFor(*form);
+    }
+
+    std::string_view contentType = request.contentType;
+    if (!contentType.starts_with(wire::kFormContentType)) {
+        return BadForm("the body must be application/x-www-form-urlencoded");
+    }
+    std::optional<Form> form = Form::Parse(request.body);
+    if (!form) {
+        return BadForm("the form is malformed");
+    }
+    if (path == wire::kUpload.path) {
+        return Upload(*form);
+    }
+    if (path == wire::kLogin.path) {
+        return Login(*form, request.remoteAddress);
+    }
+    if (path == wire::kRegister.path) {
+        return Register(*form);
+    }
+    if (path == wire::kTopUps.path) {
+        return TopUps(*form);
+    }
+    if (path == wire::kDeleteAccount.path) {
+        return DeleteAccount(*form, request.remoteAddress);
+    }
+    return CompletePurchase(*form);
+}
+
+std::optional<std::int64_t> Api::Authorise(std::string_view userid, std::string_view token) {
+    std::optional<std::int64_t> id = ParseNumber(userid);
+    std::optional<std::string> hash = Tokens::HashOf(token);
+    if (!id || !hash) {
+        return std::nullopt;
+    }
+    std::optional<TokenRecord> record = storage_.FindToken(*hash);
+    if (!record || record->accountId != *id || record->expiresAt <= clock_()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+ApiResponse Api::Upload(const Form& form) {
+    Fields fields(form, wire::kUpload);
+    if (fields.refusal) {
+        return *fields.refusal;
+    }
+    const auto& [userid, token, json] = fields.values;
+    if (!ParseNumber(userid)) {
+        return BadForm("the field userid is not a number");
+    }
+    std::optional<std::int64_t> account = Authorise(userid, token);
+    if (!account) {
+        return BadToken();
+    }
+    if (json.size() > kMaxSaveBase64Bytes) {
+        return Refusal(wire::kTooLarge, "the saved data is too large");
+    }
+    std::optional<std::string> text = Base64::Decode(json);
+    if (!text) {
+        return BadForm("the field json is not Base64");
+    }
+    if (text->size() > wire::kMaxSaveBytes) {
+        return Refusal(wire::kTooLarge, "the saved data is too large");
+    }
+    Json parsed = Json::parse(*text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        return BadForm("the field json is not a JSON object in UTF-8");
+    }
+    storage_.AddSave(*account, *text, clock_(), settings_.savesKept);
+    return JsonAnswer(Record(wire::kSuccess, "saved"));
+}
+
+ApiResponse Api::Login(const Form& form, std::string_view address) {
+    Fields fields(form, wire::kLogin);
+    if (fields.refusal) {
+        return *fields.refusal;
+    }
+    const auto& [emailText, password, device] = fields.values;
+    std::optional<std::string> email = EmailAddress::Normalise(emailText);
+    if (!email) {
+        return BadForm("the e-mail address is not valid");
+    }
+    if (!ValidDevice(device)) {
+        return BadForm("the field device must be 1 to 64 printable characters");
+    }
+    std::int64_t now = clock_();
+    if (throttle_.IsThrottled(*email, address, now)) {
+        return Throttled();
+    }
+    std::optional<AccountRecord> account = storage_.FindAccount(*email);
+    bool ok = false;
+    if (password.size() > PasswordHasher::kMaxPasswordBytes) {
+        ok = false;
+    } else if (account) {
+        ok = hasher_.Verify(account->passwordHash, password);
+    } else {
+        hasher_.VerifyDecoy(password);
+    }
+    if (!ok) {
+        throttle_.RecordFailure(*email, address, clock_());
+        return BadCredentials();
+    }
+    throttle_.RecordSuccess(*email, address);
+    IssuedToken token = Tokens::Issue();
+    storage_.ReplaceToken(account->id, token.hash, clock_() + settings_.tokenLifetimeMs);
+    std::optional<CurrentSave> save = storage_.FindCurrentSave(account->id);
+
+    Json record = Record(wire::kSuccess, "logged in");
+    record[wire::kKeyUserId] = account->id;
+    record[wire::kKeyToken] = token.text;
+    record[wire::kKeyConfig] = save ? Base64::Encode(save->data) : std::string();
+    // Top-ups come only through the top-up query, which can be repeated safely; the client
+    // credits whatever arrives here, so nothing does.
+    record[wire::kKeyCoin] = 0;
+    record[wire::kKeyGem] = 0;
+    record[wire::kKeyUptime] = save ? save->uploadedAt : 0;
+    record[wire::kKeyListCoin] = ShopJson(data_);
+    return JsonAnswer(record);
+}
+
+ApiResponse Api::Register(const Form& form) {
+    Fields fields(form, wire::kRegister);
+    if (fields.refusal) {
+        return *fields.refusal;
+    }
+    const auto& [emailText, password, device] = fields.values;
+    std::optional<std::string> email = EmailAddress::Normalise(emailText);
+    if (!email) {
+        return BadForm("the e-mail address is not valid");
+    }
+    if (password.size() < PasswordHasher::kMinPasswordBytes ||
+        password.size() > PasswordHasher::kMaxPasswordBytes) {
+        return BadForm("the password must have 8 to 256 characters");
+    }
+    if (!ValidDevice(device)) {
+        return BadForm("the field device must be 1 to 64 printable characters");
+    }
+    ApiResponse taken = Refusal(wire::kEmailTaken, "an account with this e-mail address exists");
+    if (storage_.FindAccount(*email)) {
+        return taken;
+    }
+    std::string hash = hasher_.Hash(password);
+    std::optional<std::int64_t> id = storage_.CreateAccount(NewAccount{*email, hash, device, clock_()});
+    if (!id) {
+        return taken;
+    }
+    IssuedToken token = Tokens::Issue();
+    storage_.ReplaceToken(*id, token.hash, clock_() + settings_.tokenLifetimeMs);
+
+    Json record = Record(wire::kSuccess, "registered");
+    record[wire::kKeyUserId] = *id;
+    record[wire::kKeyEmail] = *email;
+    record[wire::kKeyToken] = token.text;
+    record[wire::kKeyListCoin] = ShopJson(data_);
+    return JsonAnswer(record);
+}
+
+ApiResponse Api::TopUps(const Form& form) {
+    Fields fields(form, wire::kTopUps);
+    if (fields.refusal) {
+        return *fields.refusal;
+    }
+    const auto& [userid, token, uptime] = fields.values;
+    if (!ParseNumber(userid)) {
+        return BadForm("the field userid is not a number");
+    }
+    std::optional<std::int64_t> after = ParseNumber(uptime);
+    if (!after) {
+        return BadForm("the field uptime is not a number");
+    }
+    std::optional<std::int64_t> account = Authorise(userid, token);
+    if (!account) {
+        return BadToken();
+    }
+    // Everything granted after the client's stamp, oldest first, as far as the sums fit the
+    // record's integers; the answer's stamp is that of the last top-up included.
+    constexpr std::int64_t kMaxSum = std::numeric_limits<std::int32_t>::max();
+    std::int64_t coins = 0;
+    std::int64_t gems = 0;
+    std::int64_t stamp = *after;
+    for (const GrantRecord& grant : storage_.GrantsAfter(*account, *after, kMaxGrantsPerAnswer)) {
+        if (coins + grant.coins > kMaxSum || gems + grant.gems > kMaxSum) {
+            break;
+        }
+        coins += grant.coins;
+        gems += grant.gems;
+        stamp = grant.stamp;
+    }
+    Json record = Record(wire::kSuccess, "ok");
+    record[wire::kKeyCoin] = coins;
+    record[wire::kKeyGem] = gems;
+    record[wire::kKeyUptime] = stamp;
+    return JsonAnswer(record);
+}
+
+ApiResponse Api::ShopList() {
+    Json record = Record(wire::kSuccess, "ok");
+    record[wire::kKeyData] = ShopJson(data_);
+    return JsonAnswer(record);
+}
+
+ApiResponse Api::Config() {
+    const ShellConfig& config = data_.Config();
+    Json record = Record(wire::kSuccess, "ok");
+    record[wire::kKeyAddress] = config.address;
+    record[wire::kKeyEmail] = config.email;
+    record[wire::kKeyCompany] = config.company;
+    record[wire::kKeyPrivacyPolicy] = config.privacypolicy;
+    record[wire::kKeyTermsOfUse] = config.termsofuse;
+    record[wire::kKeyRefundPolicy] = config.refundpolicy;
+    record[wire::kKeyPayment] = Json::object();
+    for (const auto& [key, name] : config.payment) {
+        record[wire::kKeyPayment][key] = name;
+    }
+    record[wire::kKeyRating] = config.rating;
+    return JsonAnswer(record);
+}
+
+ApiResponse Api::DeleteAccount(const Form& form, std::string_view address) {
+    Fields fields(form, wire::kDeleteAccount);
+    if (fields.refusal) {
+        return *fields.refusal;
+    }
+    const auto& [emailText, password, token] = fields.values;
+    std::optional<std::string> email = EmailAddress::Normalise(emailText);
+    if (!email) {
+        return BadForm("the e-mail address is not valid");
+    }
+    std::int64_t now = clock_();
+    if (throttle_.IsThrottled(*email, address, now)) {
+        return Throttled();
+    }
+    std::optional<AccountRecord> account = storage_.FindAccount(*email);
+    if (!account) {
+        hasher_.VerifyDecoy(password);
+        throttle_.RecordFailure(*email, address, clock_());
+        return BadCredentials();
+    }
+    if (!Authorise(std::to_string(account->id), token)) {
+        return BadToken();
+    }
+    if (password.size() > PasswordHasher::kMaxPasswordBytes ||
+        !hasher_.Verify(account->passwordHash, password)) {
+        throttle_.RecordFailure(*email, address, clock_());
+        return BadCredentials();
+    }
+    storage_.DeleteAccount(account->id);
+    return JsonAnswer(Record(wire::kSuccess, "the account and its data are deleted"));
+}
+
+ApiResponse Api::PayPageFor(const Form& query) {
+    std::optional<std::string> userid = query.One(wire::kFieldUserId);
+    std::optional<std::string> goodsid = query.One(wire::kFieldGoodsId);
+    std::optional<std::string> payment = query.One(wire::kFieldPayment);
+    if (!userid || !goodsid || !payment) {
+        return Html(wire::kHttpBadRequest,
+                    PayPage::Problem("The page needs one userid, goodsid and payment."));
+    }
+    std::optional<std::int64_t> id = ParseNumber(*userid);
+    std::optional<std::int64_t> goods = ParseNumber(*goodsid);
+    const ShopEntry* entry = goods ? data_.FindEntry(*goods) : nullptr;
+    auto option = data_.Config().payment.find(*payment);
+    if (!id || !entry || option == data_.Config().payment.end()) {
+        return Html(wire::kHttpBadRequest,
+                    PayPage::Problem("There is no such shop entry or payment option: goods " + *goodsid +
+                                     ", payment " + *payment + "."));
+    }
+    if (!storage_.AccountExists(*id)) {
+        return Html(wire::kHttpNotFound, PayPage::Problem("There is no player " + *userid + "."));
+    }
+    PayChoice choice{*id, entry, option->first, option->second};
+    return Html(wire::kHttpOk, PayPage::Choice(choice, settings_.sandboxPayments, Tokens::RandomReference()));
+}
+
+ApiResponse Api::CompletePurchase(const Form& form) {
+    if (!settings_.sandboxPayments) {
+        return Html(wire::kHttpNotFound, PayPage::Problem("Payments are not configured on this server."));
+    }
+    std::optional<std::string> userid = form.One(wire::kFieldUserId);
+    std::optional<std::string> goodsid = form.One(wire::kFieldGoodsId);
+    std::optional<std::string> payment = form.One(wire::kFieldPayment);
+    std::optional<std::string> order = form.One(kFieldOrder);
+    std::optional<std::int64_t> id = userid ? ParseNumber(*userid) : std::nullopt;
+    std::optional<std::int64_t> goods = goodsid ? ParseNumber(*goodsid) : std::nullopt;
+    const ShopEntry* entry = goods ? data_.FindEntry(*goods) : nullptr;
+    bool paymentKnown = payment && data_.Config().payment.count(*payment) == 1;
+    if (!id || !entry || !paymentKnown || !order || order->size() != 32) {
+        return Html(wire::kHttpBadRequest, PayPage::Problem("The purchase form is incomplete."));
+    }
+    if (!storage_.AccountExists(*id)) {
+        return Html(wire::kHttpNotFound, PayPage::Problem("There is no such player."));
+    }
+    std::int64_t amount = ServerData::Amount(*entry);
+    bool gems = entry->type == wire::kShopTypeGem;
+    std::optional<std::int64_t> stamp =
+        storage_.AddGrant(*id, gems ? 0 : amount, gems ? amount : 0, clock_(), "order:" + *order);
+    PayChoice choice{*id, entry, *payment, data_.Config().payment.at(*payment)};
+    return Html(wire::kHttpOk, PayPage::Completed(choice, stamp.has_value()));
+}
+
+ApiResponse Api::Health() {
+    if (!storage_.Ping()) {
+        return Refusal(wire::kServerError, "the database does not answer");
+    }
+    return JsonAnswer(Record(wire::kSuccess, "ok"));
+}
+
+}  // namespace server

@@ -1,0 +1,67 @@
+// The game server's exchanges: one request in, one answer out, with no socket involved, so that
+// the HTTP layer, tests and fuzzers all drive the same code.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "accounts/LoginThrottle.h"
+#include "accounts/PasswordHasher.h"
+#include "api/ApiRequest.h"
+#include "api/ApiResponse.h"
+#include "api/ApiSettings.h"
+#include "catalog/ServerData.h"
+#include "storage/Storage.h"
+#include "text/Form.h"
+#include "wire/Wire.h"
+
+namespace server {
+
+class Api {
+  public:
+    using Clock = std::function<std::int64_t()>;  // ms since the Unix epoch
+
+    Api(Storage& storage, PasswordHasher& hasher, const ServerData& data, ApiSettings settings, Clock clock);
+
+    ApiResponse Handle(const ApiRequest& request);
+
+    // The JSON record {code, msg} with the HTTP status of the code; also used by the HTTP layer
+    // for requests it refuses itself.
+    static ApiResponse Refusal(int code, std::string_view msg);
+    // The record for an HTTP status the HTTP layer produced on its own (400, 413, 404, ...).
+    static ApiResponse ForHttpStatus(int status);
+
+    // Milliseconds since the Unix epoch on the system clock.
+    static std::int64_t SystemNow();
+
+  private:
+    struct Fields;
+
+    ApiResponse Route(const ApiRequest& request, std::string_view path, std::string_view query);
+    ApiResponse Upload(const Form& form);
+    ApiResponse Login(const Form& form, std::string_view address);
+    ApiResponse Register(const Form& form);
+    ApiResponse TopUps(const Form& form);
+    ApiResponse ShopList();
+    ApiResponse Config();
+    ApiResponse DeleteAccount(const Form& form, std::string_view address);
+    ApiResponse PayPageFor(const Form& query);
+    ApiResponse CompletePurchase(const Form& form);
+    ApiResponse Health();
+
+    // The account a user id and token name, when the token is that account's and still valid.
+    std::optional<std::int64_t> Authorise(std::string_view userid, std::string_view token);
+
+    Storage& storage_;
+    PasswordHasher& hasher_;
+    const ServerData& data_;
+    ApiSettings settings_;
+    Clock clock_;
+    LoginThrottle throttle_;
+};
+
+}  // namespace server

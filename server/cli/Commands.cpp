@@ -1,0 +1,260 @@
+#include "cli/Commands.h"
+
+#include <signal.h>
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "accounts/EmailAddress.h"
+#include "accounts/PasswordHasher.h"
+#include "api/Api.h"
+#include "catalog/ServerData.h"
+#include "cli/CommandLine.h"
+#include "http/HttpServer.h"
+#include "log/Log.h"
+#include "storage/OpenStorage.h"
+
+namespace server {
+
+namespace {
+
+constexpr const char* kDefaultDatabase = "sqlite:stockpot-server.db";
+constexpr long long kMaxGrant = 1000000000;
+
+std::vector<std::string> Rest(const std::vector<std::string>& args) {
+    return {args.begin() + 1, args.end()};
+}
+
+// HOST:PORT, the port a number from 0 (any free port) to 65535.
+std::pair<std::string, int> ParseListen(const std::string& text) {
+    std::size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) {
+        throw UsageError("--listen takes HOST:PORT");
+    }
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    std::string port = text.substr(colon + 1);
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
+        std::stoi(port) > 65535) {
+        throw UsageError("--listen takes HOST:PORT with a port from 0 to 65535");
+    }
+    return {host, std::stoi(port)};
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw UsageError("cannot read " + path);
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string UtcText(std::int64_t ms) {
+    std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+// The account of --email in the database of --db; throws UsageError when there is none.
+AccountRecord FindAccount(Storage& storage, const CommandLine& line) {
+    std::optional<std::string> email = EmailAddress::Normalise(line.Require("email"));
+    if (!email) {
+        throw UsageError("--email is not a valid e-mail address");
+    }
+    std::optional<AccountRecord> account = storage.FindAccount(*email);
+    if (!account) {
+        throw UsageError("there is no account with that e-mail address");
+    }
+    return *account;
+}
+
+}  // namespace
+
+std::string Commands::Help() {
+    return R"(stockpot-server: the game server of Stockpot.
+
+  stockpot-server serve [options]
+      --listen HOST:PORT        where to listen (default 127.0.0.1:8420; port 0 takes any free port)
+      --db DATABASE             sqlite:FILE (default sqlite:stockpot-server.db) or postgresql://...
+      --data FILE               shop list and shell configuration (default: the built-in data)
+      --tls-cert FILE --tls-key FILE   serve HTTPS with this certificate chain and key (PEM)
+      --sandbox-payments        the pay page completes purchases itself (testing only)
+      --threads N               request threads (default 128)
+      --hash-workers N          threads that hash passwords (default: the number of cores)
+      --db-connections N        PostgreSQL connections kept (default 16)
+      --token-lifetime SECONDS  how long a log-in token works (default 2592000, 30 days)
+      --login-window SECONDS    the window of the failed log-in limits (default 300)
+      --test-weak-password-hashing   the cheapest password hashes; for test runs only, never in use
+
+  stockpot-server grant --db DATABASE --email E --gems N [--coins N]
+      queues a top-up for the account; the game receives it at its next top-up query
+  stockpot-server saves --db DATABASE --email E
+      lists the account's kept uploads, newest first, with the number restore takes
+  stockpot-server restore --db DATABASE --email E --at N
+      makes upload N the current saved data, the one the next log-in returns
+  stockpot-server --help
+)";
+}
+
+int Commands::Run(const std::vector<std::string>& args) {
+    try {
+        if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+            std::cout << Help();
+            return args.empty() ? 2 : 0;
+        }
+        const std::string& command = args[0];
+        if (command == "serve") {
+            return Serve(Rest(args));
+        }
+        if (command == "grant") {
+            return Grant(Rest(args));
+        }
+        if (command == "saves") {
+            return Saves(Rest(args));
+        }
+        if (command == "restore") {
+            return Restore(Rest(args));
+        }
+        throw UsageError("unknown command: " + command + " (see --help)");
+    } catch (const UsageError& error) {
+        std::cerr << "stockpot-server: " << error.what() << "\n";
+        return 2;
+    } catch (const std::exception& error) {
+        std::cerr << "stockpot-server: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+int Commands::Serve(const std::vector<std::string>& args) {
+    CommandLine line =
+        CommandLine::Parse(args,
+                           {"listen", "db", "data", "tls-cert", "tls-key", "threads", "hash-workers",
+                            "db-connections", "token-lifetime", "login-window"},
+                           {"sandbox-payments", "test-weak-password-hashing"});
+    auto [host, port] = ParseListen(line.Get("listen", "127.0.0.1:8420"));
+    unsigned cores = std::thread::hardware_concurrency();
+    HttpSettings http;
+    http.host = host;
+    http.port = port;
+    http.tlsCert = line.Get("tls-cert", "");
+    http.tlsKey = line.Get("tls-key", "");
+    http.threads = static_cast<std::size_t>(line.Number("threads", 128, 1, 4096));
+    auto hashWorkers = static_cast<std::size_t>(line.Number("hash-workers", cores == 0 ? 4 : cores, 1, 1024));
+    auto connections = static_cast<std::size_t>(line.Number("db-connections", 16, 1, 1024));
+    ApiSettings settings;
+    settings.tokenLifetimeMs =
+        line.Number("token-lifetime", 30LL * 24 * 3600, 1, 10LL * 365 * 24 * 3600) * 1000;
+    settings.throttle.windowMs = line.Number("login-window", 300, 1, 24 * 3600) * 1000;
+    settings.sandboxPayments = line.Has("sandbox-payments");
+    bool weak = line.Has("test-weak-password-hashing");
+
+    ServerData data =
+        line.Has("data") ? ServerData::FromJson(ReadFile(line.Get("data", ""))) : ServerData::BuiltIn();
+
+    // SIGTERM and SIGINT are taken by a thread of their own (every thread inherits the mask), so
+    // that stopping is ordinary code rather than a signal handler.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    Log log(stderr);
+    std::string dbAddress = line.Get("db", kDefaultDatabase);
+    std::unique_ptr<Storage> storage = OpenStorage(dbAddress, connections);
+    PasswordHasher hasher(weak ? PasswordHasher::WeakTestCost() : PasswordHasher::StandardCost(),
+                          hashWorkers);
+    Api api(*storage, hasher, data, settings, Api::SystemNow);
+    HttpServer httpServer(api, log, http);
+    int bound = httpServer.Bind();
+    if (weak) {
+        log.Line("warning: weak password hashing for tests; never use this option for real players");
+    }
+    if (settings.sandboxPayments) {
+        log.Line("warning: sandbox payments: the pay page completes purchases without payment");
+    }
+    log.Line(std::string("listening on ") + (http.tlsCert.empty() ? "http://" : "https://") + host + ":" +
+             std::to_string(bound) + " with " + (dbAddress.starts_with("sqlite:") ? "SQLite" : "PostgreSQL"));
+
+    std::atomic<bool> finished{false};
+    std::thread stopper([&] {
+        timespec tick{0, 200 * 1000 * 1000};
+        while (!finished.load()) {
+            int sig = sigtimedwait(&stopSignals, nullptr, &tick);
+            if (sig == SIGTERM || sig == SIGINT) {
+                log.Line("stopping: finishing the requests in flight");
+                httpServer.Stop();
+                return;
+            }
+        }
+    });
+    httpServer.Run();
+    finished.store(true);
+    stopper.join();
+    log.Line("stopped");
+    return 0;
+}
+
+int Commands::Grant(const std::vector<std::string>& args) {
+    CommandLine line = CommandLine::Parse(args, {"db", "email", "gems", "coins"}, {});
+    std::unique_ptr<Storage> storage = OpenStorage(line.Require("db"), 1);
+    if (!line.Has("gems") && !line.Has("coins")) {
+        throw UsageError("--gems (or --coins) is required");
+    }
+    long long gems = line.Number("gems", 0, 0, kMaxGrant);
+    long long coins = line.Number("coins", 0, 0, kMaxGrant);
+    if (gems == 0 && coins == 0) {
+        throw UsageError("a top-up grants at least one gem or coin");
+    }
+    AccountRecord account = FindAccount(*storage, line);
+    std::optional<std::int64_t> stamp = storage->AddGrant(account.id, coins, gems, Api::SystemNow(), "");
+    std::cout << "queued " << gems << " gems and " << coins << " coins for account " << account.id
+              << " (stamp " << stamp.value_or(0) << ")\n";
+    return 0;
+}
+
+int Commands::Saves(const std::vector<std::string>& args) {
+    CommandLine line = CommandLine::Parse(args, {"db", "email"}, {});
+    std::unique_ptr<Storage> storage = OpenStorage(line.Require("db"), 1);
+    AccountRecord account = FindAccount(*storage, line);
+    std::vector<SaveRecord> saves = storage->ListSaves(account.id);
+    if (saves.empty()) {
+        std::cout << "account " << account.id << " has no saved data\n";
+        return 0;
+    }
+    for (const SaveRecord& save : saves) {
+        std::cout << save.id << "  " << UtcText(save.uploadedAt) << "  " << save.bytes << " bytes"
+                  << (save.current ? "  current" : "") << "\n";
+    }
+    return 0;
+}
+
+int Commands::Restore(const std::vector<std::string>& args) {
+    CommandLine line = CommandLine::Parse(args, {"db", "email", "at"}, {});
+    std::unique_ptr<Storage> storage = OpenStorage(line.Require("db"), 1);
+    long long at = line.Number("at", 0, 1, std::numeric_limits<std::int64_t>::max());
+    if (!line.Has("at")) {
+        throw UsageError("--at is required (a number from saves)");
+    }
+    AccountRecord account = FindAccount(*storage, line);
+    if (!storage->MakeSaveCurrent(account.id, at)) {
+        throw UsageError("the account has no upload " + std::to_string(at) + " (see saves)");
+    }
+    std::cout << "upload " << at << " is now the current saved data of account " << account.id << "\n";
+    return 0;
+}
+
+}  // namespace server

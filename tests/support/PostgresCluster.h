@@ -1,0 +1,39 @@
+// A throwaway PostgreSQL cluster: initdb and pg_ctl in a temporary folder, reachable only through
+// a unix socket in that folder. As root (where initdb refuses to run) the cluster runs as the
+// `postgres` system user. Missing PostgreSQL programs are an error, never a silent skip.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace testsupport {
+
+class PostgresCluster {
+  public:
+    // durable: fsync on (for measurements); tests leave it off for speed.
+    explicit PostgresCluster(bool durable = false);
+    ~PostgresCluster();
+    PostgresCluster(const PostgresCluster&) = delete;
+    PostgresCluster& operator=(const PostgresCluster&) = delete;
+
+    // Makes a new empty database and returns its postgresql:// address.
+    std::string CreateDatabase();
+    // The cluster's data folder (every file the database writes is below it).
+    std::string DataFolder() const { return folder_->Path() + "/data"; }
+
+  private:
+    std::vector<std::string> AsOwner(std::vector<std::string> argv) const;
+    void RunOrThrow(const std::vector<std::string>& argv, const std::string& what) const;
+
+    std::unique_ptr<TempDir> folder_;
+    std::string bin_;
+    bool asPostgresUser_ = false;
+    int port_ = 5432;
+    int databases_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace testsupport
