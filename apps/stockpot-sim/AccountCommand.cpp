@@ -212,11 +212,11 @@ bool AccountCommand::Run(const SimArgs& args, std::istream& in, std::ostream& ou
         const std::string userid = std::to_string(login.userid);
         if (action == "upload") {
             const std::string text = s.store.SaveData2Json();
-            http.SetData(userid, login.token, text, [&](bool ok) {
+            shell::HttpDataManager::IsSaveFailedCallback = true;  // a refused upload ends the wait too
+            http.SetData(userid, login.token, text, [&o, bytes = text.size()](bool ok) {
                 o.done = o.ok = ok;
-                o.record = {{"code", wire::kSuccess}, {"bytes", text.size()}};
+                o.record = {{"code", wire::kSuccess}, {"bytes", bytes}};
             });
-            shell::HttpDataManager::IsSaveFailedCallback = true;
         } else if (action == "topups") {
             http.GetShopInfo(
                 userid, login.token, model.TopUpStamp(),
