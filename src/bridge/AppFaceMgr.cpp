@@ -16,6 +16,7 @@
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerRecords.h"
+#include "shell/net/TopUpPoller.h"
 #include "shell/ui/PorticoHelper.h"
 #include "shell/ui/Portico_Loading.h"
 #include "shell/ui/UIMgr.h"
@@ -106,6 +107,7 @@ void AppFaceMgr::Init(std::function<void()> cb) {
     model.chooseStore = [](const shell::PlayerDataModel::StoreConflict&, std::function<void(bool)> answer) {
         shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(std::move(answer));
     };
+    shell::TopUpPoller::Ensure();
     model.GetConfigInfo(std::move(cb));
 }
 

@@ -79,8 +79,13 @@ void HttpDataManager::SetDataMgr(DataMgrBase& dataMgr) {
 }
 
 void HttpDataManager::ShowTip(const HttpRequest& request) const {
-    std::string tip =
-        std::string(net::kTipLead) + request.error + std::string(net::kTipSeparator) + request.text;
+    if (UrlHost.empty()) {
+        return;  // playing offline is no failure to show; the screens say so
+    }
+    std::string tip = std::string(net::kTipLead) + request.error;
+    if (!request.text.empty()) {
+        tip += std::string(net::kTipSeparator) + request.text;
+    }
     if (IAppFace* face = AppFace::Instance()) {
         face->OpenUITip(tip);
     }

@@ -93,15 +93,14 @@ TEST_F(ShellFixture, WithoutAnIdentityOrAnAddressNothingIsSent) {
     http.DeleteAccount("", "pw", "", [&] { ++calls; });
     EXPECT_EQ(http.Pending(), 0);
 
-    HttpDataManager::UrlHost.clear();  // offline: the exchange fails at once, with a tip
+    HttpDataManager::UrlHost.clear();  // offline: the exchange fails at once, without a tip
     int code = 0;
     http.UserLogin("a@example.com", "pw", nullptr, [&](int c, const std::string&) { code = c; });
     ASSERT_TRUE(Settle());
     EXPECT_EQ(code, net::kNoAnswerCode);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(server.Requests(), 0);
-    ASSERT_EQ(face.tips.size(), 1U);
-    EXPECT_NE(face.tips[0].find(net::kOfflineText), std::string::npos);
+    EXPECT_TRUE(face.tips.empty());
 }
 
 }  // namespace
