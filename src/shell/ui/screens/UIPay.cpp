@@ -26,15 +26,29 @@ void UIPay::BuildView(engine::Object& view) {
     ShellKit::Toggle(view, "adult", {0, -50}, ui::kAdult, isAdult);
     ShellKit::Toggle(view, "agree", {0, 15}, ui::kAgreePay, isAgree);
     ShellKit::Button(view, "btnApple", {0, 110}, {420, 76}, ui::kSpriteGrey, ui::kPayApple,
-                     [this] { JumpToPayOnClick(std::string(ui::kPaymentApple)); });
+                     [this] { JumpToPayOnClick(PaymentOf(0)); });
     ShellKit::Button(view, "btnGoogle", {0, 200}, {420, 76}, ui::kSpriteBlue, ui::kPayGoogle,
-                     [this] { JumpToPayOnClick(std::string(ui::kPaymentGoogle)); });
+                     [this] { JumpToPayOnClick(PaymentOf(1)); });
     ShellKit::Button(view, "btnCashapp", {0, 290}, {420, 76}, ui::kSpriteGreen, ui::kPayCashapp,
-                     [this] { JumpToPayOnClick(std::string(ui::kPaymentCashapp)); });
+                     [this] { JumpToPayOnClick(PaymentOf(2)); });
     ShellKit::Button(
         view, "refund", {0, 370}, {260, 50}, ui::kSpriteGrey, ui::kRefundLink,
         [] { LinkJumpHelper::RefundPolicyOnclick(); }, 20.0f);
     companyText = &ShellKit::Label(view, "company", {0, 425}, {560, 34}, "", 20.0f, ui::kInk);
+}
+
+std::string UIPay::PaymentOf(std::size_t button) const {
+    const auto& options = PlayerDataModel::GetInstance().PaymentDic();
+    if (options.empty()) {
+        static constexpr std::string_view kFixed[] = {ui::kPaymentApple, ui::kPaymentGoogle,
+                                                      ui::kPaymentCashapp};
+        return button < std::size(kFixed) ? std::string(kFixed[button]) : std::string();
+    }
+    auto it = options.begin();
+    for (std::size_t i = 0; i < button && it != options.end(); ++i) {
+        ++it;
+    }
+    return it != options.end() ? it->first : std::string();
 }
 
 void UIPay::Open(const shopdetail& entry) {
@@ -52,6 +66,23 @@ void UIPay::OnShow() {
     }
     if (companyText != nullptr) {
         companyText->SetText(PlayerDataModel::GetInstance().EnterpriseCompany());
+    }
+    // Each button names the server's payment option it pays with; buttons without one hide.
+    const auto& options = PlayerDataModel::GetInstance().PaymentDic();
+    const char* names[] = {"btnApple", "btnGoogle", "btnCashapp"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        engine::Object* button = Find(names[i]);
+        if (button == nullptr) {
+            continue;
+        }
+        const std::string id = PaymentOf(i);
+        button->SetActive(!id.empty());
+        const auto option = options.find(id);
+        if (option != options.end()) {
+            if (engine::Object* label = button->Find("label")) {
+                label->GetComponent<engine::ui::Text>()->SetText(option->second);
+            }
+        }
     }
 }
 

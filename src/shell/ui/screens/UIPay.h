@@ -26,6 +26,10 @@ class UIPay : public UIBase {
     // returns the address opened, or empty after showing why not.
     std::string JumpToPayOnClick(const std::string& paymentid);
 
+    // The payment ids of the three buttons: the keys of the server's payment options in order,
+    // or fixed ids when the server named none.
+    std::string PaymentOf(std::size_t button) const;
+
     shopdetail shopDetail;
     bool isAdult = false;
     bool isAgree = false;
