@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "shell/ShellScene.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/DeviceType.h"
 #include "shell/model/PlayerDataModel.h"
@@ -19,8 +20,6 @@
 namespace shell {
 
 namespace {
-
-constexpr const char* kSceneName = "portico";
 
 engine::Log& Logger() {
     return engine::Log::Instance();
@@ -34,12 +33,7 @@ std::string CodeLine(std::string_view what, int code) {
 
 HttpDataManager& HttpDataManager::instance() {
     if (instance_ == nullptr) {
-        engine::App& app = engine::App::Current();
-        engine::Scene* scene = app.FindScene(kSceneName);
-        if (scene == nullptr) {
-            scene = &app.CreateScene(kSceneName);
-        }
-        scene->CreateObject("HttpDataManager").AddComponent<HttpDataManager>();
+        ShellScene::Get().CreateObject("HttpDataManager").AddComponent<HttpDataManager>();
     }
     return *instance_;
 }

@@ -4,16 +4,16 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "shell/ShellScene.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/ModelConstants.h"
 #include "shell/model/PlayerDataModel.h"
-#include "shell/ui/ShellKit.h"
 
 namespace shell {
 
 void TopUpPoller::Ensure() {
     if (engine::App::Current().FindObjectOfType<TopUpPoller>() == nullptr) {
-        TopUpPoller& poller = ShellKit::ShellScene().CreateObject("TopUpPoller").AddComponent<TopUpPoller>();
+        TopUpPoller& poller = ShellScene::Get().CreateObject("TopUpPoller").AddComponent<TopUpPoller>();
         poller.intervalSeconds = model::kShopInfoIntervalSeconds;
     }
 }

@@ -1,6 +1,5 @@
 #include "shell/ui/PorticoHelper.h"
 
-#include "engine/platform/Platform.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/GameModel.h"
 #include "shell/model/PlayerDataModel.h"
@@ -10,16 +9,6 @@
 #include "shell/ui/screens/UIShop.h"
 
 namespace shell {
-
-namespace {
-
-void OpenLink(const std::string& url) {
-    if (!url.empty()) {
-        engine::Platform::OpenUrl(url);
-    }
-}
-
-}  // namespace
 
 bool PorticoHelper::IsShowShop() {
     return HttpDataManager::instance().IsShowShop();
@@ -53,18 +42,6 @@ void PorticoHelper::OpenRateUs() {
     if (IsShowRateUs()) {
         UIMgr::instance().GetUI<UIRateUs>().Open();
     }
-}
-
-void LinkJumpHelper::UserProtocolOnclick() {
-    OpenLink(PlayerDataModel::GetInstance().Termsofuse());
-}
-
-void LinkJumpHelper::PrivacyPolicyOnclick() {
-    OpenLink(PlayerDataModel::GetInstance().Privacypolicy());
-}
-
-void LinkJumpHelper::RefundPolicyOnclick() {
-    OpenLink(PlayerDataModel::GetInstance().Refundpolicy());
 }
 
 }  // namespace shell

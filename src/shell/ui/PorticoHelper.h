@@ -19,12 +19,4 @@ class PorticoHelper {
     static std::string GetSettingPackageName() { return GetIdentifier(); }
 };
 
-// Opens the policy links of the server configuration in the desktop's browser.
-class LinkJumpHelper {
-  public:
-    static void UserProtocolOnclick();
-    static void PrivacyPolicyOnclick();
-    static void RefundPolicyOnclick();
-};
-
 }  // namespace shell

@@ -9,18 +9,6 @@
 
 namespace shell {
 
-namespace {
-constexpr const char* kShellSceneName = "portico";
-}
-
-engine::Scene& ShellKit::ShellScene() {
-    engine::App& app = engine::App::Current();
-    if (engine::Scene* scene = app.FindScene(kShellSceneName)) {
-        return *scene;
-    }
-    return app.CreateScene(kShellSceneName);
-}
-
 engine::Object& ShellKit::Node(engine::Object& parent, std::string name, engine::Vector2 position,
                                engine::Vector2 size) {
     engine::Object& o = parent.CreateChild(std::move(name));

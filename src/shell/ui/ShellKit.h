@@ -25,10 +25,6 @@ namespace shell {
 // to its parent's centre, in virtual pixels, y downwards.
 class ShellKit {
   public:
-    // The shell's own scene: made on first use beside the running one, never the active one
-    // when another exists, so that scene changes leave it (and the shell's services) alone.
-    static engine::Scene& ShellScene();
-
     static engine::Object& Node(engine::Object& parent, std::string name, engine::Vector2 position = {},
                                 engine::Vector2 size = {});
     static engine::ui::Text& Label(engine::Object& parent, std::string name, engine::Vector2 position,

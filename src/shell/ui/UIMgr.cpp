@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "shell/ShellScene.h"
 #include "shell/ui/ShellKit.h"
 #include "shell/ui/UiConstants.h"
 
@@ -10,7 +11,7 @@ namespace shell {
 
 UIMgr& UIMgr::instance() {
     if (instance_ == nullptr) {
-        ShellKit::ShellScene().CreateObject("UIMgr").AddComponent<UIMgr>();
+        ShellScene::Get().CreateObject("UIMgr").AddComponent<UIMgr>();
     }
     return *instance_;
 }

@@ -8,7 +8,7 @@
 #include "shell/model/AppFace.h"
 #include "shell/model/GameModel.h"
 #include "shell/model/PlayerDataModel.h"
-#include "shell/ui/PorticoHelper.h"
+#include "shell/ui/LinkJumpHelper.h"
 #include "shell/ui/ShellKit.h"
 #include "shell/ui/UIMgr.h"
 #include "shell/ui/screens/UIDelAccount.h"

@@ -10,7 +10,7 @@
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/PayLink.h"
-#include "shell/ui/PorticoHelper.h"
+#include "shell/ui/LinkJumpHelper.h"
 #include "shell/ui/ShellKit.h"
 #include "shell/ui/screens/UIShop.h"
 
