@@ -9,8 +9,13 @@ STOCKPOT_PACKAGES=(
     nlohmann-json3-dev libsqlite3-dev libsodium-dev libcurl4-openssl-dev libcpp-httplib-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev
+<<<<<<< HEAD
     postgresql libpq-dev libssl-dev openssl
     xvfb xauth xdotool chromium
+=======
+    postgresql libpq-dev libssl-dev openssl iproute2
+    xvfb xauth xdotool
+>>>>>>> refs/heads/server
 )
 
 die() {

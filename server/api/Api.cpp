@@ -508,21 +508,24 @@ ApiResponse Api::CompletePurchase(const Form& form) {
     std::optional<std::string> goodsid = form.One(wire::kFieldGoodsId);
     std::optional<std::string> payment = form.One(wire::kFieldPayment);
     std::optional<std::string> order = form.One(kFieldOrder);
-    std::optional<std::int64_t> id = userid ? ParseNumber(*userid) : std::nullopt;
-    std::optional<std::int64_t> goods = goodsid ? ParseNumber(*goodsid) : std::nullopt;
-    const ShopEntry* entry = goods ? data_.FindEntry(*goods) : nullptr;
+    std::int64_t id = userid ? ParseNumber(*userid).value_or(0) : 0;
+    std::int64_t goods = goodsid ? ParseNumber(*goodsid).value_or(0) : 0;
+    const ShopEntry* entry = data_.FindEntry(goods);
     bool paymentKnown = payment && data_.Config().payment.count(*payment) == 1;
-    if (!id || !entry || !paymentKnown || !order || order->size() != 32) {
+    // The order reference is the page's own: 32 hexadecimal digits.
+    bool orderValid =
+        order && order->size() == 32 && order->find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (id <= 0 || !entry || !paymentKnown || !orderValid) {
         return Html(wire::kHttpBadRequest, PayPage::Problem("The purchase form is incomplete."));
     }
-    if (!storage_.AccountExists(*id)) {
+    if (!storage_.AccountExists(id)) {
         return Html(wire::kHttpNotFound, PayPage::Problem("There is no such player."));
     }
     std::int64_t amount = ServerData::Amount(*entry);
     bool gems = entry->type == wire::kShopTypeGem;
     std::optional<std::int64_t> stamp =
-        storage_.AddGrant(*id, gems ? 0 : amount, gems ? amount : 0, clock_(), "order:" + *order);
-    PayChoice choice{*id, entry, *payment, data_.Config().payment.at(*payment)};
+        storage_.AddGrant(id, gems ? 0 : amount, gems ? amount : 0, clock_(), "order:" + *order);
+    PayChoice choice{id, entry, *payment, data_.Config().payment.at(*payment)};
     return Html(wire::kHttpOk, PayPage::Completed(choice, stamp.has_value()));
 }
 

@@ -1,6 +1,7 @@
 #include "http/HttpServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -8,6 +9,16 @@
 namespace server {
 
 namespace {
+
+// The library listens with a backlog of five connections, so a burst of clients connecting at once
+// overflows the kernel's queue and some of them are dropped; the listening socket is given the
+// system's largest backlog once it is bound.
+template <class Base>
+class WideBacklog : public Base {
+  public:
+    using Base::Base;
+    bool WidenBacklog() { return ::listen(this->svr_sock_, SOMAXCONN) == 0; }
+};
 
 void Send(httplib::Response& res, const ApiResponse& answer) {
     res.status = answer.status;
@@ -33,13 +44,17 @@ HttpServer::HttpServer(Api& api, Log& log, HttpSettings settings)
         if (settings_.tlsCert.empty() || settings_.tlsKey.empty()) {
             throw std::runtime_error("TLS needs both --tls-cert and --tls-key");
         }
-        auto tls = std::make_unique<httplib::SSLServer>(settings_.tlsCert.c_str(), settings_.tlsKey.c_str());
+        auto tls = std::make_unique<WideBacklog<httplib::SSLServer>>(settings_.tlsCert.c_str(),
+                                                                     settings_.tlsKey.c_str());
         if (!tls->is_valid()) {
             throw std::runtime_error("the TLS certificate or key cannot be used");
         }
+        widenBacklog_ = [raw = tls.get()] { return raw->WidenBacklog(); };
         server_ = std::move(tls);
     } else {
-        server_ = std::make_unique<httplib::Server>();
+        auto plain = std::make_unique<WideBacklog<httplib::Server>>();
+        widenBacklog_ = [raw = plain.get()] { return raw->WidenBacklog(); };
+        server_ = std::move(plain);
     }
     Install();
 }
@@ -133,6 +148,9 @@ int HttpServer::Bind() {
         }
     } else if (!server_->bind_to_port(settings_.host, port)) {
         throw std::runtime_error("cannot listen on " + settings_.host + ":" + std::to_string(port));
+    }
+    if (!widenBacklog_()) {
+        throw std::runtime_error("cannot listen on " + settings_.host);
     }
     return port;
 }

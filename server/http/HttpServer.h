@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,7 @@ class HttpServer {
     Log& log_;
     HttpSettings settings_;
     std::unique_ptr<httplib::Server> server_;
+    std::function<bool()> widenBacklog_;
 };
 
 }  // namespace server

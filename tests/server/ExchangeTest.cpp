@@ -152,6 +152,11 @@ TEST_P(ExchangeTest, RefusalsAnswerWithTheirCodeAndStoreNothing) {
          {{wire::kFieldUserId, id}, {wire::kFieldToken, account.token}, {wire::kFieldUptime, "-1"}},
          400,
          wire::kBadRequest},
+        {"top-ups with SQL for a stamp",
+         wire::kTopUps.path,
+         {{wire::kFieldUserId, id}, {wire::kFieldToken, account.token}, {wire::kFieldUptime, "0 OR 1=1"}},
+         400,
+         wire::kBadRequest},
         {"log-in without device",
          wire::kLogin.path,
          {{wire::kFieldEmail, account.email}, {wire::kFieldPassword, account.password}},
@@ -266,9 +271,11 @@ TEST_P(ExchangeTest, BodyOverTheLimitIsRefusedWithTheRecord) {
     Answer answer = PostBody(wire::kUpload.path, body, std::string(wire::kFormContentType));
     EXPECT_EQ(answer.status, 413);
     EXPECT_EQ(answer.Code(), wire::kTooLarge) << answer.body;
-    // The largest save the limit allows fits the body limit even fully percent-encoded.
+    // The largest save the limit allows fits the body limit however much of its Base64 is
+    // percent-encoded: "???" is "Pz8/" in Base64, and each '/' takes three bytes in a form.
     Account account = Register();
-    std::string largest = "{\"pad\":\"" + std::string(wire::kMaxSaveBytes - 10, '~') + "\"}";
+    std::string largest = "{\"pad\":\"" + std::string(wire::kMaxSaveBytes - 10, '?') + "\"}";
+    ASSERT_EQ(largest.size(), wire::kMaxSaveBytes);
     Answer upload = Upload(account, largest);
     EXPECT_EQ(upload.Code(), wire::kSuccess) << upload.body.substr(0, 200);
 }
@@ -415,6 +422,9 @@ TEST_P(ExchangeTest, PayPageShowsTheEntryAndEscapesWhatItEchoes) {
                     {"order", order}};
     Answer done = Post("/pay/complete", purchase, &sandbox);
     EXPECT_NE(done.body.find("complete"), std::string::npos) << done.body;
+    Fields forged = purchase;
+    forged.back().second = std::string(31, 'a') + '\0';
+    EXPECT_EQ(Post("/pay/complete", forged, &sandbox).status, 400);
     Answer replay = Post("/pay/complete", purchase, &sandbox);
     EXPECT_NE(replay.body.find("already completed"), std::string::npos) << replay.body;
     Answer topUps = TopUps(account, 0, &sandbox);

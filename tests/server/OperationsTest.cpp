@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include <httplib.h>
@@ -172,6 +175,35 @@ TEST_P(OperationsTest, ServesHttpsWithTheGivenCertificate) {
                   &output),
               1);
     EXPECT_NE(output.find("TLS"), std::string::npos) << output;
+}
+
+TEST_P(OperationsTest, ListensWithARoomyBacklogForBurstsOfClients) {
+    // A backlog of a handful of connections drops clients when many phones connect at once.
+    std::string output;
+    ASSERT_EQ(
+        testsupport::Subprocess::Run({"ss", "-ltnH", "sport = :" + std::to_string(Server().Port())}, &output),
+        0)
+        << output;
+    std::istringstream columns(output);
+    std::string state;
+    long queued = 0;
+    long backlog = 0;
+    columns >> state >> queued >> backlog;
+    EXPECT_EQ(state, "LISTEN") << output;
+    EXPECT_GE(backlog, 128) << output;
+}
+
+TEST_P(OperationsTest, PasswordsAreHashedAtFullCostUnlessTheTestOptionIsGiven) {
+    testsupport::ServerProcess& standard = Start({}, false);
+    Register(&standard);
+    standard.Stop();
+    bool found = false;
+    for (const std::string& file : DatabaseFiles()) {
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        found = found || bytes.find("$argon2id$v=19$m=19456,t=2,") != std::string::npos;
+    }
+    EXPECT_TRUE(found) << "no argon2id hash with 19 MiB and t=2 in the database";
 }
 
 TEST_P(OperationsTest, CommandLineExplainsItself) {

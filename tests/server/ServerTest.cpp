@@ -47,6 +47,10 @@ std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
     return info.param == Backend::kSqlite ? "Sqlite" : "Postgres";
 }
 
+void PrintTo(Backend backend, std::ostream* out) {
+    *out << (backend == Backend::kSqlite ? "SQLite" : "PostgreSQL");
+}
+
 std::string ServerTest::Base64(std::string_view bytes) {
     constexpr int kVariant = sodium_base64_VARIANT_ORIGINAL;
     std::string text(sodium_base64_ENCODED_LEN(bytes.size(), kVariant), '\0');
@@ -113,9 +117,10 @@ void ServerTest::SetUp() {
     Start();
 }
 
-testsupport::ServerProcess& ServerTest::Start(std::vector<std::string> extraArgs) {
+testsupport::ServerProcess& ServerTest::Start(std::vector<std::string> extraArgs, bool weakHashing) {
     testsupport::ServerOptions options;
     options.database = database_;
+    options.weakHashing = weakHashing;
     options.extraArgs = std::move(extraArgs);
     servers_.push_back(std::make_unique<testsupport::ServerProcess>(options));
     return *servers_.back();
@@ -127,19 +132,7 @@ void ServerTest::TearDown() {
         server->Stop();
         logs += server->LogText();
     }
-    // Every file the databases wrote: the SQLite files with their journals, or the whole
-    // PostgreSQL cluster with its write-ahead log.
-    std::vector<std::filesystem::path> files;
-    std::string folder = GetParam() == Backend::kPostgres ? Cluster().DataFolder()
-                         : sqliteFolder_                  ? sqliteFolder_->Path()
-                                                          : std::string();
-    if (!folder.empty()) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) {
-                files.push_back(entry.path());
-            }
-        }
-    }
+    std::vector<std::string> files = DatabaseFiles();
     for (const std::string& secret : secrets_) {
         EXPECT_EQ(logs.find(secret), std::string::npos) << "a secret is in the server's log: " << secret;
         for (const std::string& url : urls_) {
@@ -157,6 +150,21 @@ void ServerTest::TearDown() {
             << "an e-mail address is in the server's log: " << email;
     }
     servers_.clear();
+}
+
+std::vector<std::string> ServerTest::DatabaseFiles() {
+    std::vector<std::string> files;
+    std::string folder = GetParam() == Backend::kPostgres ? Cluster().DataFolder()
+                         : sqliteFolder_                  ? sqliteFolder_->Path()
+                                                          : std::string();
+    if (!folder.empty()) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path().string());
+            }
+        }
+    }
+    return files;
 }
 
 Answer ServerTest::PostBody(std::string_view path, const std::string& body, const std::string& contentType,

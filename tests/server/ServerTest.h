@@ -24,6 +24,7 @@ namespace servertest {
 enum class Backend { kSqlite, kPostgres };
 
 std::string BackendName(const ::testing::TestParamInfo<Backend>& info);
+void PrintTo(Backend backend, std::ostream* out);
 
 // Form fields in the order they are sent; names are the wire's constants (or deliberate mistakes).
 using Fields = std::vector<std::pair<std::string_view, std::string>>;
@@ -59,7 +60,7 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
     // A new empty database of the test's back end.
     std::string NewDatabase();
     // Starts (another) server on the test's database; the first one is Server().
-    testsupport::ServerProcess& Start(std::vector<std::string> extraArgs = {});
+    testsupport::ServerProcess& Start(std::vector<std::string> extraArgs = {}, bool weakHashing = true);
     testsupport::ServerProcess& Server() { return *servers_.front(); }
 
     Answer Post(std::string_view path, const Fields& fields, testsupport::ServerProcess* to = nullptr);
@@ -76,6 +77,10 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
 
     // Runs `stockpot-server ARGS... --db DATABASE`; returns the exit status.
     int Command(std::vector<std::string> args, std::string* output = nullptr);
+
+    // Every file the test's database has written (the SQLite files with their journals, or the
+    // whole PostgreSQL cluster with its write-ahead log).
+    std::vector<std::string> DatabaseFiles();
 
     // A secret: must appear in no log, database file or URL.
     void RememberSecret(const std::string& secret) { secrets_.push_back(secret); }
