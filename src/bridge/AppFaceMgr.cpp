@@ -104,11 +104,31 @@ void AppFaceMgr::Init(std::function<void()> cb) {
         shell::HttpDataManager::instance().SetDataMgr(link_->store());
     }
     model.topUpCoinAndGemAction = [this](std::int32_t coin, std::int32_t gem) { TopUpCoinAndGem(coin, gem); };
+    model.getNewDataAction = [](shell::LoginType type) {
+        // A log-in from inside the game that put the server's saved game in place: the game
+        // scene starts again on it, so the old record in memory is not written back over it.
+        if (type == shell::LoginType::Login && shell::PlayerDataModel::GetInstance().storeReplacedAtLogin &&
+            GameSceneRuns()) {
+            RestartGameScene();
+        }
+    };
     model.chooseStore = [](const shell::PlayerDataModel::StoreConflict&, std::function<void(bool)> answer) {
         shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(std::move(answer));
     };
     shell::TopUpPoller::Ensure();
     model.GetConfigInfo(std::move(cb));
+}
+
+void AppFaceMgr::RestartGameScene() {
+    // The game scene's objects allow one of each at a time, so the old scene goes first: an empty
+    // scene takes its place for one frame, and the game scene is then built anew.
+    engine::App& app = engine::App::Current();
+    const std::string game(game::chain::kGameSceneName);
+    app.RegisterScene(std::string(constants::kRestartSceneName), [game](engine::App& a) {
+        a.SetActiveScene(a.CreateScene(std::string(constants::kRestartSceneName)));
+        a.LoadSceneAsync(game);
+    });
+    app.LoadSceneAsync(std::string(constants::kRestartSceneName));
 }
 
 void AppFaceMgr::OpenUILoading() {

@@ -68,6 +68,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
   private:
     AppFaceMgr() = default;
     static bool GameSceneRuns();
+    static void RestartGameScene();
     void PayPending();
 
     StoreLink* link_ = nullptr;

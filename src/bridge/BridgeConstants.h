@@ -17,6 +17,9 @@ inline constexpr std::string_view kStoreKey = "portico.store";
 // Inside the player's store: diamonds bought before the game scene ran, not yet paid.
 inline constexpr std::string_view kPendingGemsEntry = "portico.gems.pending";
 
+// The empty scene that stands for one frame between the game scene and its restart.
+inline constexpr std::string_view kRestartSceneName = "restart";
+
 // The policy pages under the policy base address, used when the server's configuration gives
 // no link of its own.
 inline constexpr std::string_view kTermsPath = "/terms";

@@ -13,15 +13,20 @@
 #include "bridge/AppFaceMgr.h"
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
+#include "engine/core/Object.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Button.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/scene/GameScene.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
+#include "shell/ui/UIMgr.h"
+#include "shell/ui/screens/UIKeepChoice.h"
+#include "store/PlayerPerfsDataMgr.h"
 #include "support/ServerProcess.h"
 #include "support/TempDir.h"
 
@@ -85,7 +90,7 @@ struct GameRun {
 class ShellGameTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Log::Instance().SetEnabled(false);
+        engine::Log::Instance().SetEnabled(std::getenv("SHELL_GAME_LOG") != nullptr);
         std::string error;
         config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         server = std::make_unique<testsupport::ServerProcess>(testsupport::ServerOptions{});
@@ -191,6 +196,44 @@ TEST_F(ShellGameTest, WithTheServerStoppedTheGamePlaysOnAndTheNextSaveUploads) {
     ASSERT_TRUE(LogIn(run));
     run.EnterGame(config);
     EXPECT_EQ(run.Diamonds(), 777);
+}
+
+}  // namespace
+}  // namespace bridge
+
+namespace bridge {
+namespace {
+
+TEST_F(ShellGameTest, ALogInFromInsideTheGameRestartsItOnTheServersCopy) {
+    {
+        GameRun run(first.Path(), url);
+        ASSERT_TRUE(Register(run));
+        run.EnterGame(config);
+        run.Diamonds() = 1000;
+        run.Quit();
+    }
+    GameRun run(second.Path(), url);
+    run.app.RegisterScene(game::GameScene::kName,
+                          [this](engine::App& a) { game::GameScene::Build(a, config); });
+    run.EnterGame(config);
+    run.Diamonds() = 3;  // a guest's game, not yet saved
+    std::optional<bool> ok;
+    shell::PlayerDataModel::GetInstance().UserLogin(
+        kEmail, kPassword, [&] { ok = true; }, [&](int, const std::string&) { ok = false; });
+    // The two games differ: the player is asked, and takes the account's.
+    auto& choice = shell::UIMgr::instance().GetUI<shell::UIKeepChoice>();
+    ASSERT_TRUE(run.Until([&] { return choice.IsShow(); }));
+    ASSERT_TRUE(choice.view()->FindDescendant("server")->GetComponent<engine::ui::Button>()->Click());
+    ASSERT_TRUE(run.Until([&] { return ok.has_value(); }));
+    ASSERT_TRUE(*ok);
+    run.Settled();
+    run.app.StepFrames(3);
+    EXPECT_EQ(run.Diamonds(), 1000);  // the game runs on the account's saved game
+    run.app.SendPause(true);
+    shell::PlayerPerfsDataMgr stored;
+    stored.LoadFromJson(run.prefs->GetString("portico.store"));
+    EXPECT_NE(stored.dataModel->GetString(config.general.dataName, "").find("1000"), std::string::npos);
+    EXPECT_NE(run.prefs->GetString("portico.store.backup"), "");  // the guest's game, kept aside
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "shell/model/StoreText.h"
 #include "shell/net/HttpDataManager.h"
 #include "store/DataMgrBase.h"
+#include "store/PlayerPerfsDataMgr.h"
 
 namespace shell {
 
@@ -187,6 +188,7 @@ void PlayerDataModel::UserLogin(const std::string& mail, const std::string& pass
         [this, mail, password, cb = std::move(cb)](const login_Json& answer) {
             SetUserData(std::to_string(answer.userid), answer.token, mail, password);
             isLoggedIn = true;
+            storeReplacedAtLogin = false;
             lastLoginAnswer = answer;
             lastLoginAnswer.token.clear();
             AfterLogin(answer, std::move(cb));
@@ -275,7 +277,15 @@ void PlayerDataModel::TakeServerCopy(const std::string& localText, const std::st
     dataMgr->LoadFromJson(serverText);
     SetPref(model::kStoreOwnerKey, userID);
     SetPref(model::kStoreSyncedKey, StoreText::Digest(serverText));
-    dataMgr->SaveData2Json();  // the local copy now holds the server's data
+    storeReplacedAtLogin = true;
+    // The local copy now holds the server's data. It is written without asking the game for its
+    // record first: a game still running on the replaced data would write it back over.
+    if (auto* store = dynamic_cast<PlayerPerfsDataMgr*>(dataMgr);
+        store != nullptr && store->saveLocalAction) {
+        store->saveLocalAction(store->dataModel->SerializeData());
+    } else {
+        dataMgr->SaveData2Json();
+    }
     Logger().Info("account: the server's saved data is in place; the one it replaced is kept as a backup");
 }
 

@@ -112,6 +112,9 @@ class PlayerDataModel {
     std::optional<std::chrono::steady_clock::time_point> _lastShopRequestTime;
     // The last successful log-in answer, its saved data decoded and its token left out.
     login_Json lastLoginAnswer;
+    // Whether the last log-in put the server's copy of the saved data in place of the local one
+    // (whoever runs on the old data must read it again).
+    bool storeReplacedAtLogin = false;
 
   private:
     PlayerDataModel() = default;
