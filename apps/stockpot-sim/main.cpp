@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "AccountCommand.h"
 #include "PlayCommand.h"
 #include "SaveCommands.h"
 #include "SimArgs.h"
@@ -37,6 +38,11 @@ commands:
                                --away starts as if the game had been closed that long since
                                the save; every payout of offline earnings prints
                                "offline: AWAY_SECONDS PAID_AMOUNT".
+  account --server URL register|login|upload|topups|delete --email E [--data-dir D]
+                               an exchange with the game server, the password read from
+                               standard input; prints the server's record (never the token)
+                               and fails with the server's message on refusal. --data-dir is
+                               the game's data folder to use (default: the player's own)
 
 options:
   --config FILE                the tuning to use (default: the game's configuration.json)
@@ -65,7 +71,8 @@ int main(int argc, char** argv) {
     sim::SimArgs args;
     std::string error;
     if (!args.Parse(argc, argv,
-                    {"config", "floor", "from", "to", "idle", "hours", "seed", "save", "csv", "away"},
+                    {"config", "floor", "from", "to", "idle", "hours", "seed", "save", "csv", "away", "server",
+                     "email", "data-dir"},
                     error)) {
         return Fail(error + " (see --help)");
     }
@@ -109,6 +116,12 @@ int main(int argc, char** argv) {
     if (command == "table") {
         if (!expect(1, "table kitchen|elevator|restaurant|floors [OPTIONS]") ||
             !sim::TableCommand::Run(rest[0], args, *config, std::cout, error)) {
+            return Fail(error);
+        }
+        return 0;
+    }
+    if (command == "account") {
+        if (!sim::AccountCommand::Run(args, std::cin, std::cout, error)) {
             return Fail(error);
         }
         return 0;

@@ -3,15 +3,23 @@
 //   stockpot
 //   stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
 
+#include <SDL.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bridge/AppFaceMgr.h"
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
+#include "engine/platform/CredentialStore.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -22,6 +30,9 @@
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
+#include "shell/net/HttpDataManager.h"
+#include "shell/net/ServerAddress.h"
+#include "shell/ui/Portico_Loading.h"
 
 namespace {
 
@@ -33,11 +44,15 @@ constexpr const char* kUsage =
     R"(usage: stockpot [--save STORE.json]  play in a window; with --save, from and to a store's
                                       written-out text in STORE.json instead of the player's
                                       own saved data
-       stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
+       stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]... [--shell]
                                       draw the game off-screen (no display needed): start
                                       from a store's written-out text (default: a fresh game),
                                       tap at virtual pixels (%d x %d) at even intervals,
-                                      run N frames (default 120) and write the picture
+                                      run N frames (default 120) and write the picture;
+                                      --shell starts at the shell's loading screen instead
+
+The game server is the setting STOCKPOT_SERVER, else "server" in portico.json in the data
+folder; without one the game plays offline.
 )";
 
 struct Options {
@@ -45,6 +60,7 @@ struct Options {
     std::string savePath;
     int frames = kDefaultScreenshotFrames;
     std::vector<engine::Vector2> taps;
+    bool shell = false;
 };
 
 // What the game brings to the window: its scene size and its sounds.
@@ -79,7 +95,9 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             }
             return std::string(argv[++i]);
         };
-        if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap") {
+        if (arg == "--shell") {
+            o.shell = true;
+        } else if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap") {
             const auto v = value();
             if (!v) {
                 return false;
@@ -116,6 +134,34 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     return true;
 }
 
+// The first scene: the shell's start object naming the game scene. Without a server the shell
+// runs in its tourist mode, so that play needs no account.
+void BuildFirstScene(engine::App& app, const game::Configuration& config) {
+    app.RegisterScene(game::GameScene::kName,
+                      [&config](engine::App& a) { game::GameScene::Build(a, config); });
+    engine::Scene& first = app.CreateScene("start");
+    app.SetActiveScene(first);
+    auto& loading = first.CreateObject("Portico_Loading").AddComponent<shell::Portico_Loading>();
+    loading.nextSceneName = game::GameScene::kName;
+    loading.isTourist = shell::HttpDataManager::UrlHost.empty();
+}
+
+// Points the bridge at the server of the settings and hands it the stores.
+void SetUpShell(bridge::StoreLink& link, engine::Preferences& prefs, engine::CredentialStore& credentials,
+                const std::filesystem::path& dataDir) {
+    const shell::ServerAddress::Result server = shell::ServerAddress::Resolve(dataDir);
+    if (!server.error.empty()) {
+        engine::Log::Instance().Warning("the game server setting is refused, playing offline: " +
+                                        server.error);
+    }
+    bridge::AppFaceMgr::Initialize();
+    bridge::AppFaceMgr& face = bridge::AppFaceMgr::Instance();
+    face.urlHost = server.url;
+    face.userPrivacyUrl = server.url;
+    face.Setup(link, prefs, credentials);
+    shell::HttpDataManager::UrlHost = server.url;
+}
+
 // One picture of the game, drawn off-screen. The player's own saved data is not touched.
 int Screenshot(const Options& o, const game::Configuration& config) {
     std::string store;
@@ -131,10 +177,32 @@ int Screenshot(const Options& o, const game::Configuration& config) {
         return Fail(o.savePath + ": not a store text (a JSON object of string to string)");
     }
     engine::App app;
-    game::GameScene::Build(app, config);
+    std::unique_ptr<engine::Preferences> prefs;
+    std::unique_ptr<engine::CredentialStore> credentials;
+    if (o.shell) {
+        // The shell's screens, over a data folder of their own: the player's account is not used.
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("stockpot-screenshot-" + std::to_string(::getpid()));
+        prefs = std::move(engine::Preferences::Open(dir).store);
+        if (!prefs) {
+            return Fail("cannot make a data folder for the shell's screens");
+        }
+        credentials = std::make_unique<engine::CredentialStore>(dir);
+        SetUpShell(link, *prefs, *credentials, {});
+        BuildFirstScene(app, config);
+    } else {
+        game::GameScene::Build(app, config);
+    }
     engine::sdl::SdlBackend backend(app, GameContent());
     std::string error;
-    if (!backend.OpenOffscreen(error) || !backend.RunOffscreen(o.frames, o.taps, o.screenshot, error)) {
+    const bool ok =
+        backend.OpenOffscreen(error) && backend.RunOffscreen(o.frames, o.taps, o.screenshot, error);
+    if (o.shell) {
+        bridge::AppFaceMgr::Instance().Detach();
+        std::error_code ignored;
+        std::filesystem::remove_all(prefs->FilePath().parent_path(), ignored);
+    }
+    if (!ok) {
         return Fail(error);
     }
     return 0;
@@ -167,6 +235,29 @@ int PlayFile(const std::string& path, const game::Configuration& config) {
     return RunWindow(config, link);
 }
 
+// Runs the shell and the game in a window until it is closed.
+int RunShell(const game::Configuration& config, bridge::StoreLink& link) {
+    engine::App app;
+    BuildFirstScene(app, config);
+    engine::sdl::SdlBackend backend(app, GameContent());
+    std::string error;
+    if (!backend.OpenWindow({}, error)) {
+        return Fail(
+            "cannot open a window (" + error +
+            "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
+    }
+    backend.Run();  // returns after the quit notice, when the game has saved
+    // The quit's upload gets a moment to finish; the local copy is written already.
+    for (int frame = 0;
+         frame < 300 && shell::HttpDataManager::Exists() && shell::HttpDataManager::instance().Pending() > 0;
+         ++frame) {
+        app.Step();
+        SDL_Delay(10);
+    }
+    bridge::AppFaceMgr::Instance().Detach();
+    return link.lastPersisted() || link.lastText().empty() ? 0 : 1;
+}
+
 int Play(const game::Configuration& config) {
     engine::Preferences::OpenResult prefs = engine::Preferences::Open();
     if (!prefs.ok()) {
@@ -191,8 +282,10 @@ int Play(const game::Configuration& config) {
         store.SetString(aside, text);
         log.Error("the saved data could not be read; it is kept as '" + aside + "' and a fresh game starts");
     }
-
-    return RunWindow(config, link);
+    const std::filesystem::path dataDir = store.FilePath().parent_path();
+    engine::CredentialStore credentials(dataDir);
+    SetUpShell(link, store, credentials, dataDir);
+    return RunShell(config, link);
 }
 
 }  // namespace

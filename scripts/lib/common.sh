@@ -10,7 +10,7 @@ STOCKPOT_PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev clang-format
     postgresql libpq-dev libssl-dev openssl iproute2
-    xvfb xauth xdotool
+    xvfb xauth xdotool chromium
 )
 
 die() {

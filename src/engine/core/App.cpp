@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/core/Behaviour.h"
 #include "engine/platform/SystemClock.h"
@@ -62,6 +63,13 @@ void App::UnloadScene(Scene& scene) {
     scenes_.erase(it);
     if (active_ == &scene) {
         active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    }
+}
+
+void App::MoveSceneToEnd(Scene& scene) {
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it != scenes_.end() && std::next(it) != scenes_.end()) {
+        std::rotate(it, std::next(it), scenes_.end());
     }
 }
 

@@ -55,6 +55,8 @@ class App {
     Scene* FindScene(std::string_view name) const;
     Scene* ActiveScene() const { return active_; }
     void SetActiveScene(Scene& scene) { active_ = &scene; }
+    // Puts a loaded scene last in drawing (and tap) order, over the others.
+    void MoveSceneToEnd(Scene& scene);
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
 
     // Scenes by name: a builder makes the named scene in this app. A background load keeps the

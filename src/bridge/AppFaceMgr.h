@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/chain/ShellLink.h"
+#include "shell/model/IAppFace.h"
+
+namespace engine {
+class CredentialStore;
+class Preferences;
+}  // namespace engine
+
+namespace bridge {
+
+class StoreLink;
+
+// Where the game and the shell meet: the game's implementation of the shell's facade, and the
+// shell link the game asks to save, to show the rate prompt and to pay diamond credits.
+//
+// Bought gems become diamonds. While the game scene runs they are added at once; before it
+// runs they are added up in an entry of the player's store, written out with the top-up's time
+// stamp, and paid when the game scene starts, so that a quit in between loses nothing.
+class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
+  public:
+    static AppFaceMgr& Instance();
+    // Registers the bridge with the shell's facade; once per process.
+    static void Initialize();
+    static inline bool isInit = false;
+
+    // What the program hands over before the shell starts: the store (kept on disk by the
+    // link), the preference store and the credential storage. None is owned.
+    void Setup(StoreLink& link, engine::Preferences& prefs, engine::CredentialStore& credentials);
+    // Undoes Setup (tests, and the program's end).
+    void Detach();
+
+    void Init(std::function<void()> cb) override;
+    void OpenUILoading() override;
+    void OpenUIMain() override;
+    void OpenUIAccount(std::function<void()> isLoginAction) override;
+    void OpenUIPay(const shell::shopdetail& shopDetail) override;
+    void OpenUIExit() override;
+    void OpenUITip(const std::string& msg) override;
+    void LoadConfigData() {}
+    void GetShopInfo() override;
+    void TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) override;
+    void UserProtocolOnclick() override;
+    void PrivacyPolicyOnclick() override;
+    void RefundPolicyOnclick() override;
+    std::int32_t GetCoin() override;
+    std::int32_t GetGem() override;
+
+    // game::ShellLink
+    void SaveData() override;
+    void OpenRateUs() override;
+    void OnValueChangedEvent() override;
+
+    // The diamonds bought and not yet paid.
+    std::int32_t PendingGems() const;
+    std::string device() const;
+
+    std::string urlHost;
+    std::string userPrivacyUrl;
+    // A credit waiting for the game scene, fired and cleared by OnValueChangedEvent.
+    std::function<void()> OnValueChanged;
+
+  private:
+    AppFaceMgr() = default;
+    static bool GameSceneRuns();
+    static void RestartGameScene();
+    void PayPending();
+
+    StoreLink* link_ = nullptr;
+    engine::Preferences* prefs_ = nullptr;
+    engine::CredentialStore* credentials_ = nullptr;
+};
+
+}  // namespace bridge

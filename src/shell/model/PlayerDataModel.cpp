@@ -1,0 +1,444 @@
+#include "shell/model/PlayerDataModel.h"
+
+#include <wire/Wire.h>
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/CredentialStore.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "shell/model/GameModel.h"
+#include "shell/model/ModelConstants.h"
+#include "shell/model/StoreText.h"
+#include "shell/net/HttpDataManager.h"
+#include "store/DataMgrBase.h"
+#include "store/PlayerPerfsDataMgr.h"
+
+namespace shell {
+
+namespace {
+
+engine::Log& Logger() {
+    return engine::Log::Instance();
+}
+
+std::int32_t ToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, INT32_MAX));
+}
+
+}  // namespace
+
+PlayerDataModel& PlayerDataModel::GetInstance() {
+    static PlayerDataModel model;
+    return model;
+}
+
+void PlayerDataModel::Attach(engine::Preferences* prefs, engine::CredentialStore* credentials) {
+    prefs_ = prefs;
+    credentials_ = credentials;
+}
+
+void PlayerDataModel::Reset() {
+    PlayerDataModel fresh;
+    fresh.prefs_ = prefs_;
+    fresh.credentials_ = credentials_;
+    *this = std::move(fresh);
+}
+
+std::string PlayerDataModel::Pref(std::string_view key) const {
+    return prefs_ != nullptr ? prefs_->GetString(key) : std::string();
+}
+
+void PlayerDataModel::SetPref(std::string_view key, const std::string& value) {
+    if (prefs_ != nullptr && !prefs_->SetString(key, value)) {
+        Logger().Error("account: a cached value could not be written: " + prefs_->LastError());
+    }
+}
+
+void PlayerDataModel::Init(DataMgrBase& store) {
+    dataMgr = &store;
+    InitUserData();
+}
+
+void PlayerDataModel::InitUserData() {
+    userID = Pref(model::kUserIdKey);
+    email = Pref(model::kEmailKey);
+    if (prefs_ != nullptr && credentials_ != nullptr) {
+        // Entries of an older installation kept in the clear move to the protected storage.
+        for (const auto& [legacy, name] : {std::pair{model::kLegacyTokenKey, model::kTokenName},
+                                           std::pair{model::kLegacyPasswordKey, model::kPasswordName}}) {
+            if (prefs_->HasKey(legacy)) {
+                if (credentials_->Store(name, prefs_->GetString(legacy))) {
+                    prefs_->DeleteKey(legacy);
+                } else {
+                    Logger().Error("account: a cached credential could not be protected: " +
+                                   credentials_->LastError());
+                }
+            }
+        }
+    }
+    userToken = credentials_ != nullptr ? credentials_->Read(model::kTokenName).value_or("") : "";
+    passwd = credentials_ != nullptr ? credentials_->Read(model::kPasswordName).value_or("") : "";
+    enterpriseAddress = Pref(model::kAddressKey);
+    enterpriseEmail = Pref(model::kEnterpriseEmailKey);
+    enterpriseCompany = Pref(model::kCompanyKey);
+    privacypolicy = Pref(model::kPrivacyPolicyKey);
+    termsofuse = Pref(model::kTermsOfUseKey);
+    refundpolicy = Pref(model::kRefundPolicyKey);
+    isRating = Pref(model::kRatingKey) == wire::kRatingOn;
+    paymentDic.clear();
+    const nlohmann::json payment = nlohmann::json::parse(Pref(model::kPaymentKey), nullptr, false);
+    if (payment.is_object()) {
+        for (const auto& [key, value] : payment.items()) {
+            if (value.is_string()) {
+                paymentDic[key] = value.get<std::string>();
+            }
+        }
+    }
+    shopList = ServerRecords::ReadShopList(Pref(model::kShopListKey));
+}
+
+void PlayerDataModel::SetUserData(const std::string& id, const std::string& token, const std::string& mail,
+                                  const std::string& password) {
+    userID = id;
+    userToken = token;
+    email = mail;
+    passwd = password;
+    SetPref(model::kUserIdKey, userID);
+    SetPref(model::kEmailKey, email);
+    if (credentials_ != nullptr) {
+        if (!credentials_->Store(model::kTokenName, userToken) ||
+            !credentials_->Store(model::kPasswordName, passwd)) {
+            Logger().Error("account: the credentials could not be kept: " + credentials_->LastError());
+        }
+    }
+}
+
+void PlayerDataModel::LogOutUserData() {
+    isLoggedIn = false;
+    userID.clear();
+    userToken.clear();
+    email.clear();
+    passwd.clear();
+    if (prefs_ != nullptr) {
+        prefs_->DeleteKey(model::kUserIdKey);
+        prefs_->DeleteKey(model::kEmailKey);
+    }
+    if (credentials_ != nullptr) {
+        credentials_->Delete(model::kTokenName);
+        credentials_->Delete(model::kPasswordName);
+    }
+    Logger().Info("account: logged out; the saved game stays on this device");
+}
+
+void PlayerDataModel::SetData(const std::string& json, std::function<void(bool)> cb) {
+    SetData(userID, userToken, json, std::move(cb));
+}
+
+void PlayerDataModel::SetData(const std::string& userid, const std::string& token, const std::string& json,
+                              std::function<void(bool)> cb) {
+    if (userid.empty() || token.empty()) {
+        Logger().Info("account: no account; the saved data is not uploaded");
+        return;
+    }
+    HttpDataManager::instance().SetData(userid, token, json, std::move(cb));
+}
+
+void PlayerDataModel::SaveData(std::function<void()> cb) {
+    if (dataMgr == nullptr) {
+        Logger().Warning("account: no store to save");
+        return;
+    }
+    // The local copy is written first, whatever the identity: an upload that fails loses nothing.
+    const std::string text = dataMgr->SaveData2Json();
+    if (text.empty()) {
+        Logger().Warning("account: the store wrote out nothing; nothing is uploaded");
+        return;
+    }
+    if (!IsLogin()) {
+        return;
+    }
+    const std::uint64_t sequence = ++uploadSequence_;
+    const std::string owner = userID;
+    const std::string digest = StoreText::Digest(StoreText::Canonical(text).value_or(text));
+    HttpDataManager::instance().SetData(
+        userID, userToken, text, [this, sequence, owner, digest, cb = std::move(cb)](bool ok) {
+            if (!ok) {
+                Logger().Warning("account: the upload failed; the next save repeats it");
+                return;
+            }
+            if (sequence == uploadSequence_) {
+                SetPref(model::kStoreOwnerKey, owner);
+                SetPref(model::kStoreSyncedKey, digest);
+            }
+            Logger().Info("account: the saved data is on the server");
+            if (cb) {
+                cb();
+            }
+        });
+}
+
+void PlayerDataModel::UserLogin(const std::string& mail, const std::string& password,
+                                std::function<void()> cb,
+                                std::function<void(int, const std::string&)> errorCb) {
+    HttpDataManager::instance().UserLogin(
+        mail, password,
+        [this, mail, password, cb = std::move(cb)](const login_Json& answer) {
+            SetUserData(std::to_string(answer.userid), answer.token, mail, password);
+            isLoggedIn = true;
+            storeReplacedAtLogin = false;
+            lastLoginAnswer = answer;
+            lastLoginAnswer.token.clear();
+            AfterLogin(answer, std::move(cb));
+        },
+        std::move(errorCb));
+}
+
+void PlayerDataModel::AfterLogin(const login_Json& answer, std::function<void()> cb) {
+    if (!answer.listcoin.empty()) {
+        shopList = answer.listcoin;
+        SetPref(model::kShopListKey, ServerRecords::WriteShopList(shopList));
+    }
+    ReconcileStore(answer.config, [this, cb = std::move(cb)] {
+        if (getNewDataAction) {
+            getNewDataAction(LoginType::Login);
+        }
+        GameModel::Instance().DataUpdate(static_cast<int>(GameModelEventType::LogSuccess));
+        // Bought gems arrive through the top-up query, which the server answers exactly once
+        // per grant; a balance in the log-in answer is not paid again here.
+        _lastShopRequestTime.reset();
+        if (topUpCoinAndGemAction) {
+            GetShopInfo(topUpCoinAndGemAction);
+        }
+        if (cb) {
+            cb();
+        }
+    });
+}
+
+void PlayerDataModel::ReconcileStore(const std::string& serverText, std::function<void()> done) {
+    if (dataMgr == nullptr || dataMgr->dataModel == nullptr) {
+        done();
+        return;
+    }
+    const std::string local = dataMgr->dataModel->SerializeData();
+    const std::optional<std::string> server =
+        serverText.empty() ? std::nullopt : StoreText::Canonical(serverText);
+    if (!server || StoreText::Empty(*server)) {
+        // Nothing usable on the server: the local store becomes the account's.
+        if (!serverText.empty()) {
+            Logger().Warning("account: the server's saved data is not a store text; the local data is kept");
+        }
+        KeepLocalCopy(serverText);
+        done();
+        return;
+    }
+    if (*server == local) {
+        SetPref(model::kStoreOwnerKey, userID);
+        SetPref(model::kStoreSyncedKey, StoreText::Digest(local));
+        done();
+        return;
+    }
+    const std::string synced = Pref(model::kStoreSyncedKey);
+    const bool sameOwner = Pref(model::kStoreOwnerKey) == userID;
+    if (StoreText::Empty(local) || (sameOwner && StoreText::Digest(local) == synced)) {
+        // Nothing here that the server lacks: its copy is the newer one.
+        TakeServerCopy(local, *server);
+        done();
+        return;
+    }
+    if (sameOwner && StoreText::Digest(*server) == synced) {
+        // The server holds what this device last uploaded: the local copy simply went on.
+        KeepLocalCopy(*server);
+        done();
+        return;
+    }
+    if (!chooseStore) {
+        TakeServerCopy(local, *server);
+        done();
+        return;
+    }
+    Logger().Info("account: the saved data here and on the server differ; the player chooses");
+    StoreConflict conflict{local, *server, !sameOwner};
+    chooseStore(conflict, [this, local, server = *server, done = std::move(done)](bool keepLocal) {
+        if (keepLocal) {
+            KeepLocalCopy(server);
+        } else {
+            TakeServerCopy(local, server);
+        }
+        done();
+    });
+}
+
+void PlayerDataModel::TakeServerCopy(const std::string& localText, const std::string& serverText) {
+    SetPref(model::kStoreBackupKey, localText);
+    dataMgr->LoadFromJson(serverText);
+    SetPref(model::kStoreOwnerKey, userID);
+    SetPref(model::kStoreSyncedKey, StoreText::Digest(serverText));
+    storeReplacedAtLogin = true;
+    // The local copy now holds the server's data. It is written without asking the game for its
+    // record first: a game still running on the replaced data would write it back over.
+    if (auto* store = dynamic_cast<PlayerPerfsDataMgr*>(dataMgr);
+        store != nullptr && store->saveLocalAction) {
+        store->saveLocalAction(store->dataModel->SerializeData());
+    } else {
+        dataMgr->SaveData2Json();
+    }
+    Logger().Info("account: the server's saved data is in place; the one it replaced is kept as a backup");
+}
+
+void PlayerDataModel::KeepLocalCopy(const std::string& serverText) {
+    if (!serverText.empty()) {
+        SetPref(model::kStoreBackupKey, serverText);
+    }
+    SetPref(model::kStoreOwnerKey, userID);
+    SaveData();
+}
+
+void PlayerDataModel::UserRegister(const std::string& mail, const std::string& password,
+                                   std::function<void()> cb,
+                                   std::function<void(const std::string&)> errorCb) {
+    HttpDataManager::instance().UserRegister(
+        mail, password,
+        [this, mail, password, cb = std::move(cb)](const register_Json& answer) {
+            SetUserData(std::to_string(answer.userid), answer.token, mail, password);
+            isLoggedIn = true;
+            shopList = answer.listcoin;
+            SetPref(model::kShopListKey, ServerRecords::WriteShopList(shopList));
+            SetPref(model::kStoreOwnerKey, userID);
+            if (getNewDataAction) {
+                getNewDataAction(LoginType::Register);
+            }
+            GameModel::Instance().DataUpdate(static_cast<int>(GameModelEventType::LogSuccess));
+            SaveData();
+            if (cb) {
+                cb();
+            }
+        },
+        std::move(errorCb));
+}
+
+std::int64_t PlayerDataModel::TopUpStamp() const {
+    if (dataMgr == nullptr || dataMgr->dataModel == nullptr) {
+        return 0;
+    }
+    const std::string text = dataMgr->dataModel->GetString(std::string(model::kTopUpStampEntry), "0");
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    return end != nullptr && *end == '\0' && value > 0 ? value : 0;
+}
+
+void PlayerDataModel::GetShopInfo(std::function<void(std::int32_t, std::int32_t)> cb) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!IsLogin() || shopInfoInFlight_ ||
+        (_lastShopRequestTime &&
+         now - *_lastShopRequestTime < std::chrono::duration<double>(model::kShopInfoIntervalSeconds))) {
+        return;
+    }
+    _lastShopRequestTime = now;
+    shopInfoInFlight_ = true;
+    HttpDataManager::instance().GetShopInfo(
+        userID, userToken, TopUpStamp(),
+        [this, cb = std::move(cb)](const getcoin_Json& answer) {
+            shopInfoInFlight_ = false;
+            if (answer.coin <= 0 && answer.gem <= 0) {
+                return;
+            }
+            if (answer.uptime <= TopUpStamp()) {
+                // A grant must come with a newer time stamp, or it could be paid twice.
+                Logger().Warning("account: a top-up without a newer time stamp is not paid");
+                return;
+            }
+            // The stamp goes into the store before the credit, and both reach the local copy
+            // in the one write-out below.
+            if (dataMgr != nullptr && dataMgr->dataModel != nullptr) {
+                dataMgr->dataModel->SetString(std::string(model::kTopUpStampEntry),
+                                              std::to_string(answer.uptime));
+            }
+            if (cb) {
+                cb(ToInt32(answer.coin), ToInt32(answer.gem));
+            }
+            SaveData();
+        },
+        [this](HttpDataManager::Failure) { shopInfoInFlight_ = false; });
+}
+
+void PlayerDataModel::GetShopList(std::function<void()> cb) {
+    HttpDataManager::instance().GetShopList(
+        userID, userToken, [this, cb = std::move(cb)](const std::vector<shopdetail>& list) {
+            shopList = list;
+            SetPref(model::kShopListKey, ServerRecords::WriteShopList(list));
+            if (cb) {
+                cb();
+            }
+        });
+}
+
+void PlayerDataModel::AutoLogin(std::function<void(bool)> cb) {
+    if (email.empty() || passwd.empty()) {
+        Logger().Info("account: no cached account to log in with");
+        if (cb) {
+            cb(false);
+        }
+        return;
+    }
+    UserLogin(
+        email, passwd,
+        [cb] {
+            if (cb) {
+                cb(true);
+            }
+        },
+        [this, cb](int code, const std::string&) {
+            if (code == wire::kBadCredentials) {
+                // The server refused the cached credentials: the identity goes, the game stays.
+                LogOutUserData();
+            } else {
+                Logger().Warning(
+                    "account: the automatic log-in got no answer; playing on with the cached account");
+            }
+            if (cb) {
+                cb(false);
+            }
+        });
+}
+
+void PlayerDataModel::GetConfigInfo(std::function<void()> cb) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(cb));
+    HttpDataManager::instance().GetConfigInfo(
+        [this, shared](const getconfig_Json& c) {
+            enterpriseAddress = c.address;
+            enterpriseEmail = c.email;
+            enterpriseCompany = c.company;
+            privacypolicy = c.privacypolicy;
+            termsofuse = c.termsofuse;
+            refundpolicy = c.refundpolicy;
+            paymentDic = c.payment;
+            isRating = c.rating == wire::kRatingOn;
+            SetPref(model::kAddressKey, enterpriseAddress);
+            SetPref(model::kEnterpriseEmailKey, enterpriseEmail);
+            SetPref(model::kCompanyKey, enterpriseCompany);
+            SetPref(model::kPrivacyPolicyKey, privacypolicy);
+            SetPref(model::kTermsOfUseKey, termsofuse);
+            SetPref(model::kRefundPolicyKey, refundpolicy);
+            SetPref(model::kPaymentKey, nlohmann::json(paymentDic).dump());
+            SetPref(model::kRatingKey, c.rating);
+            if (*shared) {
+                (*shared)();
+            }
+        },
+        [shared](HttpDataManager::Failure) {
+            if (*shared) {
+                (*shared)();
+            }
+        });
+}
+
+void PlayerDataModel::DeleteAccount(const std::string& password, std::function<void()> cb,
+                                    std::function<void(const std::string&)> errorCb) {
+    HttpDataManager::instance().DeleteAccount(email, password, userToken, std::move(cb), std::move(errorCb));
+}
+
+}  // namespace shell

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/model/LoginType.h"
+#include "shell/net/ServerRecords.h"
+
+namespace engine {
+class CredentialStore;
+class Preferences;
+}  // namespace engine
+
+namespace shell {
+
+class DataMgrBase;
+
+// The player's account state and the bridge between the player's store and the game server.
+//
+// The identity is cached: user id and e-mail in the engine's preference store, token and
+// password in the protected credential storage. Every save writes the store's local copy
+// (through the store's save-local action) whatever the identity; for a player with an account
+// the upload follows, and a failed upload is simply repeated by the next save. A log-in keeps
+// the store it would replace as a backup entry, and when the local copy and the server's
+// disagree in a way that would lose progress, it asks the player which to keep.
+class PlayerDataModel {
+  public:
+    // What a log-in found when the two copies of the saved data disagree.
+    struct StoreConflict {
+        std::string localText;
+        std::string serverText;
+        bool otherPlayer = false;  // the local copy is a guest's, or another account's
+    };
+    // Shows the conflict to the player and calls the answer with true to keep the local copy.
+    using StoreChooser = std::function<void(const StoreConflict&, std::function<void(bool keepLocal)>)>;
+
+    static PlayerDataModel& GetInstance();
+
+    // The preference store and credential storage to cache into (the bridge attaches them at
+    // start-up; neither is owned). Without them nothing is cached.
+    void Attach(engine::Preferences* prefs, engine::CredentialStore* credentials);
+    // Forgets every in-memory value, as a new process would start.
+    void Reset();
+
+    void Init(DataMgrBase& dataMgr);
+    void InitUserData();
+    void SetUserData(const std::string& userID, const std::string& userToken, const std::string& email,
+                     const std::string& passwd);
+    // Forgets the identity (memory, preference entries and protected entries). The saved game,
+    // its local copy, the cached configuration and the rate-us flag stay.
+    void LogOutUserData();
+    bool IsLogin() const { return !userID.empty() && !userToken.empty(); }
+    bool IsLoggedIn() const { return isLoggedIn && IsLogin(); }
+
+    void SetData(const std::string& json, std::function<void(bool)> cb);
+    void SetData(const std::string& userid, const std::string& token, const std::string& json,
+                 std::function<void(bool)> cb);
+    void UserLogin(const std::string& email, const std::string& passwd, std::function<void()> cb,
+                   std::function<void(int code, const std::string& msg)> errorCb);
+    void UserRegister(const std::string& email, const std::string& passwd, std::function<void()> cb,
+                      std::function<void(const std::string&)> errorCb);
+    // Asks for top-ups at most once per interval, one query at a time.
+    void GetShopInfo(std::function<void(std::int32_t coin, std::int32_t gem)> cb);
+    void GetShopList(std::function<void()> cb);
+    // Writes the store out (its local copy) and, with an identity, uploads it; `cb` after a
+    // successful upload.
+    void SaveData(std::function<void()> cb = {});
+    // Logs in again with the cached e-mail and password; `cb(true)` on success. Only the
+    // server's refusal of the credentials forgets the identity; when no answer came, the
+    // identity and every local entry stay and the game plays on.
+    void AutoLogin(std::function<void(bool)> cb);
+    // Fetches the configuration into the members and the cache; `cb` once done, answered or
+    // not (the cached values stay when no answer came).
+    void GetConfigInfo(std::function<void()> cb);
+    void DeleteAccount(const std::string& passwd, std::function<void()> cb,
+                       std::function<void(const std::string&)> errorCb = {});
+
+    const std::vector<shopdetail>& ShopList() const { return shopList; }
+    bool HasShopListInfo() const { return !shopList.empty(); }
+    DataMgrBase* DataMgr() const { return dataMgr; }
+    const std::string& UserID() const { return userID; }
+    const std::string& UserToken() const { return userToken; }
+    const std::string& Email() const { return email; }
+    const std::string& Passwd() const { return passwd; }
+    const std::string& EnterpriseAddress() const { return enterpriseAddress; }
+    const std::string& EnterpriseEmail() const { return enterpriseEmail; }
+    const std::string& EnterpriseCompany() const { return enterpriseCompany; }
+    const std::string& Privacypolicy() const { return privacypolicy; }
+    const std::string& Termsofuse() const { return termsofuse; }
+    const std::string& Refundpolicy() const { return refundpolicy; }
+    const std::map<std::string, std::string>& PaymentDic() const { return paymentDic; }
+    bool IsRating() const { return isRating; }
+    // The server time stamp of the last top-up credited, as kept in the store.
+    std::int64_t TopUpStamp() const;
+
+    std::vector<shopdetail> shopList;
+    DataMgrBase* dataMgr = nullptr;
+    std::function<void(std::int32_t, std::int32_t)> topUpCoinAndGemAction;
+    std::function<void(LoginType)> getNewDataAction;
+    StoreChooser chooseStore;
+    bool isLoggedIn = false;
+    std::string userID, userToken, email, passwd;
+    std::string enterpriseAddress, enterpriseEmail, enterpriseCompany;
+    std::string privacypolicy, termsofuse, refundpolicy;
+    std::map<std::string, std::string> paymentDic;
+    bool isRating = false;
+    std::optional<std::chrono::steady_clock::time_point> _lastShopRequestTime;
+    // The last successful log-in answer, its saved data decoded and its token left out.
+    login_Json lastLoginAnswer;
+    // Whether the last log-in put the server's copy of the saved data in place of the local one
+    // (whoever runs on the old data must read it again).
+    bool storeReplacedAtLogin = false;
+
+  private:
+    PlayerDataModel() = default;
+
+    // Decides between the local store and the server's copy after a log-in, then runs `done`.
+    void ReconcileStore(const std::string& serverText, std::function<void()> done);
+    void TakeServerCopy(const std::string& localText, const std::string& serverText);
+    void KeepLocalCopy(const std::string& serverText);
+    void AfterLogin(const login_Json& answer, std::function<void()> cb);
+    std::string Pref(std::string_view key) const;
+    void SetPref(std::string_view key, const std::string& value);
+
+    engine::Preferences* prefs_ = nullptr;
+    engine::CredentialStore* credentials_ = nullptr;
+    bool shopInfoInFlight_ = false;
+    std::uint64_t uploadSequence_ = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,65 @@
+#include "shell/ui/UIBase.h"
+
+#include "engine/core/Object.h"
+#include "shell/ui/UIMgr.h"
+
+namespace shell {
+
+void UIBase::Open() {
+    if (!isInit) {
+        view_ = &UIMgr::instance().LoadView(*this);
+        OnInit();
+        isInit = true;
+    }
+    Show();
+}
+
+void UIBase::Show() {
+    if (view_ != nullptr) {
+        view_->SetActive(true);
+        UIMgr::instance().BringToFront();
+    }
+    isShow = true;
+    OnShow();
+}
+
+void UIBase::Close() {
+    if (view_ != nullptr) {
+        view_->SetActive(false);
+    }
+    isShow = false;
+    OnClose();
+}
+
+void UIBase::Destroy() {
+    OnDestroy();
+    StopAllCor();
+    if (view_ != nullptr) {
+        engine::Destroy(*view_);
+        view_ = nullptr;
+    }
+    isInit = false;
+    isShow = false;
+}
+
+engine::Object* UIBase::Find(std::string_view url) const {
+    return view_ != nullptr ? view_->Find(url) : nullptr;
+}
+
+engine::Routine WaitThen(double duration, std::function<void()> action) {
+    co_await engine::Wait{duration};
+    action();
+}
+
+void UIBase::Wait(double duration, std::function<void()> action) {
+    routines_.push_back(UIMgr::instance().StartCor(WaitThen(duration, std::move(action))));
+}
+
+void UIBase::StopAllCor() {
+    for (engine::RoutineHandle& handle : routines_) {
+        UIMgr::instance().StopCor(handle);
+    }
+    routines_.clear();
+}
+
+}  // namespace shell

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/Color.h"
+
+// Layout, look and fixed texts of the shell's screens, in virtual pixels of the portrait screen
+// the game uses, with the game's own pictures and colours.
+namespace shell::ui {
+
+inline constexpr float kScreenWidth = 720.0f;
+inline constexpr float kScreenHeight = 1280.0f;
+
+inline constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr engine::Color kInk{0.16f, 0.12f, 0.10f, 1.0f};
+inline constexpr engine::Color kCream{1.0f, 0.97f, 0.9f, 1.0f};
+inline constexpr engine::Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
+inline constexpr engine::Color kShade{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr engine::Color kWarm{0.55f, 0.27f, 0.13f, 1.0f};
+inline constexpr engine::Color kError{0.75f, 0.15f, 0.1f, 1.0f};
+
+inline constexpr std::string_view kSpritePanel = "panel";
+inline constexpr std::string_view kSpritePanelWide = "panel_wide";
+inline constexpr std::string_view kSpriteBack = "world_back";
+inline constexpr std::string_view kSpriteGreen = "button_green";
+inline constexpr std::string_view kSpriteBlue = "button_blue";
+inline constexpr std::string_view kSpriteGrey = "button_grey";
+inline constexpr std::string_view kSpriteClose = "button_close";
+inline constexpr std::string_view kSpriteSwitchOn = "switch_on";
+inline constexpr std::string_view kSpriteSwitchOff = "switch_off";
+inline constexpr std::string_view kSpriteProgressBack = "progress_bg";
+inline constexpr std::string_view kSpriteProgressFill = "progress_fill";
+inline constexpr std::string_view kSpriteDiamond = "icon_diamond";
+inline constexpr std::string_view kSpriteCash = "icon_cash";
+inline constexpr std::string_view kSpriteStars = "rate_stars";
+inline constexpr std::string_view kSpriteChef = "chef_wave_0";
+
+// The loading screen fills its bar in kDefaultLoadTime seconds, from kProgressStart.
+inline constexpr float kDefaultLoadTime = 2.0f;
+inline constexpr float kFastLoadSpeed = 4.0f;
+inline constexpr float kProgressStart = 0.05f;
+inline constexpr std::string_view kPercentSign = "%";
+
+// Shop prices arrive in cents.
+inline constexpr double kPriceDivisor = 100.0;
+inline constexpr std::string_view kCurrencySign = "$";
+
+inline constexpr std::string_view kTitle = "Stockpot";
+inline constexpr std::string_view kUserIdPrefix = "Player ID: ";
+inline constexpr std::string_view kGuest = "Playing as a guest";
+inline constexpr std::string_view kPlay = "Play";
+inline constexpr std::string_view kAccount = "Account";
+inline constexpr std::string_view kShop = "Shop";
+inline constexpr std::string_view kExit = "Exit";
+inline constexpr std::string_view kLoading = "Loading";
+inline constexpr std::string_view kEmailHint = "E-mail";
+inline constexpr std::string_view kPasswordHint = "Password";
+inline constexpr std::string_view kSignUp = "Sign up";
+inline constexpr std::string_view kLogIn = "Log in";
+inline constexpr std::string_view kLoggingIn = "Logging in...";
+inline constexpr std::string_view kAgreeTerms = "I accept the terms of use";
+inline constexpr std::string_view kAgreePrivacy = "I accept the privacy policy";
+inline constexpr std::string_view kTermsLink = "Terms of use";
+inline constexpr std::string_view kPrivacyLink = "Privacy policy";
+inline constexpr std::string_view kRefundLink = "Refund policy";
+inline constexpr std::string_view kBadEmail = "Please enter a valid e-mail address.";
+inline constexpr std::string_view kNoPassword = "Please enter a password.";
+inline constexpr std::string_view kMustAgree = "Please accept the terms of use and the privacy policy.";
+inline constexpr std::string_view kOffline =
+    "No game server is set up: the account and the shop are offline.";
+inline constexpr std::string_view kGemTab = "Gems";
+inline constexpr std::string_view kCoinTab = "Coins";
+inline constexpr std::string_view kBuy = "Buy";
+inline constexpr std::string_view kShopEmpty = "The shop has nothing on offer right now.";
+inline constexpr std::string_view kAdult = "I am 18 or older";
+inline constexpr std::string_view kAgreePay = "I accept the refund policy";
+inline constexpr std::string_view kPayNeedsToggles = "Please confirm both boxes, and log in, before paying.";
+inline constexpr std::string_view kPayApple = "Apple Pay";
+inline constexpr std::string_view kPayGoogle = "Google Pay";
+inline constexpr std::string_view kPayCashapp = "Cash App";
+inline constexpr std::string_view kPaymentApple = "apple";
+inline constexpr std::string_view kPaymentGoogle = "google";
+inline constexpr std::string_view kPaymentCashapp = "cashapp";
+inline constexpr std::string_view kOk = "OK";
+inline constexpr std::string_view kCancel = "Cancel";
+inline constexpr std::string_view kExitQuestion = "Leave the kitchen for now?";
+inline constexpr std::string_view kDeleteAccount = "Delete account";
+inline constexpr std::string_view kDeleteQuestion =
+    "Enter your password to delete your account and its data on the server.";
+inline constexpr std::string_view kRateQuestion = "Enjoying Stockpot? Rate it!";
+inline constexpr std::string_view kRate = "Rate";
+inline constexpr std::string_view kLater = "Later";
+inline constexpr std::string_view kKeepQuestion =
+    "The saved game on this device and the one on the server differ. Which one do you keep?";
+inline constexpr std::string_view kKeepLocal = "This device";
+inline constexpr std::string_view kKeepServer = "Server";
+
+// The exit screen quits after this many seconds, so its button press is seen.
+inline constexpr double kExitDelaySeconds = 0.2;
+
+}  // namespace shell::ui

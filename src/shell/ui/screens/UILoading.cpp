@@ -1,0 +1,96 @@
+#include "shell/ui/screens/UILoading.h"
+
+#include <cmath>
+
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Picture.h"
+#include "shell/model/AppFace.h"
+#include "shell/model/PlayerDataModel.h"
+#include "shell/ui/ShellKit.h"
+#include "shell/ui/UIMgr.h"
+
+namespace shell {
+
+void UILoading::BuildView(engine::Object& view) {
+    ShellKit::Panel(view, "back", {}, {ui::kScreenWidth, ui::kScreenHeight}, ui::kSpriteBack);
+    ShellKit::Label(view, "title", {0, -300}, {640, 120}, ui::kTitle, 84.0f, ui::kCream).bold = true;
+    ShellKit::Image(view, "chef", {0, -40}, {260, 260}, ui::kSpriteChef);
+    loadPanel = &ShellKit::Node(view, "loadPanel", {0, 300}, {560, 120});
+    ShellKit::Image(*loadPanel, "bar", {0, 0}, {520, 44}, ui::kSpriteProgressBack);
+    fillImg = &ShellKit::Image(*loadPanel, "fill", {0, 0}, {512, 36}, ui::kSpriteProgressFill);
+    fillImg->fillMethod = engine::ui::FillMethod::Horizontal;
+    fillText = &ShellKit::Label(*loadPanel, "percent", {0, 56}, {300, 40}, "", 28.0f, ui::kCream);
+    ShellKit::Label(*loadPanel, "loading", {0, -56}, {300, 40}, ui::kLoading, 26.0f, ui::kCream);
+}
+
+void UILoading::OnInit() {
+    defaultLoadTime = ui::kDefaultLoadTime;
+    fastLoadSpeed = ui::kFastLoadSpeed;
+    isUpdate = true;
+    if (IAppFace* face = AppFace::Instance()) {
+        face->Init([this] { isGetconfig = true; });
+    }
+}
+
+void UILoading::Open(std::function<void()> completed) {
+    loadingCompleted = std::move(completed);
+    UIBase::Open();
+}
+
+void UILoading::OnShow() {
+    isLoadEnd = false;
+    isFastMode = false;
+    progress = ui::kProgressStart;
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    if (model.IsLogin()) {
+        model.AutoLogin([this](bool ok) {
+            isLogin = ok;
+            isPass = true;
+        });
+    } else {
+        isPass = true;
+    }
+}
+
+void UILoading::OnUpdate() {
+    if (isLoadEnd) {
+        return;
+    }
+    // Once the start-up exchanges are over, the bar hurries to its end.
+    isFastMode = isFastMode || (isPass && isGetconfig);
+    const float dt = UIMgr::instance().time().deltaTime;
+    progress += dt / (isFastMode ? defaultLoadTime / fastLoadSpeed : defaultLoadTime);
+    // Without the start-up answers the bar waits just short of its end, for the wait limit of
+    // the exchanges at most (they always end, answered or not).
+    if (!(isPass && isGetconfig)) {
+        progress = std::min(progress, 0.95f);
+    }
+    progress = std::min(progress, 1.0f);
+    if (fillImg != nullptr) {
+        fillImg->fillAmount = progress;
+    }
+    if (fillText != nullptr) {
+        fillText->SetText(std::to_string(static_cast<int>(std::lround(progress * 100.0f))) +
+                          std::string(ui::kPercentSign));
+    }
+    if (progress < 1.0f) {
+        return;
+    }
+    isLoadEnd = true;
+    if (loadingCompleted) {
+        auto completed = std::move(loadingCompleted);
+        loadingCompleted = {};
+        completed();
+        return;
+    }
+    Wait(0.0, [this] {
+        if (IAppFace* face = AppFace::Instance()) {
+            face->OpenUIMain();
+        }
+        Close();
+    });
+}
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+#include "shell/ui/screens/UIMain.h"
+
+#include "engine/core/App.h"
+#include "engine/core/AsyncOperation.h"
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "shell/model/AppFace.h"
+#include "shell/model/PlayerDataModel.h"
+#include "shell/net/HttpDataManager.h"
+#include "shell/ui/PorticoHelper.h"
+#include "shell/ui/Portico_Loading.h"
+#include "shell/ui/ShellKit.h"
+#include "shell/ui/UIMgr.h"
+
+namespace shell {
+
+void UIMain::BuildView(engine::Object& view) {
+    ShellKit::Panel(view, "back", {}, {ui::kScreenWidth, ui::kScreenHeight}, ui::kSpriteBack);
+    ShellKit::Label(view, "title", {0, -380}, {640, 120}, ui::kTitle, 84.0f, ui::kCream).bold = true;
+    ShellKit::Image(view, "chef", {0, -120}, {300, 300}, ui::kSpriteChef);
+    ShellKit::Button(
+        view, "head", {0, -560}, {360, 70}, ui::kSpriteBlue, ui::kAccount, [this] { OnHead(); }, 26.0f);
+    textId = &ShellKit::Label(view, "textId", {0, -490}, {640, 40}, "", 26.0f, ui::kCream);
+    playBt = &ShellKit::Button(
+        view, "play", {0, 160}, {360, 110}, ui::kSpriteGreen, ui::kPlay, [this] { OnPlay(); }, 44.0f);
+    ShellKit::Button(view, "shop", {-120, 320}, {220, 80}, ui::kSpriteBlue, ui::kShop,
+                     [] { PorticoHelper::OpenPorticoShop(); });
+    ShellKit::Button(view, "exit", {120, 320}, {220, 80}, ui::kSpriteGrey, ui::kExit, [] {
+        if (IAppFace* face = AppFace::Instance()) {
+            face->OpenUIExit();
+        }
+    });
+    if (HttpDataManager::UrlHost.empty()) {
+        ShellKit::Label(view, "offline", {0, 460}, {640, 80}, ui::kOffline, 22.0f, ui::kCream);
+    }
+}
+
+void UIMain::Open(const std::string& gameSceneName, const std::string& /*loginSceneName*/) {
+    nextSceneName = gameSceneName;
+    UIBase::Open();
+}
+
+void UIMain::OnShow() {
+    if (nextSceneName.empty()) {
+        nextSceneName = Portico_Loading::GameSceneName;
+    }
+    if (!asyncOperation && !nextSceneName.empty()) {
+        asyncOperation = UIMgr::instance().app().LoadSceneAsync(nextSceneName);
+        asyncOperation->allowSceneActivation = false;
+    }
+    RefreshUserId();
+}
+
+void UIMain::RefreshUserId() {
+    const PlayerDataModel& model = PlayerDataModel::GetInstance();
+    if (textId != nullptr) {
+        textId->SetText(model.IsLogin() ? std::string(ui::kUserIdPrefix) + model.UserID()
+                                        : std::string(ui::kGuest));
+    }
+}
+
+void UIMain::OnPlay() {
+    if (Portico_Loading::IsTourist || PlayerDataModel::GetInstance().IsLogin()) {
+        EnterNextScene();
+        return;
+    }
+    if (IAppFace* face = AppFace::Instance()) {
+        face->OpenUIAccount([this] { EnterNextScene(); });
+    }
+}
+
+void UIMain::OnHead() {
+    if (IAppFace* face = AppFace::Instance()) {
+        face->OpenUIAccount([this] { RefreshUserId(); });
+    }
+}
+
+void UIMain::EnterNextScene() {
+    if (asyncOperation) {
+        asyncOperation->allowSceneActivation = true;
+        asyncOperation.reset();
+    }
+    Close();
+}
+
+}  // namespace shell

@@ -1,0 +1,317 @@
+// The shell in a real window against the real server: loading, main, account (typed with the
+// keyboard), registration, play, shop and pay, the pay page completed by a headless Chromium,
+// and the bought diamonds credited. A picture of every screen is kept beside the build.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bridge/AppFaceMgr.h"
+#include "bridge/StoreLink.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/CredentialStore.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/TextFile.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/InputField.h"
+#include "game/data/Configuration.h"
+#include "game/data/DataManager.h"
+#include "game/scene/GameScene.h"
+#include "shell/model/PlayerDataModel.h"
+#include "shell/net/HttpDataManager.h"
+#include "shell/ui/PorticoHelper.h"
+#include "shell/ui/Portico_Loading.h"
+#include "shell/ui/UIMgr.h"
+#include "shell/ui/screens/UIAccount.h"
+#include "shell/ui/screens/UIMain.h"
+#include "shell/ui/screens/UIPay.h"
+#include "shell/ui/screens/UIShop.h"
+#include "support/ServerProcess.h"
+#include "support/Subprocess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+constexpr const char* kEmail = "window@example.com";
+constexpr const char* kPassword = "Window-pass-2468";
+
+bool Have(const char* program) {
+    const std::string probe = std::string("command -v ") + program + " >/dev/null 2>&1";
+    return std::system(probe.c_str()) == 0;
+}
+
+// An X server for this test alone, on the first free display it finds.
+class XServer {
+  public:
+    bool Start() {
+        pipe_ = popen("Xvfb -displayfd 1 -screen 0 1024x1024x24 -nolisten tcp 2>/dev/null & echo $!", "r");
+        char line[64];
+        if (pipe_ == nullptr || std::fgets(line, sizeof line, pipe_) == nullptr) {
+            return false;
+        }
+        pid_ = std::atoi(line);
+        if (std::fgets(line, sizeof line, pipe_) == nullptr) {
+            return false;
+        }
+        const std::string display = ":" + std::string(line).substr(0, std::string(line).find('\n'));
+        setenv("DISPLAY", display.c_str(), 1);
+        return true;
+    }
+    ~XServer() {
+        if (pid_ > 0) {
+            std::system(("kill " + std::to_string(pid_)).c_str());
+        }
+        if (pipe_ != nullptr) {
+            pclose(pipe_);
+        }
+    }
+
+  private:
+    FILE* pipe_ = nullptr;
+    int pid_ = 0;
+};
+
+// The value of a hidden form field in a page's DOM.
+std::string Hidden(const std::string& dom, const std::string& name) {
+    const std::string lead = "name=\"" + name + "\" value=\"";
+    const std::size_t at = dom.find(lead);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t from = at + lead.size();
+    return dom.substr(from, dom.find('"', from) - from);
+}
+
+class ShellWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!Have("Xvfb") || !Have("xdotool") || !Have("chromium")) {
+            GTEST_SKIP() << "needs Xvfb, xdotool and chromium";
+        }
+        ASSERT_TRUE(x.Start());
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::Log::Instance().SetSink(
+            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
+        std::string error;
+        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        // The desktop's browser is this folder's xdg-open: it notes every address it is given.
+        bin = std::make_unique<testsupport::TempDir>("stockpot-xdg");
+        urls = bin->Path() + "/urls.txt";
+        const std::string script = bin->Path() + "/xdg-open";
+        ASSERT_TRUE(engine::TextFile::WriteAtomically(
+            script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + urls + "'\n"));
+        ::chmod(script.c_str(), 0755);
+        setenv("PATH", (bin->Path() + ":" + std::getenv("PATH")).c_str(), 1);
+        shots = std::filesystem::path(STOCKPOT_BINARY_DIR) / "shell-screens";
+        std::filesystem::create_directories(shots);
+    }
+    void TearDown() override { engine::Log::Instance().SetSink({}); }
+
+    XServer x;
+    game::Configuration config;
+    std::unique_ptr<testsupport::TempDir> bin;
+    std::string urls;
+    std::filesystem::path shots;
+    std::vector<std::string> log;
+};
+
+TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
+    testsupport::ServerOptions options;
+    options.extraArgs.push_back("--sandbox-payments");
+    testsupport::ServerProcess server(options);
+    const std::string url = "http://" + server.Host() + ":" + std::to_string(server.Port());
+    testsupport::TempDir data("stockpot-window-data");
+
+    auto prefs = std::move(engine::Preferences::Open(data.Path()).store);
+    ASSERT_NE(prefs, nullptr);
+    engine::CredentialStore credentials(data.Path());
+    bridge::StoreLink link("",
+                           [&](const std::string& text) { return prefs->SetString("portico.store", text); });
+    bridge::AppFaceMgr::Initialize();
+    bridge::AppFaceMgr& face = bridge::AppFaceMgr::Instance();
+    face.urlHost = url;
+    face.Setup(link, *prefs, credentials);
+
+    engine::App app;
+    app.RegisterScene(game::GameScene::kName, [this](engine::App& a) { game::GameScene::Build(a, config); });
+    engine::Scene& first = app.CreateScene("start");
+    app.SetActiveScene(first);
+    auto& start = first.CreateObject("Portico_Loading").AddComponent<shell::Portico_Loading>();
+    start.nextSceneName = game::GameScene::kName;
+    engine::sdl::SdlBackend backend(app);
+    std::string error;
+    ASSERT_TRUE(backend.OpenWindow({}, error)) << error;
+
+    auto frames = [&](int n) {
+        for (int i = 0; i < n && backend.Running(); ++i) {
+            backend.PumpEvents();
+            backend.Frame(1.0 / 60.0);
+            SDL_Delay(1);
+        }
+    };
+    auto until = [&](const std::function<bool()>& done, int limit = 1200) {
+        for (int i = 0; i < limit && !done(); ++i) {
+            frames(1);
+        }
+        return done();
+    };
+    // The window's picture as the player sees it, read back before it is shown.
+    auto shot = [&](const std::string& name) {
+        SDL_Renderer* renderer = SDL_GetRenderer(backend.window());
+        backend.renderer()->Draw(app);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                       surface->pitch),
+                  0)
+            << SDL_GetError();
+        EXPECT_EQ(IMG_SavePNG(surface, (shots / (name + ".png")).c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(surface);
+        SDL_RenderPresent(renderer);
+    };
+    shell::UIMgr* ui = nullptr;
+    auto find = [&](std::string_view name) -> engine::Object* { return ui->object().FindDescendant(name); };
+    // Moves the real pointer onto an object's centre and clicks there.
+    auto click = [&](std::string_view name) {
+        engine::Object* o = find(name);
+        ASSERT_NE(o, nullptr) << name;
+        const engine::Vector2 p = o->transform().Position();
+        int wx = 0, wy = 0, left = 0, top = 0;
+        SDL_RenderLogicalToWindow(SDL_GetRenderer(backend.window()), p.x, p.y, &wx, &wy);
+        SDL_GetWindowPosition(backend.window(), &left, &top);
+        const std::string command = "xdotool mousemove --sync " + std::to_string(left + wx) + " " +
+                                    std::to_string(top + wy) + " click 1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        SDL_Delay(50);
+        frames(10);
+    };
+    auto type = [&](const std::string& text) {
+        ASSERT_EQ(std::system(("xdotool type --delay 20 '" + text + "'").c_str()), 0);
+        SDL_Delay(50);
+        frames(10);
+    };
+
+    frames(5);
+    ui = &shell::UIMgr::instance();
+    shot("1-loading");
+    ASSERT_TRUE(until([&] { return ui->IsOpen<shell::UIMain>(); }));
+    frames(5);
+    shot("2-main");
+
+    click("play");  // no account yet: the account screen first
+    ASSERT_TRUE(ui->IsOpen<shell::UIAccount>());
+    click("email");
+    type(kEmail);
+    click("password");
+    type(kPassword);
+    click("agreeTerms");
+    click("agreePrivacy");
+    auto& account = ui->GetUI<shell::UIAccount>();
+    EXPECT_EQ(account.emailInput->text, kEmail);
+    shot("3-account");
+    click("signup");
+    ASSERT_TRUE(until([&] { return game::DataManager::Exists() && !ui->IsOpen<shell::UIAccount>(); }))
+        << "registered and in the game";
+    frames(30);
+    shot("4-game");
+    shell::PlayerDataModel& model = shell::PlayerDataModel::GetInstance();
+    ASSERT_TRUE(model.IsLoggedIn());
+
+    shell::PorticoHelper::OpenPorticoShop();  // the game's shop entry
+    ASSERT_TRUE(until([&] { return find("item11") != nullptr; })) << "the server's gem entries";
+    frames(5);
+    shot("5-shop");
+    click("item11");
+    engine::Object* buy = find("item11")->FindDescendant("buy");
+    ASSERT_NE(buy, nullptr);
+    click("buy");
+    ASSERT_TRUE(ui->IsOpen<shell::UIPay>());
+    click("btnApple");  // both switches off: refused with a tip, nothing opened
+    EXPECT_FALSE(std::filesystem::exists(urls));
+    click("ok");
+    click("adult");
+    click("agree");
+    shot("6-pay");
+    click("btnApple");
+    ASSERT_TRUE(std::filesystem::exists(urls));
+    std::string payUrl = engine::TextFile::Read(urls).value_or("");
+    payUrl = payUrl.substr(0, payUrl.find('\n'));
+    EXPECT_NE(payUrl.find("/pay?userid="), std::string::npos);
+
+    // A headless Chromium opens the pay page and submits its sandbox form.
+    testsupport::TempDir profile("stockpot-chromium");
+    const std::vector<std::string> browser{"chromium",
+                                           "--headless",
+                                           "--no-sandbox",
+                                           "--disable-gpu",
+                                           "--user-data-dir=" + profile.Path(),
+                                           "--virtual-time-budget=5000",
+                                           "--dump-dom"};
+    std::string dom;
+    std::vector<std::string> open = browser;
+    open.push_back(payUrl);
+    ASSERT_EQ(testsupport::Subprocess::Run(open, &dom), 0) << dom;
+    const std::string order = Hidden(dom, "order");
+    ASSERT_EQ(order.size(), 32U) << dom;
+    const std::string form = profile.Path() + "/submit.html";
+    std::string page =
+        "<!DOCTYPE html><html><body><form method=\"post\" action=\"" + url + "/pay/complete\">";
+    for (const char* name : {"userid", "goodsid", "payment", "order"}) {
+        page +=
+            "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + Hidden(dom, name) + "\">";
+    }
+    page += "</form><script>document.forms[0].submit();</script></body></html>";
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(form, page));
+    std::vector<std::string> submit = browser;
+    submit.push_back("file://" + form);
+    std::string done;
+    ASSERT_EQ(testsupport::Subprocess::Run(submit, &done), 0);
+    EXPECT_NE(done.find("The purchase is complete"), std::string::npos) << done;
+
+    click("close");  // the pay screen
+    const std::int32_t before = game::DataManager::Instance().database.diamond;
+    ASSERT_TRUE(until([&] { return game::DataManager::Instance().database.diamond == before + 50; }, 2400))
+        << "the bought gems arrive at the next top-up query";
+    frames(30);
+    shot("7-credited");
+    frames(900);  // later queries pay nothing more
+    EXPECT_EQ(game::DataManager::Instance().database.diamond, before + 50);
+    app.SendQuit();
+
+    // No password or token in the clear: not in the log, an address opened, the data folder's
+    // files or the server's log.
+    const std::string token = credentials.Read("token").value_or("");
+    ASSERT_FALSE(token.empty());
+    std::vector<std::string> texts = log;
+    texts.push_back(engine::TextFile::Read(urls).value_or(""));
+    texts.push_back(server.LogText());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+        if (entry.is_regular_file()) {
+            texts.push_back(engine::TextFile::Read(entry.path().string()).value_or(""));
+        }
+    }
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text.find(kPassword), std::string::npos);
+        EXPECT_EQ(text.find(token), std::string::npos);
+    }
+    face.Detach();
+}
+
+}  // namespace
