@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/chain/ShellLink.h"
+#include "game/data/ShellLink.h"
 #include "shell/model/IAppFace.h"
 
 namespace engine {

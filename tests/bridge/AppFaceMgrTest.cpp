@@ -20,6 +20,7 @@
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameScene.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/PlayerDataModel.h"
@@ -35,7 +36,7 @@ class AppFaceMgrTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::Instance().SetEnabled(false);
         std::string error;
-        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         prefs = std::move(engine::Preferences::Open(dir).store);
         ASSERT_NE(prefs, nullptr);
         credentials = std::make_unique<engine::CredentialStore>(dir);

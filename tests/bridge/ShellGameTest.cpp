@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameScene.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
@@ -92,7 +93,7 @@ class ShellGameTest : public ::testing::Test {
     void SetUp() override {
         engine::Log::Instance().SetEnabled(std::getenv("SHELL_GAME_LOG") != nullptr);
         std::string error;
-        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         server = std::make_unique<testsupport::ServerProcess>(testsupport::ServerOptions{});
         url = "http://" + server->Host() + ":" + std::to_string(server->Port());
     }

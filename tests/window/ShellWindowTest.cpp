@@ -30,6 +30,9 @@
 #include "engine/ui/InputField.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
+#include "game/presentation/SoundClips.h"
+#include "game/rules/ConfigurationCheck.h"
+#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
@@ -108,7 +111,7 @@ class ShellWindowTest : public ::testing::Test {
         engine::Log::Instance().SetSink(
             [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
         std::string error;
-        config = *game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         // The desktop's browser is this folder's xdg-open: it notes every address it is given.
         bin = std::make_unique<testsupport::TempDir>("stockpot-xdg");
         urls = bin->Path() + "/urls.txt";
@@ -153,7 +156,9 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
     app.SetActiveScene(first);
     auto& start = first.CreateObject("Portico_Loading").AddComponent<shell::Portico_Loading>();
     start.nextSceneName = game::GameScene::kName;
-    engine::sdl::SdlBackend backend(app);
+    engine::sdl::SdlBackend backend(
+        app, {static_cast<int>(game::layout::kScreenWidth), static_cast<int>(game::layout::kScreenHeight),
+              game::SoundClips::Table()});
     std::string error;
     ASSERT_TRUE(backend.OpenWindow({}, error)) << error;
 
