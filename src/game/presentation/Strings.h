@@ -119,8 +119,8 @@ inline constexpr std::string_view kBoostItems = "Item boosts";
 inline constexpr std::string_view kDiamondsPaid1 = "You got ";
 inline constexpr std::string_view kDiamondsPaid2 = " diamonds!";
 // "Free: 10 diamonds", "+10" (beside a diamond), and over the cooldown's time, "More in".
-inline constexpr std::string_view kFreeDiamondsPrefix = "Free: ";
-inline constexpr std::string_view kFreeDiamondsSuffix = " diamonds";
+inline constexpr std::string_view kFreeDiamondsPrefix = "Free ";
+inline constexpr std::string_view kFreeDiamondsSuffix = "";
 inline constexpr std::string_view kAdDiamondsPrefix = "+";
 inline constexpr std::string_view kAdDiamondsLater = "More in";
 

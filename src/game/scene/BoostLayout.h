@@ -12,7 +12,7 @@ using engine::Vector2;
 // --- The top bar's boost group: the button with its ring and sparks, the "x4" badge on its
 // corner and the time left under it (the group's centre) --------------------------------------
 
-inline constexpr Vector2 kGroupPosition{150.0f, 0.0f};  // in the top bar
+inline constexpr Vector2 kGroupPosition{170.0f, 0.0f};  // in the top bar
 inline constexpr Vector2 kGroupSize{130.0f, 136.0f};
 inline constexpr Vector2 kButtonSize{84.0f, 84.0f};
 inline constexpr float kButtonY = -14.0f;

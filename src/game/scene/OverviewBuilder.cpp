@@ -15,10 +15,10 @@
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
-#include "game/data/ShellLink.h"
 #include "game/data/ElevatorData.h"
 #include "game/data/KitchenData.h"
 #include "game/data/RestaurantData.h"
+#include "game/data/ShellLink.h"
 #include "game/managers/OverviewItem.h"
 #include "game/managers/OverviewPopup.h"
 #include "game/presentation/Strings.h"
@@ -38,8 +38,8 @@ using engine::ui::TextAlign;
 constexpr Vector2 kScreen{layout::kScreenWidth, layout::kScreenHeight};
 
 // The top bar's button, beside the shop's two.
-constexpr Vector2 kHudButtonSize{60.0f, 60.0f};
-constexpr Vector2 kHudButtonPosition{40.0f, 32.0f};
+constexpr Vector2 kHudButtonSize{52.0f, 52.0f};
+constexpr Vector2 kHudButtonPosition{-43.0f, 32.0f};
 
 // The panel, from the top: title, the kitchens' total, the rows, the activate-all button.
 constexpr Vector2 kBodySize{660.0f, 1080.0f};

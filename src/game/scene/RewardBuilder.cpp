@@ -40,9 +40,13 @@ constexpr engine::Color kAdvertShade{0.05f, 0.04f, 0.08f, 0.92f};
 // The offline panel.
 constexpr Vector2 kOfflineBodySize{600.0f, 620.0f};
 
-// The diamond rewards sit in the top bar's second row, between the idle income and the boost.
-constexpr Vector2 kRewardButtonPosition{-15.0f, 32.0f};
-constexpr Vector2 kRewardButtonSize{196.0f, 56.0f};
+// The diamond rewards sit in the top bar's second row, between the shop's buttons and the boost.
+constexpr Vector2 kRewardButtonPosition{43.0f, 32.0f};
+constexpr Vector2 kRewardButtonSize{118.0f, 56.0f};
+// Inside the button: its icon at the left end, its texts in the rest.
+constexpr float kRewardIconX = -kRewardButtonSize.x / 2 + 20.0f;
+constexpr float kRewardTextX = 14.0f;
+constexpr float kRewardTextWidth = kRewardButtonSize.x - 44.0f;
 
 // A reward button's status line sits under the button.
 constexpr float kStatusGap = 20.0f;
@@ -128,10 +132,10 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
     engine::ui::Button& claim =
         UiKit::Button(root, std::string(buttons::kFreeDiamonds), {}, kRewardButtonSize, sprites::kButtonGreen,
                       "", [target] { target->GetFreeCash(); });
-    UiKit::Image(claim.object(), "diamond", {-72.0f, 0.0f}, {36.0f, 36.0f}, sprites::kIconDiamond);
+    UiKit::Image(claim.object(), "diamond", {kRewardIconX, 0.0f}, {28.0f, 28.0f}, sprites::kIconDiamond);
     UiKit::Label(
-        claim.object(), "label", {16.0f, 0.0f}, {150.0f, 30.0f},
-        std::string(strings::kFreeDiamondsPrefix) + bonus + std::string(strings::kFreeDiamondsSuffix), 20.0f,
+        claim.object(), "label", {kRewardTextX, 0.0f}, {kRewardTextWidth, 30.0f},
+        std::string(strings::kFreeDiamondsPrefix) + bonus + std::string(strings::kFreeDiamondsSuffix), 18.0f,
         UiKit::kWhite)
         .bold = true;
     engine::Object& badge = UiKit::Image(claim.object(), "badge",
@@ -146,21 +150,23 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
     engine::ui::Button& watch =
         UiKit::Button(root, std::string(buttons::kAdDiamonds), {}, kRewardButtonSize, sprites::kButtonBlue,
                       "", [target] { target->WatchAdsButton(); });
-    UiKit::Image(watch.object(), "adIcon", {-72.0f, 0.0f}, {34.0f, 34.0f}, sprites::kManagerAd);
-    Object& label = UiKit::Node(watch.object(), "label", {16.0f, 0.0f}, {150.0f, kRewardButtonSize.y});
-    UiKit::Label(label, "reward", {-14.0f, -11.0f}, {90.0f, 26.0f},
-                 std::string(strings::kAdDiamondsPrefix) + bonus, 20.0f, UiKit::kWhite,
+    UiKit::Image(watch.object(), "adIcon", {kRewardIconX, 0.0f}, {28.0f, 28.0f}, sprites::kManagerAd);
+    Object& label =
+        UiKit::Node(watch.object(), "label", {kRewardTextX, 0.0f}, {kRewardTextWidth, kRewardButtonSize.y});
+    UiKit::Label(label, "reward", {-12.0f, -11.0f}, {kRewardTextWidth - 24.0f, 26.0f},
+                 std::string(strings::kAdDiamondsPrefix) + bonus, 18.0f, UiKit::kWhite,
                  engine::ui::TextAlign::Right)
         .bold = true;
-    UiKit::Image(label, "diamond", {46.0f, -11.0f}, {24.0f, 24.0f}, sprites::kIconDiamond);
-    ads.Bind(AdReward::Diamonds,
-             &UiKit::Label(label, "status", {0.0f, 13.0f}, {150.0f, 20.0f}, "", 15.0f, UiKit::kCream));
+    UiKit::Image(label, "diamond", {kRewardTextWidth / 2 - 10.0f, -11.0f}, {20.0f, 20.0f},
+                 sprites::kIconDiamond);
+    ads.Bind(AdReward::Diamonds, &UiKit::Label(label, "status", {0.0f, 13.0f}, {kRewardTextWidth, 20.0f}, "",
+                                               13.0f, UiKit::kCream));
     free.watchAdsLabel = &label;
-    free.watchAdsRemaining =
-        &UiKit::Label(watch.object(), "remaining", {16.0f, 10.0f}, {150.0f, 24.0f}, "", 20.0f, UiKit::kWhite);
+    free.watchAdsRemaining = &UiKit::Label(watch.object(), "remaining", {kRewardTextX, 10.0f},
+                                           {kRewardTextWidth, 24.0f}, "", 18.0f, UiKit::kWhite);
     free.watchAdsRemaining->bold = true;
-    UiKit::Label(free.watchAdsRemaining->object(), "caption", {0.0f, -22.0f}, {150.0f, 20.0f},
-                 strings::kAdDiamondsLater, 15.0f, UiKit::kCream);
+    UiKit::Label(free.watchAdsRemaining->object(), "caption", {0.0f, -22.0f}, {kRewardTextWidth, 20.0f},
+                 strings::kAdDiamondsLater, 13.0f, UiKit::kCream);
     free.watchAdsRemaining->object().SetActive(false);
     free.watchAdsButton = &watch.object();
     watch.object().SetActive(false);

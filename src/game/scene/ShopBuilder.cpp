@@ -36,10 +36,10 @@ constexpr Vector2 kScreen{layout::kScreenWidth, layout::kScreenHeight};
 constexpr Vector2 kCloseSize{80.0f, 80.0f};
 
 // The top bar's two buttons, in the free stretch of its second row.
-constexpr Vector2 kHudButtonSize{60.0f, 60.0f};
+constexpr Vector2 kHudButtonSize{52.0f, 52.0f};
 constexpr float kHudRow = 32.0f;
-constexpr float kHudShopX = -100.0f;
-constexpr float kHudInventoryX = -30.0f;
+constexpr float kHudShopX = -155.0f;
+constexpr float kHudInventoryX = -99.0f;
 
 // The shop panel, from the top: title, balance, section tabs, the scrolling cards.
 constexpr Vector2 kShopBodySize{660.0f, 1120.0f};
