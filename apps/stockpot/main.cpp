@@ -10,20 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "bridge/LocalStore.h"
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
+#include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/TextFile.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/data/Configuration.h"
 #include "game/scene/GameScene.h"
 
 namespace {
 
-// The preference entry that holds the store's written-out text.
-constexpr const char* kStoreKey = "portico.store";
 constexpr int kDefaultScreenshotFrames = 120;
 
 constexpr const char* kUsage =
@@ -110,21 +108,14 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
 // One picture of the game, drawn off-screen. The player's own saved data is not touched.
 int Screenshot(const Options& o, const game::Configuration& config) {
     std::string store;
-    if (!o.savePath.empty()) {
-        const auto text = engine::TextFile::Read(o.savePath);
-        if (!text) {
-            return Fail(o.savePath + ": cannot be read");
-        }
-        store = *text;
+    std::string error;
+    if (!o.savePath.empty() && !bridge::LocalStore::ReadStoreFile(o.savePath, store, error)) {
+        return Fail(error);
     }
-    bridge::StoreLink link(store, [](const std::string&) { return true; });
-    if (!store.empty() && !link.readIn()) {
-        return Fail(o.savePath + ": not a store text (a JSON object of string to string)");
-    }
+    bridge::StoreLink link(store, [](const std::string&, std::string&) { return true; });
     engine::App app;
     game::GameScene::Build(app, config);
     engine::sdl::SdlBackend backend(app);
-    std::string error;
     if (!backend.OpenOffscreen(error) || !backend.RunOffscreen(o.frames, o.taps, o.screenshot, error)) {
         return Fail(error);
     }
@@ -143,47 +134,28 @@ int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) 
             "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
     }
     backend.Run();  // returns after the quit notice, when the game has saved
-    return link.lastPersisted() || link.lastText().empty() ? 0 : 1;
+    if (!link.lastText().empty() && !link.lastPersisted()) {
+        return Fail("the game could not be saved at the end: " + link.SaveError());
+    }
+    return 0;
 }
 
-// Plays from and to a store text in a file of the player's choosing.
-int PlayFile(const std::string& path, const game::Configuration& config) {
-    const std::string text = engine::TextFile::Read(path).value_or("");
-    bridge::StoreLink link(text, [&path](const std::string& written) {
-        return engine::TextFile::WriteAtomically(path, written);
-    });
-    if (!text.empty() && !link.readIn()) {
-        return Fail(path + ": not a store text (a JSON object of string to string); it is left as it is");
-    }
-    return RunWindow(config, link);
-}
-
-int Play(const game::Configuration& config) {
-    engine::Preferences::OpenResult prefs = engine::Preferences::Open();
-    if (!prefs.ok()) {
-        return Fail("cannot open the saved data: " + prefs.error);
-    }
-    engine::Log& log = engine::Log::Instance();
-    if (!prefs.warning.empty()) {
-        log.Warning(prefs.warning);
-    }
-    engine::Preferences& store = *prefs.store;
-    const std::string text = store.GetString(kStoreKey);
-    bridge::StoreLink link(text, [&store, &log](const std::string& written) {
-        if (store.SetString(kStoreKey, written)) {
-            return true;
+// Plays from and to the player's own store in the data folder, or a store file of their choosing.
+int Play(const game::Configuration& config, const std::string& savePath) {
+    bridge::LocalStore::OpenResult opened;
+    if (savePath.empty()) {
+        const engine::DataDirectory::Result directory = engine::DataDirectory::Path();
+        if (!directory.ok()) {
+            return Fail("cannot open the saved data: " + directory.error);
         }
-        log.Error("the saved game could not be written: " + store.LastError());
-        return false;
-    });
-    if (!text.empty() && !link.readIn()) {
-        // Kept beside the store, so that a damaged text is never overwritten by a fresh game.
-        const std::string aside = std::string(kStoreKey) + ".damaged";
-        store.SetString(aside, text);
-        log.Error("the saved data could not be read; it is kept as '" + aside + "' and a fresh game starts");
+        opened = bridge::LocalStore::OpenFolder(directory.path);
+    } else {
+        opened = bridge::LocalStore::OpenFile(savePath);
     }
-
-    return RunWindow(config, link);
+    if (!opened.store) {
+        return Fail(opened.error);
+    }
+    return RunWindow(config, opened.store->link());
 }
 
 }  // namespace
@@ -209,5 +181,5 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         return Screenshot(options, *config);
     }
-    return options.savePath.empty() ? Play(*config) : PlayFile(options.savePath, *config);
+    return Play(*config, options.savePath);
 }

@@ -94,7 +94,7 @@ TEST_F(SimCliTest, CheckSaveSaysWhyASaveCannotBeLoaded) {
         {"not json", "not a store text"},
         {R"({"other":"x"})", "holds no saved game under 'stockpot.game'"},
         {R"({"stockpot.game":"{\"cash\":\"lots\"}"})", "cannot be loaded: cash: expected a number"},
-        {R"({"stockpot.game":"{\"targetRestaurant\":4}"})", "targetRestaurant: 4 names no restaurant"},
+        {R"({"stockpot.game":"{\"restaurant\":[]}"})", "restaurant: the list is empty"},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -105,6 +105,15 @@ TEST_F(SimCliTest, CheckSaveSaysWhyASaveCannotBeLoaded) {
         EXPECT_EQ(Lines(r.out), 1) << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     }
+}
+
+TEST_F(SimCliTest, CheckSaveSaysWhatWasRepaired) {
+    const std::string path = Write("store.json", R"({"stockpot.game":"{\"targetRestaurant\":4,\"cash\":12}"})");
+    const SimRun r = Sim("check-save " + path);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("stockpot-sim: repaired: targetRestaurant: 4 names no restaurant"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"cash\": 12.0"), std::string::npos) << r.out;
 }
 
 TEST_F(SimCliTest, TablesHaveAHeaderAndOneRowPerLevelOrFloor) {

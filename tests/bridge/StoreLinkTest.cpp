@@ -39,7 +39,7 @@ struct Session {
 
     Session(engine::Preferences& p, const game::Configuration& config)
         : prefs(p),
-          link(p.GetString(kKey), [&p](const std::string& text) { return p.SetString(kKey, text); }) {
+          link(p.GetString(kKey), [&p](const std::string& text, std::string&) { return p.SetString(kKey, text); }) {
         app.SetClock(clock);
         scene = game::GameScene::Build(app, config);
         app.Step();
@@ -110,7 +110,10 @@ TEST_F(StoreLinkTest, PauseQuitAndPanelClosesReachPreferences) {
 }
 
 TEST_F(StoreLinkTest, AFailedWriteIsReportedAndTheStoreStillHoldsTheRecord) {
-    StoreLink link("", [](const std::string&) { return false; });
+    StoreLink link("", [](const std::string&, std::string& error) {
+        error = "the disk is full";
+        return false;
+    });
     link.store().dataModel->SetString("x", "y");
     link.SaveData();
     EXPECT_FALSE(link.lastPersisted());
@@ -118,9 +121,9 @@ TEST_F(StoreLinkTest, AFailedWriteIsReportedAndTheStoreStillHoldsTheRecord) {
 }
 
 TEST_F(StoreLinkTest, ABrokenStoreTextIsNotReadIn) {
-    StoreLink link("{not json", [](const std::string&) { return true; });
+    StoreLink link("{not json", [](const std::string&, std::string&) { return true; });
     EXPECT_FALSE(link.readIn());
-    StoreLink empty("", [](const std::string&) { return true; });
+    StoreLink empty("", [](const std::string&, std::string&) { return true; });
     EXPECT_FALSE(empty.readIn());
 }
 

@@ -1,6 +1,8 @@
 #include "game/chain/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/App.h"
@@ -178,14 +180,25 @@ void GameManager::UnlockKitchen() {
 }
 
 void GameManager::SetCash(double amount) {
-    database->cash += amount;
+    // Past the largest number the balance stays at it: an infinite or undefined balance could
+    // not be saved and would buy everything.
+    const double cash = database->cash + amount;
+    if (!std::isnan(cash)) {
+        database->cash =
+            std::clamp(cash, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    }
     ShowCash();
     onCashChange.Invoke(database->cash);
+    DataManager::Changed();
 }
 
 void GameManager::SetDiamond(std::int32_t amount) {
-    database->diamond += amount;
+    // Saturates at the limits of the count instead of wrapping.
+    const std::int64_t diamonds = static_cast<std::int64_t>(database->diamond) + amount;
+    database->diamond = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        diamonds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     ShowDiamonds();
+    DataManager::Changed();
 }
 
 void GameManager::ShowCash() {

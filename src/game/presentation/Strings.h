@@ -154,4 +154,16 @@ inline constexpr std::string_view kRateMessage = "A quick rating helps a lot!";
 inline constexpr std::string_view kRateYes = "Rate";
 inline constexpr std::string_view kRateLater = "Later";
 
+// --- Saving -----------------------------------------------------------------------------------
+// Told once at start when the saved game was damaged.
+inline constexpr std::string_view kSaveRepaired =
+    "Your save was damaged and has been repaired. All else is kept.";
+inline constexpr std::string_view kSavedDataSetAside =
+    "Your save could not be read. It is kept aside; a new game starts.";
+// Told when a save does not reach the disk ("Not saved: the disk is full. Retrying..."), and
+// when saving works again.
+inline constexpr std::string_view kSaveFailedPrefix = "Not saved: ";
+inline constexpr std::string_view kSaveFailedSuffix = ". Retrying...";
+inline constexpr std::string_view kSaveWorksAgain = "Your game is saved again.";
+
 }  // namespace game::strings

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/platform/AsideCopies.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "game/data/Configuration.h"
@@ -91,18 +92,41 @@ TEST_F(DataManagerTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
     PlayerPrefsHelper::SetString("game", R"({"cash": "oops"})");
     DataManager& dm = Start();
     EXPECT_EQ(dm.loadReport().outcome, DataManager::LoadReport::Outcome::Recovered);
-    EXPECT_EQ(dm.loadReport().asideKey, "game.damaged");
-    EXPECT_EQ(PlayerPrefsHelper::GetString("game.damaged", ""), R"({"cash": "oops"})");
+    EXPECT_EQ(dm.loadReport().asideKey, "game.damaged-20261229T210000Z");
+    EXPECT_EQ(PlayerPrefsHelper::GetString(dm.loadReport().asideKey, ""), R"({"cash": "oops"})");
     EXPECT_EQ(dm.database.cash, 40.0);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("cash: expected a number"), std::string::npos) << logged[0];
     EXPECT_TRUE(DatabaseJson::Read(Stored(), config, "").database.has_value());
 
-    // A second, different broken text does not push the first one out.
-    app.UnloadScene(*app.FindScene("game"));
-    PlayerPrefsHelper::SetString("game", "not json");
-    EXPECT_EQ(Start().loadReport().asideKey, "game.damaged.2");
-    EXPECT_EQ(PlayerPrefsHelper::GetString("game.damaged", ""), R"({"cash": "oops"})");
+    // Later broken texts do not push the first one out: each is kept under its own time, up to
+    // a bound, after which the newest copy takes the place of the previous newest.
+    std::vector<std::string> kept = {dm.loadReport().asideKey};
+    for (int i = 1; i < 12; ++i) {
+        app.UnloadScene(*app.FindScene("game"));
+        clock.Advance(seconds{i % 2});  // some within the same second
+        PlayerPrefsHelper::SetString("game", "not json " + std::to_string(i));
+        kept.push_back(Start().loadReport().asideKey);
+    }
+    EXPECT_EQ(kept[2], "game.damaged-20261229T210001Z-002");
+    const std::vector<std::string> left = PlayerPrefsHelper::KeysStartingWith("game.damaged-");
+    ASSERT_EQ(left.size(), engine::AsideCopies::kKept);
+    EXPECT_EQ(PlayerPrefsHelper::GetString(kept[0], ""), R"({"cash": "oops"})");
+    EXPECT_EQ(PlayerPrefsHelper::GetString(left.back(), ""), "not json 11");
+    EXPECT_EQ(PlayerPrefsHelper::GetString(kept[6], ""), "not json 6");
+    EXPECT_FALSE(PlayerPrefsHelper::HasKey(kept[8]));
+}
+
+TEST_F(DataManagerTest, ADamagedEntryIsRepairedAndLoggedAndTheRestLoads) {
+    PlayerPrefsHelper::SetString("game", R"({"cash": 75, "diamond": 3000000000, "tutorialCompleted": [1, "x"]})");
+    DataManager& dm = Start();
+    EXPECT_EQ(dm.loadReport().outcome, DataManager::LoadReport::Outcome::Repaired);
+    EXPECT_EQ(dm.loadReport().repairs.size(), 2u);
+    EXPECT_EQ(dm.database.cash, 75.0);
+    EXPECT_EQ(dm.database.diamond, 2147483647);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("repaired: diamond: 3000000000 is above"), std::string::npos) << logged[0];
+    EXPECT_FALSE(PlayerPrefsHelper::HasKey("game.damaged-20261229T210000Z"));
 }
 
 }  // namespace
