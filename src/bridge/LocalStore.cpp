@@ -1,11 +1,11 @@
 #include "bridge/LocalStore.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/platform/AsideCopies.h"
 #include "engine/platform/InstanceLock.h"
@@ -62,13 +62,29 @@ bool LocalStore::ReadStoreFile(const std::string& path, std::string& text, std::
         error = path + ": cannot be read (" + std::strerror(errno) + "); it is left as it is";
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream contents;
-    if (!file || !(contents << file.rdbuf()) || file.bad()) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = path + ": cannot be read (" + std::strerror(errno) + "); it is left as it is";
         return false;
     }
-    text = contents.str();
+    text.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = path + ": cannot be read (" + std::strerror(errno) + "); it is left as it is";
+            ::close(fd);
+            return false;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
     if (text.empty()) {
         error = path + ": is empty, not a store text; it is left as it is (remove it to start a new game)";
         return false;

@@ -108,10 +108,12 @@ TEST_F(SimCliTest, CheckSaveSaysWhyASaveCannotBeLoaded) {
 }
 
 TEST_F(SimCliTest, CheckSaveSaysWhatWasRepaired) {
-    const std::string path = Write("store.json", R"({"stockpot.game":"{\"targetRestaurant\":4,\"cash\":12}"})");
+    const std::string path =
+        Write("store.json", R"({"stockpot.game":"{\"targetRestaurant\":4,\"cash\":12}"})");
     const SimRun r = Sim("check-save " + path);
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("stockpot-sim: repaired: targetRestaurant: 4 names no restaurant"), std::string::npos)
+    EXPECT_NE(r.out.find("stockpot-sim: repaired: targetRestaurant: 4 names no restaurant"),
+              std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\"cash\": 12.0"), std::string::npos) << r.out;
 }

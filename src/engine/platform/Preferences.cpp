@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <climits>
@@ -29,7 +30,15 @@ constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM preferences";
 
 // A failure as a player can understand it: the two that a player can mend are named plainly.
-std::string Explain(int rc) {
+// A write that found no room may come back as an I/O error; the system's own code tells.
+std::string Explain(sqlite3* db, int rc) {
+    const int system = sqlite3_system_errno(db);
+    if (system == ENOSPC || system == EDQUOT || system == EFBIG) {
+        return "the disk is full";
+    }
+    if (system == EROFS) {
+        return "the saved data is read-only";
+    }
     switch (rc & 0xff) {
         case SQLITE_FULL:
             return "the disk is full";
@@ -321,7 +330,7 @@ bool Preferences::Finish(sqlite3_stmt* statement) {
     ResetOnExit reset(statement);
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
-        const std::string plain = Explain(rc);
+        const std::string plain = Explain(db_, rc);
         lastError_ = plain.empty() ? Describe(db_, rc) : plain + " (" + Describe(db_, rc) + ")";
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/App.h"
+
 #include "game/chain/ShellLink.h"
 #include "game/data/DataManager.h"
 #include "game/presentation/Notification.h"
@@ -24,10 +26,11 @@ void SaveNotice::OnSaveStatus(const std::string& error) {
 }
 
 void SaveNotice::Start() {
-    if (!DataManager::Exists()) {
+    DataManager* found = app().FindObjectOfType<DataManager>();
+    if (found == nullptr) {
         return;
     }
-    DataManager& data = DataManager::Instance();
+    DataManager& data = *found;
     data.onSaveStatus.Add([](const std::string& error) { OnSaveStatus(error); });
     // A failing store outranks the load notice: it is what the player must act on.
     if (!data.saveError().empty()) {

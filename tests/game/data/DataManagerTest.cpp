@@ -118,7 +118,8 @@ TEST_F(DataManagerTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
 }
 
 TEST_F(DataManagerTest, ADamagedEntryIsRepairedAndLoggedAndTheRestLoads) {
-    PlayerPrefsHelper::SetString("game", R"({"cash": 75, "diamond": 3000000000, "tutorialCompleted": [1, "x"]})");
+    PlayerPrefsHelper::SetString("game",
+                                 R"({"cash": 75, "diamond": 3000000000, "tutorialCompleted": [1, "x"]})");
     DataManager& dm = Start();
     EXPECT_EQ(dm.loadReport().outcome, DataManager::LoadReport::Outcome::Repaired);
     EXPECT_EQ(dm.loadReport().repairs.size(), 2u);

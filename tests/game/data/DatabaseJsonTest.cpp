@@ -195,7 +195,8 @@ Configuration BoundedConfig() {
 }
 
 TEST(DatabaseJsonTest, OneBadEntryIsRepairedOrDroppedAndTheRestLoads) {
-    const std::string floors = R"("kitchen": [{"level": 4, "floor": 0, "cash": 2.5}, {"level": 6, "floor": 1}])";
+    const std::string floors =
+        R"("kitchen": [{"level": 4, "floor": 0, "cash": 2.5}, {"level": 6, "floor": 1}])";
     struct Case {
         std::string restaurant;  // members of the played restaurant besides its floors
         std::string top;         // members of the root besides the restaurant
@@ -214,7 +215,9 @@ TEST(DatabaseJsonTest, OneBadEntryIsRepairedOrDroppedAndTheRestLoads) {
         {"", R"("targetRestaurant": 3)", "targetRestaurant: 3 names no restaurant",
          [](const Database& d) { return d.targetRestaurant == 0 && d.played().kitchen.size() == 2; }},
         {"", R"("tutorialCompleted": [1, "two", 3])", "tutorialCompleted[1]: expected an integer; dropped",
-         [](const Database& d) { return d.tutorialCompleted == std::vector<std::int32_t>{1, 3}; }},
+         [](const Database& d) {
+             return d.tutorialCompleted == std::vector<std::int32_t>{1, 3};
+         }},
         {"", R"("soundSetting": {"music": 1, "sound": false})", "soundSetting.music: expected true or false",
          [](const Database& d) { return d.soundSetting.music && !d.soundSetting.sound; }},
         {"", R"("freeCashData": 5)", "freeCashData: expected an object; ignored",
@@ -223,22 +226,28 @@ TEST(DatabaseJsonTest, OneBadEntryIsRepairedOrDroppedAndTheRestLoads) {
          [](const Database& d) { return d.item[0].effective == 1 && d.item[0].itemCount == 2; }},
         {"", R"("nonConsume": ["pack", 4])", "nonConsume[1]: expected a string; dropped",
          [](const Database& d) { return d.nonConsume == std::vector<std::string>{"pack"}; }},
-        {R"("barrier": {"state": 7, "nextBarrierFloor": 5})", "", "restaurant[0].barrier.state: 7 is not one of",
+        {R"("barrier": {"state": 7, "nextBarrierFloor": 5})", "",
+         "restaurant[0].barrier.state: 7 is not one of",
          [](const Database& d) { return d.played().barrier.state == BarrierState::Locked; }},
-        {R"("barrier": {"nextBarrierFloor": 1})", "", "restaurant[0].barrier.nextBarrierFloor: 1 is no barrier",
+        {R"("barrier": {"nextBarrierFloor": 1})", "",
+         "restaurant[0].barrier.nextBarrierFloor: 1 is no barrier",
          [](const Database& d) { return d.played().barrier.nextBarrierFloor == 2; }},
-        {R"("barrier": {"nextBarrierFloor": 40})", "", "restaurant[0].barrier.nextBarrierFloor: 40 is no barrier",
+        {R"("barrier": {"nextBarrierFloor": 40})", "",
+         "restaurant[0].barrier.nextBarrierFloor: 40 is no barrier",
          [](const Database& d) { return d.played().barrier.nextBarrierFloor == 7; }},
         {R"("profile": [{"skill": -1}, {"assign": true, "price": 80}])", "",
          "restaurant[0].profile[0].skill: -1 is not one of",
-         [](const Database& d) { return d.played().profile.size() == 1 && d.played().profile[0].price == 80; }},
+         [](const Database& d) {
+             return d.played().profile.size() == 1 && d.played().profile[0].price == 80;
+         }},
         {R"("boost": {"boosts": [{"duration": 60, "effective": -2, "remaining": 90}]})", "",
          "restaurant[0].boost.boosts[0].effective: -2 is below 1",
          [](const Database& d) {
              const Boost& b = d.played().boost.boosts[0];
              return b.effective == 1 && b.remaining == 60;
          }},
-        {R"("boost": {"boostRemaining": 99999})", "", "restaurant[0].boost.boostRemaining: 99999 is above 3600",
+        {R"("boost": {"boostRemaining": 99999})", "",
+         "restaurant[0].boost.boostRemaining: 99999 is above 3600",
          [](const Database& d) { return d.played().boost.boostRemaining == 3600; }},
         {R"("elevator": {"level": 900})", "", "restaurant[0].elevator.level: 900 is above 500",
          [](const Database& d) { return d.played().elevator.level == 500; }},
@@ -278,8 +287,9 @@ TEST(DatabaseJsonTest, FloorsAreHeldToTheirPlacesTheirLevelsAndTheirNumber) {
     EXPECT_EQ(kitchen[1].level, 1);
     EXPECT_EQ(kitchen[2].level, 2);
     const std::string all = nlohmann::json(r.repairs).dump();
-    for (const char* says : {"kitchen[0].level: 900 is above 300", "kitchen[1]: expected an object; dropped",
-                             "kitchen[2].floor: 7 is not its place", "kitchen: 4 floors are more than the 3"}) {
+    for (const char* says :
+         {"kitchen[0].level: 900 is above 300", "kitchen[1]: expected an object; dropped",
+          "kitchen[2].floor: 7 is not its place", "kitchen: 4 floors are more than the 3"}) {
         EXPECT_NE(all.find(says), std::string::npos) << says << " in " << all;
     }
 }
