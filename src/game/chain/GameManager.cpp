@@ -18,6 +18,7 @@
 #include "game/chain/RestaurantController.h"
 #include "game/chain/ShellLink.h"
 #include "game/data/Configuration.h"
+#include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
 #include "game/managers/ManagerController.h"
 #include "game/presentation/Strings.h"
@@ -179,7 +180,7 @@ void GameManager::UnlockKitchen() {
     }
 }
 
-void GameManager::SetCash(double amount) {
+void GameManager::SetCash(double amount, CashChange change) {
     // Past the largest number the balance stays at it: an infinite or undefined balance could
     // not be saved and would buy everything.
     const double cash = database->cash + amount;
@@ -189,7 +190,7 @@ void GameManager::SetCash(double amount) {
     }
     ShowCash();
     onCashChange.Invoke(database->cash);
-    DataManager::Changed();
+    DataManager::Changed(change == CashChange::Purchase ? kSaveDelay : kEarningsSaveDelay);
 }
 
 void GameManager::SetDiamond(std::int32_t amount) {
@@ -198,7 +199,7 @@ void GameManager::SetDiamond(std::int32_t amount) {
     database->diamond = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         diamonds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     ShowDiamonds();
-    DataManager::Changed();
+    DataManager::Changed(kSaveDelay);
 }
 
 void GameManager::ShowCash() {

@@ -17,6 +17,9 @@ inline constexpr bool kSoundOnAtStart = true;
 // Seconds between a change worth keeping (cash or diamonds) and the save that writes it: changes
 // that come together are written together, and a crash loses at most this much play.
 inline constexpr double kSaveDelay = 0.5;
+// The same for the chain's steady earnings alone: often enough that a crash costs little, rare
+// enough that a running chain does not write to disk every second.
+inline constexpr double kEarningsSaveDelay = 10.0;
 // Seconds between attempts while saving fails (a full disk, a read-only file).
 inline constexpr double kSaveRetry = 5.0;
 

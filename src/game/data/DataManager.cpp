@@ -79,16 +79,17 @@ void DataManager::Start() {
     }
 }
 
-void DataManager::MarkChanged() {
-    if (!pending_) {
-        pending_ = true;
-        changedAt_ = app().time().time;
+void DataManager::MarkChanged(double delay) {
+    const double due = app().time().time + delay;
+    if (!pending_ || due < dueAt_) {
+        dueAt_ = due;
     }
+    pending_ = true;
 }
 
 void DataManager::Update() {
     const double now = app().time().time;
-    const bool due = saveError_.empty() ? pending_ && now - changedAt_ >= kSaveDelay : now >= retryAt_;
+    const bool due = saveError_.empty() ? pending_ && now >= dueAt_ : now >= retryAt_;
     if (due) {
         SaveAndPersist();
     }

@@ -19,7 +19,8 @@ struct Configuration;
 // scene is created, and writes it into the key-value store, then asks the shell to write the
 // store to durable storage: when the app is paused or quits, whenever the shell asks, and
 // shortly after every change of cash or diamonds (every purchase, hire, sale, unlock and
-// diamond payment goes through one), so that a crash loses at most the last moment of play.
+// diamond payment goes through one), so that a crash loses at most the last half second of
+// purchases (and the last seconds of a running chain's earnings).
 // A write that does not reach storage is retried until one does.
 class DataManager : public engine::Singleton<DataManager> {
   public:
@@ -39,12 +40,13 @@ class DataManager : public engine::Singleton<DataManager> {
     // Writes the record now; the shell calls this when it writes its store out.
     void SaveData() { SaveDatabase(); }
 
-    // Something worth keeping changed: the record is written out within a second.
-    void MarkChanged();
+    // Something worth keeping changed: the record is written out within `delay` seconds of
+    // game time (sooner when an earlier change asks for it).
+    void MarkChanged(double delay);
     // Marks a change on the scene's data manager, when there is one.
-    static void Changed() {
+    static void Changed(double delay) {
         if (Exists()) {
-            Instance().MarkChanged();
+            Instance().MarkChanged(delay);
         }
     }
 
@@ -72,9 +74,9 @@ class DataManager : public engine::Singleton<DataManager> {
     void SetSaveError(std::string error);
 
     LoadReport loadReport_;
-    bool pending_ = false;    // a change has not reached storage yet
-    double changedAt_ = 0.0;  // game time of the oldest change not yet written
-    double retryAt_ = 0.0;    // game time of the next attempt while saving fails
+    bool pending_ = false;  // a change has not reached storage yet
+    double dueAt_ = 0.0;    // game time by which the changes not yet written are written
+    double retryAt_ = 0.0;  // game time of the next attempt while saving fails
     std::string saveError_;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "game/data/Configuration.h"
+#include "game/data/DataConstants.h"
 #include "game/data/DatabaseJson.h"
 #include "store/PlayerPerfsDataMgr.h"
 #include "store/PlayerPrefsHelper.h"
@@ -74,6 +75,29 @@ TEST_F(DataManagerTest, PauseAndQuitWriteResumeDoesNot) {
     dm.database.cash = 100;
     app.SendQuit();
     EXPECT_EQ(DatabaseJson::Read(Stored(), config, "").database->cash, 100.0);
+}
+
+TEST_F(DataManagerTest, AChangeIsWrittenAfterItsDelayAndAPurchaseHurriesEarnings) {
+    DataManager& dm = Start();
+    app.Step();
+    const auto storedCash = [&] { return DatabaseJson::Read(Stored(), config, "").database->cash; };
+    dm.database.cash = 50;
+    dm.MarkChanged(kEarningsSaveDelay);
+    app.StepSeconds(kEarningsSaveDelay - 1);
+    EXPECT_EQ(storedCash(), 40.0);
+    app.StepSeconds(1.1);
+    EXPECT_EQ(storedCash(), 50.0);
+
+    dm.database.cash = 60;
+    dm.MarkChanged(kEarningsSaveDelay);
+    app.StepSeconds(2);
+    dm.database.cash = 70;
+    dm.MarkChanged(kSaveDelay);  // a purchase takes the earnings before it along
+    app.StepSeconds(kSaveDelay + 0.05);
+    EXPECT_EQ(storedCash(), 70.0);
+    dm.database.cash = 80;
+    app.StepSeconds(2 * kEarningsSaveDelay);
+    EXPECT_EQ(storedCash(), 70.0);  // nothing marked, nothing written
 }
 
 TEST_F(DataManagerTest, ALaterSceneLoadsWhatWasSaved) {
