@@ -76,6 +76,9 @@ KitchenController& GameManager::CreateFloor() {
 
 void GameManager::InitKitchen() {
     kitchenController.clear();
+    // The floors are laid out once, when all are made.
+    engine::ui::LayoutGroup::Hold hold(
+        kitchenContent != nullptr ? kitchenContent->GetComponent<engine::ui::LayoutGroup>() : nullptr);
     for (KitchenData& data : database->played().kitchen) {
         KitchenController& floor = CreateFloor();
         floor.kitchenData = &data;
