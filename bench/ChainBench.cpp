@@ -8,11 +8,19 @@
 // steady state. BM_EmptyFrame is the reference: the frame loop with nothing in it.
 // BM_Play: ten simulated minutes of the greedy bot from a fresh game; "x_real_time" is
 // simulated time over wall time.
+// BM_Save: one save of the late game as the game makes it after a purchase: the record into
+// the store, the store written out and committed to the preference store on disk (a synced
+// write). BM_SaveInMemory is the same save handed to memory instead of the disk, which is the
+// save's own cost on the main thread; BM_DiskWriteFloor is the reference for the disk part:
+// committing a text of the same size, with no game around it. BM_SaveRoster10000 is the
+// in-memory save of a hostile record with ten thousand hired managers.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <sstream>
 #include <string>
@@ -23,6 +31,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
 #include "game/data/Configuration.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
@@ -122,6 +131,84 @@ void BM_Play(benchmark::State& state) {
     state.counters["x_real_time"] = ratio;
 }
 BENCHMARK(BM_Play)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A late game, as its store text, with `roster` more managers waiting unseated.
+std::string Roster(const game::Configuration& config, int roster) {
+    shell::PlayerPrefsMgr store;
+    store.DeSerializeData(LateGame(config, 200));
+    game::Database db =
+        *game::DatabaseJson::Read(store.GetString(config.general.dataName, ""), config, "").database;
+    for (int i = 0; i < roster; ++i) {
+        game::ManagerProfile p;
+        p.price = 1000.0 + i;
+        p.location = static_cast<game::Location>(i % 3);
+        db.played().profile.push_back(p);
+    }
+    store.SetString(config.general.dataName, game::DatabaseJson::Write(db));
+    return store.SerializeData();
+}
+
+// One save after a purchase, through the scene's data manager and the store link.
+void SaveLoop(benchmark::State& state, const std::string& storeText, bridge::StoreLink::Persist persist) {
+    engine::Log::Instance().SetEnabled(false);
+    const game::Configuration config = LoadConfig();
+    bridge::StoreLink link(storeText, std::move(persist));
+    engine::App app(1);
+    engine::ManualClock clock;
+    app.SetClock(clock);
+    game::GameScene::Build(app, config);
+    app.Step();
+    for (auto _ : state) {
+        link.SaveData();
+    }
+    state.counters["bytes"] = static_cast<double>(link.lastText().size());
+}
+
+std::string TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "stockpot-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+void BM_Save(benchmark::State& state) {
+    const std::string dir = TempDir();
+    auto prefs = engine::Preferences::Open(dir).store;
+    SaveLoop(state, LateGame(LoadConfig(), 200), [&prefs](const std::string& text, std::string&) {
+        return prefs->SetString("portico.store", text);
+    });
+    prefs.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveInMemory(benchmark::State& state) {
+    std::string kept;
+    SaveLoop(state, LateGame(LoadConfig(), 200), [&kept](const std::string& text, std::string&) {
+        kept = text;
+        return true;
+    });
+}
+BENCHMARK(BM_SaveInMemory)->Unit(benchmark::kMicrosecond);
+
+void BM_DiskWriteFloor(benchmark::State& state) {
+    const std::string dir = TempDir();
+    auto prefs = engine::Preferences::Open(dir).store;
+    const std::string text = LateGame(LoadConfig(), 200);
+    for (auto _ : state) {
+        prefs->SetString("portico.store", text);
+    }
+    prefs.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DiskWriteFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveRoster10000(benchmark::State& state) {
+    std::string kept;
+    SaveLoop(state, Roster(LoadConfig(), 10000), [&kept](const std::string& text, std::string&) {
+        kept = text;
+        return true;
+    });
+}
+BENCHMARK(BM_SaveRoster10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

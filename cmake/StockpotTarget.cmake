@@ -2,7 +2,15 @@
 function(stockpot_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow -Wpedantic -Wconversion -Wsign-conversion
                                            -Wold-style-cast -Wnon-virtual-dtor)
-  if(STOCKPOT_SANITIZE)
+  if(STOCKPOT_FUZZ)
+    # Every library is built with the fuzzer's coverage; only the targets link its main. Of
+    # UndefinedBehaviorSanitizer's checks, clang 14 cannot compile the call-type check together
+    # with the coverage counters in coroutines ("Cannot represent a difference across
+    # sections"); it alone is left out.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                                             -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  elseif(STOCKPOT_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-sanitize-recover=all
                                              -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)

@@ -11,9 +11,11 @@
 #include "Bot.h"
 #include "GameTimeClock.h"
 #include "SimArgs.h"
+#include "bridge/LocalStore.h"
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/platform/DateTimeText.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/TextFile.h"
 #include "game/boosts/OfflinePopup.h"
 #include "game/chain/RestaurantController.h"
@@ -33,6 +35,8 @@ constexpr int kBotEveryFrames = 30;           // the bot looks twice a second
 constexpr int kReportEverySeconds = 10 * 60;  // one line per ten simulated minutes
 // A fresh run starts at a fixed moment, so two runs with one seed play the same game.
 constexpr engine::Clock::TimePoint kFreshStart{std::chrono::seconds{1798761600}};  // 2027-01-01
+// The longest run: more than a year of play, and far below where the frame count would overflow.
+constexpr double kMaxHours = 10000;
 
 std::string Clock(double seconds) {
     const long s = std::lround(seconds);
@@ -59,6 +63,24 @@ std::optional<engine::Clock::TimePoint> SavedAt(const std::string& storeText,
     return engine::DateTimeText::Parse(read.database->played().dateTime);
 }
 
+// Whether the store text holds a saved game the game can load (repaired or not): an absent one
+// starts a new game; one that cannot be loaded would be set aside, which a run must not do to a
+// player's file.
+bool Loadable(const std::string& storeText, const game::Configuration& config, std::string& error) {
+    shell::PlayerPerfsDataMgr store;
+    store.LoadFromJson(storeText);
+    const auto saved = store.dataModel->GetObject(config.general.dataName);
+    if (!saved) {
+        return true;
+    }
+    const auto read = game::DatabaseJson::Read(*saved, config, "");
+    if (!read.database) {
+        error = "the saved game cannot be loaded: " + read.error;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool PlayCommand::Parse(const SimArgs& args, Options& options, std::string& error) {
@@ -66,8 +88,9 @@ bool PlayCommand::Parse(const SimArgs& args, Options& options, std::string& erro
     if (!args.DoubleOption("hours", -1, options.hours, error) || !args.IntOption("seed", 1, seed, error)) {
         return false;
     }
-    if (!(options.hours > 0)) {
-        error = "play needs --hours H with H above 0";
+    if (!(options.hours > 0) || options.hours > kMaxHours) {
+        error =
+            "play needs --hours H with H above 0 and at most " + std::to_string(static_cast<int>(kMaxHours));
         return false;
     }
     if (!args.IntOption("away", 0, options.awaySeconds, error)) {
@@ -85,14 +108,20 @@ bool PlayCommand::Parse(const SimArgs& args, Options& options, std::string& erro
 
 bool PlayCommand::Run(const Options& options, const game::Configuration& config, std::ostream& out,
                       std::string& error) {
+    // The save file is the player's: one run at a time on it, and one that cannot be read is
+    // refused and left as it is rather than replaced by a fresh game.
     std::string storeText;
-    if (!options.savePath.empty() && std::filesystem::exists(options.savePath)) {
-        const auto text = engine::TextFile::Read(options.savePath);
-        if (!text) {
-            error = options.savePath + ": cannot be read";
+    std::unique_ptr<engine::InstanceLock> lock;
+    if (!options.savePath.empty()) {
+        lock = bridge::LocalStore::Lock(options.savePath + bridge::LocalStore::kFileLockSuffix,
+                                        options.savePath, error);
+        if (!lock || !bridge::LocalStore::ReadStoreFile(options.savePath, storeText, error)) {
             return false;
         }
-        storeText = *text;
+        if (!storeText.empty() && !Loadable(storeText, config, error)) {
+            error = options.savePath + ": " + error + "; it is left as it is";
+            return false;
+        }
     }
     std::ofstream csv;
     if (!options.csvPath.empty()) {
@@ -105,7 +134,7 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
     }
 
     std::string written;
-    bridge::StoreLink link(storeText, [&written](const std::string& text) {
+    bridge::StoreLink link(storeText, [&written](const std::string& text, std::string&) {
         written = text;
         return true;
     });
@@ -169,8 +198,9 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
                   wall, wall > 0 ? played / wall : 0.0);
     out << ratio;
 
-    if (!options.savePath.empty() && !engine::TextFile::WriteAtomically(options.savePath, written)) {
-        error = options.savePath + ": cannot be written";
+    std::string why;
+    if (!options.savePath.empty() && !engine::TextFile::WriteAtomically(options.savePath, written, why)) {
+        error = options.savePath + ": cannot be written: " + why;
         return false;
     }
     return true;

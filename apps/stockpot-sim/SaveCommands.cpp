@@ -1,5 +1,6 @@
 #include "SaveCommands.h"
 
+#include <iostream>
 #include <optional>
 
 #include "engine/platform/SystemClock.h"
@@ -38,6 +39,10 @@ bool SaveCommands::CheckSave(const std::string& path, const game::Configuration&
         return false;
     }
     out << game::DatabaseJson::ToJson(*read.database).dump(2) << '\n';
+    // What was repaired to load it goes to the error stream, so the record stays clean JSON.
+    for (const std::string& repair : read.repairs) {
+        std::cerr << "stockpot-sim: repaired: " << repair << '\n';
+    }
     return true;
 }
 

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "bridge/AppFaceMgr.h"
+#include "bridge/LocalStore.h"
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/platform/CredentialStore.h"
+#include "engine/platform/Preferences.h"
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/Preferences.h"
-#include "engine/platform/TextFile.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/data/Configuration.h"
 #include "game/presentation/SoundClips.h"
@@ -36,8 +36,6 @@
 
 namespace {
 
-// The preference entry that holds the store's written-out text.
-constexpr const char* kStoreKey = "portico.store";
 constexpr int kDefaultScreenshotFrames = 120;
 
 constexpr const char* kUsage =
@@ -165,17 +163,11 @@ void SetUpShell(bridge::StoreLink& link, engine::Preferences& prefs, engine::Cre
 // One picture of the game, drawn off-screen. The player's own saved data is not touched.
 int Screenshot(const Options& o, const game::Configuration& config) {
     std::string store;
-    if (!o.savePath.empty()) {
-        const auto text = engine::TextFile::Read(o.savePath);
-        if (!text) {
-            return Fail(o.savePath + ": cannot be read");
-        }
-        store = *text;
+    std::string error;
+    if (!o.savePath.empty() && !bridge::LocalStore::ReadStoreFile(o.savePath, store, error)) {
+        return Fail(error);
     }
-    bridge::StoreLink link(store, [](const std::string&) { return true; });
-    if (!store.empty() && !link.readIn()) {
-        return Fail(o.savePath + ": not a store text (a JSON object of string to string)");
-    }
+    bridge::StoreLink link(store, [](const std::string&, std::string&) { return true; });
     engine::App app;
     std::unique_ptr<engine::Preferences> prefs;
     std::unique_ptr<engine::CredentialStore> credentials;
@@ -194,7 +186,6 @@ int Screenshot(const Options& o, const game::Configuration& config) {
         game::GameScene::Build(app, config);
     }
     engine::sdl::SdlBackend backend(app, GameContent());
-    std::string error;
     const bool ok =
         backend.OpenOffscreen(error) && backend.RunOffscreen(o.frames, o.taps, o.screenshot, error);
     if (o.shell) {
@@ -220,19 +211,10 @@ int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) 
             "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
     }
     backend.Run();  // returns after the quit notice, when the game has saved
-    return link.lastPersisted() || link.lastText().empty() ? 0 : 1;
-}
-
-// Plays from and to a store text in a file of the player's choosing.
-int PlayFile(const std::string& path, const game::Configuration& config) {
-    const std::string text = engine::TextFile::Read(path).value_or("");
-    bridge::StoreLink link(text, [&path](const std::string& written) {
-        return engine::TextFile::WriteAtomically(path, written);
-    });
-    if (!text.empty() && !link.readIn()) {
-        return Fail(path + ": not a store text (a JSON object of string to string); it is left as it is");
+    if (!link.lastText().empty() && !link.lastPersisted()) {
+        return Fail("the game could not be saved at the end: " + link.SaveError());
     }
-    return RunWindow(config, link);
+    return 0;
 }
 
 // Runs the shell and the game in a window until it is closed.
@@ -255,37 +237,33 @@ int RunShell(const game::Configuration& config, bridge::StoreLink& link) {
         SDL_Delay(10);
     }
     bridge::AppFaceMgr::Instance().Detach();
-    return link.lastPersisted() || link.lastText().empty() ? 0 : 1;
+    if (!link.lastText().empty() && !link.lastPersisted()) {
+        return Fail("the game could not be saved at the end: " + link.SaveError());
+    }
+    return 0;
 }
 
-int Play(const game::Configuration& config) {
-    engine::Preferences::OpenResult prefs = engine::Preferences::Open();
-    if (!prefs.ok()) {
-        return Fail("cannot open the saved data: " + prefs.error);
-    }
-    engine::Log& log = engine::Log::Instance();
-    if (!prefs.warning.empty()) {
-        log.Warning(prefs.warning);
-    }
-    engine::Preferences& store = *prefs.store;
-    const std::string text = store.GetString(kStoreKey);
-    bridge::StoreLink link(text, [&store, &log](const std::string& written) {
-        if (store.SetString(kStoreKey, written)) {
-            return true;
+// Plays the shell and the game from and to the player's own store in the data folder, or the
+// game alone from and to a store file of the player's choosing.
+int Play(const game::Configuration& config, const std::string& savePath) {
+    if (!savePath.empty()) {
+        bridge::LocalStore::OpenResult opened = bridge::LocalStore::OpenFile(savePath);
+        if (!opened.store) {
+            return Fail(opened.error);
         }
-        log.Error("the saved game could not be written: " + store.LastError());
-        return false;
-    });
-    if (!text.empty() && !link.readIn()) {
-        // Kept beside the store, so that a damaged text is never overwritten by a fresh game.
-        const std::string aside = std::string(kStoreKey) + ".damaged";
-        store.SetString(aside, text);
-        log.Error("the saved data could not be read; it is kept as '" + aside + "' and a fresh game starts");
+        return RunWindow(config, opened.store->link());
     }
-    const std::filesystem::path dataDir = store.FilePath().parent_path();
-    engine::CredentialStore credentials(dataDir);
-    SetUpShell(link, store, credentials, dataDir);
-    return RunShell(config, link);
+    const engine::DataDirectory::Result directory = engine::DataDirectory::Path();
+    if (!directory.ok()) {
+        return Fail("cannot open the saved data: " + directory.error);
+    }
+    bridge::LocalStore::OpenResult opened = bridge::LocalStore::OpenFolder(directory.path);
+    if (!opened.store) {
+        return Fail(opened.error);
+    }
+    engine::CredentialStore credentials(directory.path);
+    SetUpShell(opened.store->link(), opened.store->prefs(), credentials, directory.path);
+    return RunShell(config, opened.store->link());
 }
 
 }  // namespace
@@ -312,5 +290,5 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         return Screenshot(options, *config);
     }
-    return options.savePath.empty() ? Play(*config) : PlayFile(options.savePath, *config);
+    return Play(*config, options.savePath);
 }

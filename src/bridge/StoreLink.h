@@ -10,16 +10,19 @@ namespace bridge {
 
 // Keeps the player's store for the game when no shell screens run: the store is read in from
 // a written-out text at start, bound to PlayerPrefsHelper, and written out through `persist`
-// whenever the game saves (pause, quit, and each panel that asks for a save). The game's latest
-// record is put into the store before every write-out.
+// whenever the game saves (shortly after each change, at pause and quit, and each panel that
+// asks for a save). The game's latest record is put into the store before every write-out.
 class StoreLink final : public game::ShellLink {
   public:
-    using Persist = std::function<bool(const std::string& text)>;
+    // Receives every written-out text; true when it reached storage, otherwise false with
+    // `error` saying why in words for the player ("the disk is full").
+    using Persist = std::function<bool(const std::string& text, std::string& error)>;
 
     // Reads `text` in (an empty or broken text leaves the store empty), binds the store and
-    // installs this link. `persist` receives every written-out text and says whether it
-    // reached storage.
+    // installs this link.
     StoreLink(const std::string& text, Persist persist);
+    // The same with a storage that says only whether a text reached it.
+    StoreLink(const std::string& text, std::function<bool(const std::string& text)> persist);
     StoreLink(const StoreLink&) = delete;
     StoreLink& operator=(const StoreLink&) = delete;
     ~StoreLink() override;
@@ -27,6 +30,13 @@ class StoreLink final : public game::ShellLink {
     void SaveData() override;
     void OpenRateUs() override {}
     void OnValueChangedEvent() override {}
+    std::string SaveError() const override { return saveError_; }
+    std::string ReadInNotice() const override { return readInNotice_; }
+
+    // Found before any save: the storage cannot be written (a read-only file).
+    void SetSaveError(std::string error) { saveError_ = std::move(error); }
+    // What the player is told about the store that was read in at start.
+    void SetReadInNotice(std::string notice) { readInNotice_ = std::move(notice); }
 
     shell::PlayerPerfsDataMgr& store() { return store_; }
     // Whether the text given at construction was read in (false for an empty or broken one).
@@ -41,6 +51,8 @@ class StoreLink final : public game::ShellLink {
     std::string lastText_;
     bool lastPersisted_ = false;
     bool readIn_ = false;
+    std::string saveError_;
+    std::string readInNotice_;
 };
 
 }  // namespace bridge

@@ -25,6 +25,8 @@ class IData {
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     virtual bool HasKey(const std::string& key) const = 0;
+    // The keys that begin with `prefix`, in key order.
+    virtual std::vector<std::string> KeysStartingWith(const std::string& prefix) const = 0;
     // The whole store as one JSON object of string to string.
     virtual std::string SerializeData() const = 0;
     // Replaces every entry with those of `json`. A text that is not a JSON object of string to

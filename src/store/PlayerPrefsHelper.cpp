@@ -77,6 +77,11 @@ bool PlayerPrefsHelper::HasKey(const std::string& key) {
     return d != nullptr && d->HasKey(key);
 }
 
+std::vector<std::string> PlayerPrefsHelper::KeysStartingWith(const std::string& prefix) {
+    IData* d = Bound(false);
+    return d != nullptr ? d->KeysStartingWith(prefix) : std::vector<std::string>{};
+}
+
 void PlayerPrefsHelper::AddIntToList(const std::string& key, std::int32_t value) {
     if (IData* d = Bound(true)) {
         d->AddIntToList(key, value);

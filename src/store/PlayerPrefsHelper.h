@@ -28,6 +28,7 @@ class PlayerPrefsHelper {
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     static bool HasKey(const std::string& key);
+    static std::vector<std::string> KeysStartingWith(const std::string& prefix);
     static void AddIntToList(const std::string& key, std::int32_t value);
     static std::vector<std::int32_t> GetIntList(const std::string& key);
     static void RemoveIntFromList(const std::string& key, std::int32_t value);

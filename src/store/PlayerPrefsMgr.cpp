@@ -95,6 +95,15 @@ bool PlayerPrefsMgr::HasKey(const std::string& key) const {
     return dic_.find(key) != dic_.end();
 }
 
+std::vector<std::string> PlayerPrefsMgr::KeysStartingWith(const std::string& prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = dic_.lower_bound(prefix);
+         it != dic_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+        keys.push_back(it->first);
+    }
+    return keys;
+}
+
 std::string PlayerPrefsMgr::SerializeData() const {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : dic_) {

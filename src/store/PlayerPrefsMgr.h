@@ -22,6 +22,7 @@ class PlayerPrefsMgr final : public IData {
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     bool HasKey(const std::string& key) const override;
+    std::vector<std::string> KeysStartingWith(const std::string& prefix) const override;
     std::string SerializeData() const override;
     bool DeSerializeData(const std::string& json) override;
     void AddIntToList(const std::string& key, std::int32_t value) override;

@@ -1,11 +1,15 @@
 // stockpot-sim as its users run it: the real program, its output and its exit status.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -94,7 +98,7 @@ TEST_F(SimCliTest, CheckSaveSaysWhyASaveCannotBeLoaded) {
         {"not json", "not a store text"},
         {R"({"other":"x"})", "holds no saved game under 'stockpot.game'"},
         {R"({"stockpot.game":"{\"cash\":\"lots\"}"})", "cannot be loaded: cash: expected a number"},
-        {R"({"stockpot.game":"{\"targetRestaurant\":4}"})", "targetRestaurant: 4 names no restaurant"},
+        {R"({"stockpot.game":"{\"restaurant\":[]}"})", "restaurant: the list is empty"},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -105,6 +109,17 @@ TEST_F(SimCliTest, CheckSaveSaysWhyASaveCannotBeLoaded) {
         EXPECT_EQ(Lines(r.out), 1) << r.out;
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     }
+}
+
+TEST_F(SimCliTest, CheckSaveSaysWhatWasRepaired) {
+    const std::string path =
+        Write("store.json", R"({"stockpot.game":"{\"targetRestaurant\":4,\"cash\":12}"})");
+    const SimRun r = Sim("check-save " + path);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("stockpot-sim: repaired: targetRestaurant: 4 names no restaurant"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("\"cash\": 12.0"), std::string::npos) << r.out;
 }
 
 TEST_F(SimCliTest, TablesHaveAHeaderAndOneRowPerLevelOrFloor) {
@@ -186,9 +201,68 @@ TEST_F(SimCliTest, PlayAfterTimeAwayPaysTheIdleIncomeForTheTimeCounted) {
     EXPECT_EQ(Sim("play --hours 0.01 --away -5").status, 1);
 }
 
+TEST_F(SimCliTest, PlayRefusesADamagedSaveFileAndLeavesItAsItIs) {
+    const std::string cases[] = {
+        "",
+        "not a store",
+        R"({"stockpot.game": 3})",
+        R"({"stockpot.game":"{\"cash\":\"lots\"}"})",
+        R"({"stockpot.game":"{\"restaurant\":[]}"})",
+        R"({"stockpot.game":"{\"cash\":)",
+    };
+    int i = 0;
+    for (const std::string& text : cases) {
+        const std::string path = Write("damaged" + std::to_string(i++) + ".json", text);
+        const SimRun r = Sim("play --hours 0.01 --save " + path);
+        EXPECT_EQ(r.status, 1) << text << ": " << r.out;
+        EXPECT_EQ(Lines(r.out), 1) << r.out;
+        EXPECT_NE(r.out.find("it is left as it is"), std::string::npos) << r.out;
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    }
+}
+
+TEST_F(SimCliTest, ASecondRunOnOneSaveFileIsRefused) {
+    const std::string path = (dir / "save.json").string();
+    const std::string lock = path + ".lock";
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);  // as a running game holds it
+    const SimRun r = Sim("play --hours 0.01 --save " + path);
+    ::close(fd);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("the game is already running on " + path), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(Sim("play --hours 0.01 --save " + path).status, 0);
+}
+
+#ifdef STOCKPOT_GAME
+TEST_F(SimCliTest, TheGameRefusesToRunTwiceOnOneDataFolder) {
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::create_directories(data);
+    const int fd = ::open((data / "stockpot.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    const std::string command =
+        "STOCKPOT_DATA_DIR=" + data.string() + " SDL_VIDEODRIVER=dummy " STOCKPOT_GAME " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        out += buffer;
+    }
+    const int raw = pclose(pipe);
+    ::close(fd);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << out;
+    EXPECT_EQ(out, "stockpot: the game is already running on " + data.string() + "; close it first\n");
+    EXPECT_FALSE(std::filesystem::exists(data / "preferences.sqlite3"));
+}
+#endif
+
 TEST_F(SimCliTest, PlayRefusesBadHours) {
-    for (const char* args :
-         {"play", "play --hours 0", "play --hours -1", "play --hours x", "play --seed 2"}) {
+    for (const char* args : {"play", "play --hours 0", "play --hours -1", "play --hours x", "play --seed 2",
+                             "play --hours 1e14", "play --hours 10001"}) {
         const SimRun r = Sim(args);
         EXPECT_EQ(r.status, 1) << args;
         EXPECT_EQ(Lines(r.out), 1) << r.out;

@@ -13,6 +13,7 @@
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
@@ -20,6 +21,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
 #include "game/panels/KitchenPopup.h"
+#include "game/presentation/Notification.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
@@ -39,12 +41,20 @@ struct Session {
     game::GameScene scene;
 
     Session(engine::Preferences& p, const game::Configuration& config)
-        : prefs(p),
-          link(p.GetString(kKey), [&p](const std::string& text) { return p.SetString(kKey, text); }) {
+        : Session(p, config,
+                  [&p](const std::string& text, std::string&) { return p.SetString(kKey, text); }) {}
+    Session(engine::Preferences& p, const game::Configuration& config, StoreLink::Persist persist)
+        : prefs(p), link(p.GetString(kKey), std::move(persist)) {
         app.SetClock(clock);
         scene = game::GameScene::Build(app, config);
         app.Step();
     }
+    // The toast's text while it is shown, else empty.
+    std::string Toast() const {
+        const game::Notification& n = *scene.notification;
+        return n.warningPopup->activeSelf() ? n.warning->text : std::string();
+    }
+    void HideToast() { engine::SetShown(scene.notification->warningPopup, false); }
     void Press(std::string_view name, engine::Object* under = nullptr) {
         engine::Object* o = (under != nullptr ? under : scene.root)->FindDescendant(name);
         ASSERT_NE(o, nullptr) << name;
@@ -110,8 +120,109 @@ TEST_F(StoreLinkTest, PauseQuitAndPanelClosesReachPreferences) {
     EXPECT_EQ(again.scene.gameManager->kitchenController.size(), 1u);
 }
 
+TEST_F(StoreLinkTest, APurchaseInAnOpenPanelReachesPreferencesWithinASecond) {
+    Session s(*prefs, config);
+    s.Press(game::buttons::kUnlockCash);  // the first floor
+    s.app.StepSeconds(0.3);
+    EXPECT_FALSE(Stored().has_value());  // changes that come together are written together
+    s.app.StepSeconds(0.3);
+    ASSERT_TRUE(Stored().has_value());
+    EXPECT_EQ(Stored()->played().kitchen.size(), 1u);
+
+    s.scene.gameManager->SetCash(1e6);
+    s.Press(game::buttons::kLevel, &s.scene.gameManager->kitchenController[0]->object());
+    s.Press(game::buttons::kUpgrade, s.scene.kitchenPopup->popup);
+    s.Press(game::buttons::kUpgrade, s.scene.kitchenPopup->popup);
+    ASSERT_TRUE(s.scene.kitchenPopup->popup->activeSelf());  // the panel stays open
+    s.app.StepSeconds(1.0);
+    const std::optional<game::Database> stored = Stored();
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->played().kitchen[0].level, 3);
+    EXPECT_EQ(stored->cash, s.scene.dataManager->database.cash);
+}
+
+TEST_F(StoreLinkTest, ASaveThatFailsIsToldOnceRetriedAndToldWhenItWorksAgain) {
+    bool full = true;
+    int attempts = 0;
+    Session s(*prefs, config, [&](const std::string& text, std::string& error) {
+        ++attempts;
+        if (full) {
+            error = "the disk is full";
+            return false;
+        }
+        return prefs->SetString(kKey, text);
+    });
+    s.scene.gameManager->SetCash(10);
+    s.app.StepSeconds(0.6);
+    EXPECT_EQ(attempts, 1);
+    EXPECT_EQ(s.Toast(), "Not saved: the disk is full. Retrying...");
+    s.HideToast();
+    s.scene.gameManager->SetCash(10);  // more changes do not write (or tell) again before the retry
+    s.app.StepSeconds(4.0);
+    EXPECT_EQ(attempts, 1);
+    s.app.StepSeconds(1.5);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(s.Toast(), "");  // a retry that fails for the same reason is not told again
+    EXPECT_FALSE(Stored().has_value());
+
+    full = false;
+    s.app.StepSeconds(5.5);
+    EXPECT_EQ(attempts, 3);
+    EXPECT_EQ(s.Toast(), "Your game is saved again.");
+    ASSERT_TRUE(Stored().has_value());
+    EXPECT_EQ(Stored()->cash, s.scene.dataManager->database.cash);
+    s.app.StepSeconds(10);
+    EXPECT_EQ(attempts, 3);  // nothing changed, nothing written
+}
+
+TEST_F(StoreLinkTest, StorageFoundUnwritableAtStartIsToldAtOnce) {
+    StoreLink link("", [](const std::string&, std::string& error) {
+        error = "save.json is read-only";
+        return false;
+    });
+    link.SetSaveError("save.json is read-only");
+    engine::App app;
+    engine::ManualClock clock;
+    app.SetClock(clock);
+    game::GameScene scene = game::GameScene::Build(app, config);
+    app.Step();
+    EXPECT_TRUE(scene.notification->warningPopup->activeSelf());
+    EXPECT_EQ(scene.notification->warning->text, "Not saved: save.json is read-only. Retrying...");
+}
+
+TEST_F(StoreLinkTest, ARepairedOrSetAsideSaveIsToldOnceAtStart) {
+    struct Case {
+        std::string record;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {R"({"cash": 5, "diamond": -4})", "Your save was damaged and has been repaired. All else is kept."},
+        {R"({"cash": "five"})", "Your save could not be read. It is kept aside; a new game starts."},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        StoreLink link("", [](const std::string&, std::string&) { return true; });
+        if (!c.record.empty()) {
+            link.store().dataModel->SetString(config.general.dataName, c.record);
+        }
+        engine::App app;
+        engine::ManualClock clock;
+        app.SetClock(clock);
+        game::GameScene scene = game::GameScene::Build(app, config);
+        app.Step();
+        const bool shown = scene.notification->warningPopup->activeSelf();
+        EXPECT_EQ(shown ? scene.notification->warning->text : "", c.notice) << c.record;
+        engine::SetShown(scene.notification->warningPopup, false);
+        app.StepSeconds(2);
+        EXPECT_FALSE(scene.notification->warningPopup->activeSelf()) << c.record;
+    }
+}
+
 TEST_F(StoreLinkTest, AFailedWriteIsReportedAndTheStoreStillHoldsTheRecord) {
-    StoreLink link("", [](const std::string&) { return false; });
+    StoreLink link("", [](const std::string&, std::string& error) {
+        error = "the disk is full";
+        return false;
+    });
     link.store().dataModel->SetString("x", "y");
     link.SaveData();
     EXPECT_FALSE(link.lastPersisted());
@@ -119,9 +230,9 @@ TEST_F(StoreLinkTest, AFailedWriteIsReportedAndTheStoreStillHoldsTheRecord) {
 }
 
 TEST_F(StoreLinkTest, ABrokenStoreTextIsNotReadIn) {
-    StoreLink link("{not json", [](const std::string&) { return true; });
+    StoreLink link("{not json", [](const std::string&, std::string&) { return true; });
     EXPECT_FALSE(link.readIn());
-    StoreLink empty("", [](const std::string&) { return true; });
+    StoreLink empty("", [](const std::string&, std::string&) { return true; });
     EXPECT_FALSE(empty.readIn());
 }
 

@@ -1,7 +1,9 @@
 #include "engine/platform/Preferences.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <climits>
@@ -26,6 +28,27 @@ constexpr const char* kUpsert =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kDeleteAll = "DELETE FROM preferences";
+
+// A failure as a player can understand it: the two that a player can mend are named plainly.
+// A write that found no room may come back as an I/O error; the system's own code tells.
+std::string Explain(sqlite3* db, int rc) {
+    const int system = sqlite3_system_errno(db);
+    if (system == ENOSPC || system == EDQUOT || system == EFBIG) {
+        return "the disk is full";
+    }
+    if (system == EROFS) {
+        return "the saved data is read-only";
+    }
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+            return "the saved data is read-only";
+        default:
+            break;
+    }
+    return {};
+}
 
 bool IsDamage(int rc) {
     const int primary = rc & 0xff;
@@ -307,7 +330,8 @@ bool Preferences::Finish(sqlite3_stmt* statement) {
     ResetOnExit reset(statement);
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_DONE) {
-        lastError_ = Describe(db_, rc);
+        const std::string plain = Explain(db_, rc);
+        lastError_ = plain.empty() ? Describe(db_, rc) : plain + " (" + Describe(db_, rc) + ")";
         return false;
     }
     lastError_.clear();
@@ -407,6 +431,48 @@ float Preferences::GetFloat(std::string_view key, float defaultValue) const {
 
 bool Preferences::HasKey(std::string_view key) const {
     return Read(key, nullptr);
+}
+
+Preferences::Lookup Preferences::Find(std::string_view key) const {
+    Lookup lookup;
+    lookup.found = Read(key, &lookup.value);
+    lookup.error = lastError_;
+    return lookup;
+}
+
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    sqlite3_stmt* statement = nullptr;
+    // The first bytes compared, not LIKE: the prefix is data and its '%' and '_' are not patterns.
+    if (sqlite3_prepare_v2(
+            db_,
+            "SELECT key FROM preferences WHERE substr(CAST(key AS BLOB), 1, ?2) = CAST(?1 AS BLOB) "
+            "ORDER BY key",
+            -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return keys;
+    }
+    if (BindText(statement, 1, prefix) &&
+        sqlite3_bind_int64(statement, 2, static_cast<sqlite3_int64>(prefix.size())) == SQLITE_OK) {
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            keys.emplace_back(text != nullptr ? text : "");
+        }
+    }
+    sqlite3_finalize(statement);
+    return keys;
+}
+
+bool Preferences::Writable(std::string& reason) const {
+    // The file's mode counts as well as the connection's, so a read-only file is respected by
+    // an administrator too.
+    struct stat status {};
+    const bool readOnlyMode = ::stat(file_.c_str(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
+    if (readOnlyMode || sqlite3_db_readonly(db_, "main") == 1) {
+        reason = "the saved data is read-only";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

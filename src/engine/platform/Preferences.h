@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -65,9 +66,25 @@ class Preferences {
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     bool HasKey(std::string_view key) const;
 
+    // The entry under `key`, told apart from a failed read: `found` says whether the entry
+    // exists, and `error` is non-empty when the store could not be read (an I/O error is not an
+    // empty store).
+    struct Lookup {
+        bool found = false;
+        std::string value;
+        std::string error;
+    };
+    Lookup Find(std::string_view key) const;
+    // The keys that begin with `prefix`, in key order (none when they cannot be read).
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
+    // Whether the file can be written; false (with why in `reason`) for a read-only file,
+    // found at once rather than at the first save.
+    bool Writable(std::string& reason) const;
+
     // The database file in use.
     const std::filesystem::path& FilePath() const { return file_; }
-    // Why the last failed call failed; empty after a success.
+    // Why the last failed call failed; empty after a success. A full disk and a read-only file
+    // are named as such.
     const std::string& LastError() const { return lastError_; }
 
   private:

@@ -1,9 +1,12 @@
 #include "engine/platform/TextFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,15 +27,48 @@ std::optional<std::string> TextFile::Read(const std::string& path) {
 }
 
 bool TextFile::WriteAtomically(const std::string& path, const std::string& text) {
+    std::string error;
+    return WriteAtomically(path, text, error);
+}
+
+namespace {
+
+std::string Why(const std::string& path, int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT:
+            return "the disk is full";
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return path + " is read-only";
+        default:
+            return path + " cannot be written: " + std::strerror(code);
+    }
+}
+
+}  // namespace
+
+bool TextFile::WriteAtomically(const std::string& path, const std::string& text, std::string& error) {
+    // A file the player made read-only stays as it is: renaming over it would replace it anyway.
+    // Its mode is asked as well as the system, so that it counts for an administrator too.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) == 0 &&
+        ((status.st_mode & S_IWUSR) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+        error = Why(path, EACCES);
+        return false;
+    }
     const std::string temp = path + ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
+        error = Why(path, errno);
         return false;
     }
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n <= 0) {
+            error = Why(path, n < 0 ? errno : ENOSPC);
             ::close(fd);
             ::unlink(temp.c_str());
             return false;
@@ -40,7 +76,9 @@ bool TextFile::WriteAtomically(const std::string& path, const std::string& text)
         done += static_cast<std::size_t>(n);
     }
     const bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
     if (::close(fd) != 0 || !synced || std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = Why(path, synced ? errno : syncError);
         ::unlink(temp.c_str());
         return false;
     }

@@ -27,4 +27,25 @@ void LayoutGroup::Arrange() {
     contentLength_ = at > padding ? at - spacing : padding;
 }
 
+void LayoutGroup::OnChildrenChanged() {
+    if (holds_ > 0) {
+        changedWhileHeld_ = true;
+        return;
+    }
+    Arrange();
+}
+
+LayoutGroup::Hold::Hold(LayoutGroup* group) : group_(group) {
+    if (group_ != nullptr) {
+        ++group_->holds_;
+    }
+}
+
+LayoutGroup::Hold::~Hold() {
+    if (group_ != nullptr && --group_->holds_ == 0 && group_->changedWhileHeld_) {
+        group_->changedWhileHeld_ = false;
+        group_->Arrange();
+    }
+}
+
 }  // namespace engine::ui

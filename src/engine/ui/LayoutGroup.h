@@ -20,10 +20,25 @@ class LayoutGroup : public Component {
     // The length the arranged children take, padding included.
     float ContentLength() const { return contentLength_; }
 
-    void OnChildrenChanged() override { Arrange(); }
+    void OnChildrenChanged() override;
+
+    // Holds arranging back while many children come and go (a list of thousands filled at
+    // once): the group is arranged once, when the last hold ends, instead of at every child.
+    class Hold {
+      public:
+        explicit Hold(LayoutGroup* group);
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+
+      private:
+        LayoutGroup* group_;
+    };
 
   private:
     float contentLength_ = 0.0f;
+    int holds_ = 0;
+    bool changedWhileHeld_ = false;
 };
 
 }  // namespace engine::ui

@@ -1,6 +1,8 @@
 #include "game/chain/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/App.h"
@@ -15,6 +17,7 @@
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
 #include "game/data/Configuration.h"
+#include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
 #include "game/data/ShellLink.h"
 #include "game/managers/ManagerController.h"
@@ -73,6 +76,9 @@ KitchenController& GameManager::CreateFloor() {
 
 void GameManager::InitKitchen() {
     kitchenController.clear();
+    // The floors are laid out once, when all are made.
+    engine::ui::LayoutGroup::Hold hold(
+        kitchenContent != nullptr ? kitchenContent->GetComponent<engine::ui::LayoutGroup>() : nullptr);
     for (KitchenData& data : database->played().kitchen) {
         KitchenController& floor = CreateFloor();
         floor.kitchenData = &data;
@@ -178,15 +184,26 @@ void GameManager::UnlockKitchen() {
     }
 }
 
-void GameManager::SetCash(double amount) {
-    database->cash += amount;
+void GameManager::SetCash(double amount, CashChange change) {
+    // Past the largest number the balance stays at it: an infinite or undefined balance could
+    // not be saved and would buy everything.
+    const double cash = database->cash + amount;
+    if (!std::isnan(cash)) {
+        database->cash =
+            std::clamp(cash, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+    }
     ShowCash();
     onCashChange.Invoke(database->cash);
+    DataManager::Changed(change == CashChange::Purchase ? kSaveDelay : kEarningsSaveDelay);
 }
 
 void GameManager::SetDiamond(std::int32_t amount) {
-    database->diamond += amount;
+    // Saturates at the limits of the count instead of wrapping.
+    const std::int64_t diamonds = static_cast<std::int64_t>(database->diamond) + amount;
+    database->diamond = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        diamonds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     ShowDiamonds();
+    DataManager::Changed(kSaveDelay);
 }
 
 void GameManager::ShowCash() {

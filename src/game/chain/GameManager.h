@@ -53,7 +53,11 @@ class GameManager : public engine::Singleton<GameManager> {
 
     void IdleCashCompute();
     void UnlockKitchen();
-    void SetCash(double amount);
+    // What a cash change is, for how soon it is saved: a purchase, sale, reward or payment within
+    // a second; the chain's steady earnings with the next save, at the latest within
+    // kEarningsSaveDelay (so a running chain does not write to disk every second).
+    enum class CashChange { Purchase, Earning };
+    void SetCash(double amount, CashChange change = CashChange::Purchase);
     void SetDiamond(std::int32_t amount);
     static bool IsDoneTutorial(std::int32_t step);
     static void TutorialDone(std::int32_t step);

@@ -63,7 +63,7 @@ void RestaurantController::SetCash(double cash) {
     const BoostManager* boost = boostManager != nullptr ? boostManager : BoostManager::instance;
     const std::int32_t effective = boost != nullptr ? boost->totalEffective : boosts::kNeutralFactor;
     const double income = static_cast<double>(effective) * cash;
-    manager.SetCash(income);
+    manager.SetCash(income, GameManager::CashChange::Earning);
     totalIncome += income;
 
     if (cash > chain::kEmpty && !jumpCashPrefab.Empty() && jumpCashPosition != nullptr) {

@@ -18,8 +18,13 @@ inline constexpr float kPercent = 100.0f;
 // Music and sound switches of a fresh saved game: on, so a new player hears the game.
 inline constexpr bool kSoundOnAtStart = true;
 
-// A saved game that cannot be read is kept in the store under its key with this suffix
-// (then ".2", ".3", ... when that name is taken by another text), so support can look at it.
-inline constexpr const char* kDamagedSuffix = ".damaged";
+// Seconds between a change worth keeping (cash or diamonds) and the save that writes it: changes
+// that come together are written together, and a crash loses at most this much play.
+inline constexpr double kSaveDelay = 0.5;
+// The same for the chain's steady earnings alone: often enough that a crash costs little, rare
+// enough that a running chain does not write to disk every second.
+inline constexpr double kEarningsSaveDelay = 10.0;
+// Seconds between attempts while saving fails (a full disk, a read-only file).
+inline constexpr double kSaveRetry = 5.0;
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/platform/AsideCopies.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
 #include "game/data/Configuration.h"
@@ -17,24 +18,28 @@ namespace {
 
 using shell::PlayerPrefsHelper;
 
-// Stores `text` under the first free name beside `key`, or finds it already there.
-std::string KeepAside(const std::string& key, const std::string& text) {
-    for (int n = 1;; ++n) {
-        const std::string aside = key + kDamagedSuffix + (n == 1 ? std::string() : "." + std::to_string(n));
-        if (!PlayerPrefsHelper::HasKey(aside)) {
-            PlayerPrefsHelper::SetString(aside, text);
-            return aside;
-        }
-        if (PlayerPrefsHelper::GetString(aside, "") == text) {
-            return aside;
-        }
-    }
+engine::AsideCopies::Store GameStore() {
+    return {
+        [](const std::string& prefix) { return PlayerPrefsHelper::KeysStartingWith(prefix); },
+        [](const std::string& key) { return PlayerPrefsHelper::GetObject(key); },
+        [](const std::string& key, const std::string& text) {
+            PlayerPrefsHelper::SetString(key, text);
+            return PlayerPrefsHelper::HasKey(key);
+        },
+        [](const std::string& key) {
+            PlayerPrefsHelper::DeleteKey(key);
+            return true;
+        },
+    };
 }
 
 }  // namespace
 
-Database DataManager::LoadFromStore(const Configuration& config, const std::string& now, LoadReport& report) {
+Database DataManager::LoadFromStore(const Configuration& config, const engine::Clock& clock,
+                                    LoadReport& report) {
+    const std::string now = clock.NowText();
     const std::string& key = config.general.dataName;
+    engine::Log& log = engine::Log::Instance();
     report = {};
     report.outcome =
         PlayerPrefsHelper::HasKey(key) ? LoadReport::Outcome::Loaded : LoadReport::Outcome::Fresh;
@@ -44,13 +49,20 @@ Database DataManager::LoadFromStore(const Configuration& config, const std::stri
     const std::string text = PlayerPrefsHelper::GetString(key, "");
     DatabaseJson::ReadResult read = DatabaseJson::Read(text, config, now);
     if (read.database) {
+        if (!read.repairs.empty()) {
+            report.outcome = LoadReport::Outcome::Repaired;
+            report.repairs = std::move(read.repairs);
+            for (const std::string& repair : report.repairs) {
+                log.Warning("saved game '" + key + "' repaired: " + repair);
+            }
+        }
         return std::move(*read.database);
     }
     report.outcome = LoadReport::Outcome::Recovered;
     report.error = read.error;
-    report.asideKey = KeepAside(key, text);
-    engine::Log::Instance().Error("saved game '" + key + "' could not be read (" + read.error +
-                                  "); kept as '" + report.asideKey + "', starting a fresh game");
+    report.asideKey = engine::AsideCopies::Keep(GameStore(), key, text, clock.Now());
+    log.Error("saved game '" + key + "' could not be read (" + read.error + "); kept as '" + report.asideKey +
+              "', starting a fresh game");
     Database fresh(config, now);
     PlayerPrefsHelper::SetString(key, DatabaseJson::Write(fresh));
     return fresh;
@@ -58,6 +70,29 @@ Database DataManager::LoadFromStore(const Configuration& config, const std::stri
 
 void DataManager::Awake() {
     LoadDatabase();
+}
+
+void DataManager::Start() {
+    // A store that cannot be written (a read-only file) is told at once, not at the first save.
+    if (ShellLink* link = ShellLink::Current()) {
+        SetSaveError(link->SaveError());
+    }
+}
+
+void DataManager::MarkChanged(double delay) {
+    const double due = app().time().time + delay;
+    if (!pending_ || due < dueAt_) {
+        dueAt_ = due;
+    }
+    pending_ = true;
+}
+
+void DataManager::Update() {
+    const double now = app().time().time;
+    const bool due = saveError_.empty() ? pending_ && now >= dueAt_ : now >= retryAt_;
+    if (due) {
+        SaveAndPersist();
+    }
 }
 
 void DataManager::OnApplicationPause(bool paused) {
@@ -73,9 +108,33 @@ void DataManager::OnApplicationQuit() {
 void DataManager::SaveAndPersist() {
     onSettle.Invoke();
     // The record goes into the store first, so it is current even if the shell cannot write the
-    // store out; then the shell writes the store to durable storage.
-    SaveDatabase();
-    ShellLink::RequestSave();
+    // store out; the shell then writes the store to durable storage (asking for the record again).
+    ShellLink* link = ShellLink::Current();
+    if (link == nullptr) {
+        SaveDatabase();
+        pending_ = false;
+        return;
+    }
+    link->SaveData();
+    SetSaveError(link->SaveError());
+    pending_ = !saveError_.empty();
+    retryAt_ = app().time().time + kSaveRetry;
+}
+
+void DataManager::SetSaveError(std::string error) {
+    if (error == saveError_) {
+        return;
+    }
+    const bool wasFailing = !saveError_.empty();
+    saveError_ = std::move(error);
+    if (!saveError_.empty()) {
+        retryAt_ = app().time().time + kSaveRetry;
+    }
+    // One notice when saving starts failing (or fails for another reason) and one when it works
+    // again, not one per retry.
+    if (wasFailing || !saveError_.empty()) {
+        onSaveStatus.Invoke(saveError_);
+    }
 }
 
 void DataManager::LoadDatabase() {
@@ -83,7 +142,7 @@ void DataManager::LoadDatabase() {
         std::fputs("fatal: the data manager was made without its configuration\n", stderr);
         std::abort();
     }
-    database = LoadFromStore(*configuration, app().clock().NowText(), loadReport_);
+    database = LoadFromStore(*configuration, app().clock(), loadReport_);
 }
 
 void DataManager::SaveDatabase() {

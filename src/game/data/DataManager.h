@@ -1,18 +1,27 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "game/data/Database.h"
+
+namespace engine {
+class Clock;
+}
 
 namespace game {
 
 struct Configuration;
 
 // Owns the saved game while the game scene runs: loads it (or makes a fresh one) when the
-// scene is created, and writes it into the key-value store when the app is paused or quits
-// (then asking the shell to write the store to durable storage) and whenever the shell asks.
+// scene is created, and writes it into the key-value store, then asks the shell to write the
+// store to durable storage: when the app is paused or quits, whenever the shell asks, and
+// shortly after every change of cash or diamonds (every purchase, hire, sale, unlock and
+// diamond payment goes through one), so that a crash loses at most the last half second of
+// purchases (and the last seconds of a running chain's earnings).
+// A write that does not reach storage is retried until one does.
 class DataManager : public engine::Singleton<DataManager> {
   public:
     Database database;
@@ -25,22 +34,41 @@ class DataManager : public engine::Singleton<DataManager> {
 
     // What the last load found.
     struct LoadReport {
-        enum class Outcome { Fresh, Loaded, Recovered };
+        enum class Outcome { Fresh, Loaded, Repaired, Recovered };
         Outcome outcome = Outcome::Fresh;
-        std::string error;     // why the stored text could not be read (Recovered)
-        std::string asideKey;  // where that text was kept (Recovered)
+        std::string error;                 // why the stored text could not be read (Recovered)
+        std::string asideKey;              // where that text was kept (Recovered)
+        std::vector<std::string> repairs;  // what was repaired to load it (Repaired)
     };
     const LoadReport& loadReport() const { return loadReport_; }
 
     // Writes the record now; the shell calls this when it writes its store out.
     void SaveData() { SaveDatabase(); }
 
+    // Something worth keeping changed: the record is written out within `delay` seconds of
+    // game time (sooner when an earlier change asks for it).
+    void MarkChanged(double delay);
+    // Marks a change on the scene's data manager, when there is one.
+    static void Changed(double delay) {
+        if (Exists()) {
+            Instance().MarkChanged(delay);
+        }
+    }
+
+    // Why the last write-out did not reach storage; empty while saving works.
+    const std::string& saveError() const { return saveError_; }
+    // Raised when saving starts failing (with the reason) and when it works again (empty).
+    engine::Event<const std::string&> onSaveStatus;
+
     // Loads the saved game from the store as the game does at start. A stored text that
-    // cannot be read is kept aside under a second key, one line is logged, and a fresh record
-    // takes its place.
-    static Database LoadFromStore(const Configuration& config, const std::string& now, LoadReport& report);
+    // cannot be read even with repairs is kept aside under a time-stamped key, one line is
+    // logged, and a fresh record takes its place; repairs are logged one line each.
+    static Database LoadFromStore(const Configuration& config, const engine::Clock& clock,
+                                  LoadReport& report);
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
@@ -48,8 +76,13 @@ class DataManager : public engine::Singleton<DataManager> {
     void LoadDatabase();
     void SaveDatabase();
     void SaveAndPersist();
+    void SetSaveError(std::string error);
 
     LoadReport loadReport_;
+    bool pending_ = false;  // a change has not reached storage yet
+    double dueAt_ = 0.0;    // game time by which the changes not yet written are written
+    double retryAt_ = 0.0;  // game time of the next attempt while saving fails
+    std::string saveError_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/Database.h"
 
@@ -12,7 +13,8 @@ namespace game {
 struct Configuration;
 
 // The JSON text of the saved game: one object per record, its members the record's fields in
-// their order, enumerations as integers, no null and no member left out.
+// their order, enumerations as integers, no null and no member left out (an amount that is not
+// finite is written as the nearest finite one).
 class DatabaseJson {
   public:
     static nlohmann::ordered_json ToJson(const Database& database);
@@ -20,13 +22,16 @@ class DatabaseJson {
 
     struct ReadResult {
         std::optional<Database> database;
-        std::string error;  // why the text could not be read, when it could not
+        std::string error;                 // why the text could not be read, when it could not
+        std::vector<std::string> repairs;  // what was repaired to load it, one line each
     };
 
     // Reads a saved game. Members that are absent take the values of a fresh record (so a
-    // save from an older version loads); a text that is not JSON, a member of the wrong type,
-    // or a value the game can never have written (no restaurant, an index outside its list,
-    // an enumeration value that names nothing) is refused with the reason.
+    // save from an older version loads). One bad entry does not cost the game: a member of
+    // the wrong type keeps its fresh value, a list entry that cannot be read is dropped, and
+    // values outside what the game can have are brought into range (SaveRepair); each repair
+    // is listed. Only a text that is not JSON, or whose cash or floors cannot be read, is
+    // refused with the reason.
     static ReadResult Read(std::string_view text, const Configuration& config, const std::string& now);
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace game {
 
 // What the game asks of the shell around it. The program installs one: the shell bridge in the
@@ -16,6 +18,12 @@ class ShellLink {
     virtual void OpenRateUs() = 0;
     // Pay out a diamond credit that arrived before the game scene ran.
     virtual void OnValueChangedEvent() = 0;
+    // Why the player's store did not reach durable storage at its last write-out (or cannot,
+    // as found at start), in words a player understands ("the disk is full"); empty when it did.
+    virtual std::string SaveError() const { return {}; }
+    // What was wrong with the player's store when it was read in at start and what was kept of
+    // it, for the player; empty when nothing was.
+    virtual std::string ReadInNotice() const { return {}; }
 
     static ShellLink* Current() { return current_; }
     static void Install(ShellLink* link) { current_ = link; }

@@ -156,11 +156,16 @@ void ManagerPopup::ShowStation(ManagerController* slot, Location location) {
         CreateProfileItem(*assignContent, *slot->managerProfile);
     }
     if (profile != nullptr && unassignContent != nullptr) {
-        for (ManagerProfile& p : *profile) {
-            if (!p.assign && p.location == location) {
-                CreateProfileItem(*unassignContent, p);
+        {
+            // The roster is laid out once, when every entry is in.
+            engine::ui::LayoutGroup::Hold hold(unassignContent->GetComponent<engine::ui::LayoutGroup>());
+            for (ManagerProfile& p : *profile) {
+                if (!p.assign && p.location == location) {
+                    CreateProfileItem(*unassignContent, p);
+                }
             }
         }
+        FitRoster();
     }
     if (profile != nullptr) {
         DrawPrice(HirePrice(), DataManager::Instance().database.cash);
@@ -366,6 +371,10 @@ void ManagerPopup::CreateProfileItem(engine::Object& parent, ManagerProfile& sho
     if (auto* item = entry->GetComponent<ManagerItem>()) {
         item->Initialize(shown);
     }
+    FitRoster();
+}
+
+void ManagerPopup::FitRoster() {
     if (rosterScroll != nullptr) {
         if (unassignContent != nullptr) {
             if (auto* layout = unassignContent->GetComponent<engine::ui::LayoutGroup>()) {

@@ -64,6 +64,8 @@ class ManagerPopup : public engine::Singleton<ManagerPopup> {
     void Unassign(ManagerProfile& targetProfile);
     void SellConfirm(ManagerProfile& targetProfile, engine::Object& tag);
     void OnCashChange(double cash);
+    // Makes the roster scroll over its entries, from its start.
+    void FitRoster();
     void CreateProfileItem(engine::Object& parent, ManagerProfile& shown);
 
     // The slot of the station shown, or null while the panel is closed.

@@ -239,4 +239,16 @@ inline constexpr std::string_view kAdNoneLeft = "Back tomorrow";
 inline constexpr std::string_view kAdNotYet = "Next advert in ";
 inline constexpr std::string_view kAdNoMoreToday = "No more adverts for this today";
 
+// --- Saving -----------------------------------------------------------------------------------
+// Told once at start when the saved game was damaged.
+inline constexpr std::string_view kSaveRepaired =
+    "Your save was damaged and has been repaired. All else is kept.";
+inline constexpr std::string_view kSavedDataSetAside =
+    "Your save could not be read. It is kept aside; a new game starts.";
+// Told when a save does not reach the disk ("Not saved: the disk is full. Retrying..."), and
+// when saving works again.
+inline constexpr std::string_view kSaveFailedPrefix = "Not saved: ";
+inline constexpr std::string_view kSaveFailedSuffix = ". Retrying...";
+inline constexpr std::string_view kSaveWorksAgain = "Your game is saved again.";
+
 }  // namespace game::strings

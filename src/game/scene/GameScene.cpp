@@ -13,6 +13,7 @@
 #include "game/panels/ElevatorPopup.h"
 #include "game/panels/KitchenPopup.h"
 #include "game/panels/RestaurantPopup.h"
+#include "game/presentation/SaveNotice.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameProcess.h"
@@ -46,6 +47,7 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     g.gameProcess->configuration = &config;
     g.gameProcess->random = &app.random();
     g.tracking = &UiKit::Node(services, "Tracking").AddComponent<Tracking>();
+    UiKit::Node(services, "SaveNotice").AddComponent<SaveNotice>();
 
     g.root = &UiKit::Node(g.scene->root(), "screen", {kScreenWidth / 2, kScreenHeight / 2},
                           {kScreenWidth, kScreenHeight});

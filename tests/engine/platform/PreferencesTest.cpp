@@ -376,6 +376,38 @@ TEST_F(PreferencesTest, FailedWriteKeepsWhatWasStored) {
     EXPECT_EQ(IntegrityOf(file_), "ok");
 }
 
+TEST_F(PreferencesTest, AReadThatFailsIsAnErrorNotAMissingEntry) {
+    auto store = OpenClean();
+    ASSERT_TRUE(store->SetString("save", "kept"));
+    EXPECT_TRUE(store->Find("save").found);
+    const Preferences::Lookup missing = store->Find("other");
+    EXPECT_FALSE(missing.found);
+    EXPECT_EQ(missing.error, "");
+    // Another program takes the table away under the open store: reads now fail.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE preferences", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const Preferences::Lookup failed = store->Find("save");
+    EXPECT_FALSE(failed.found);
+    EXPECT_NE(failed.error, "");
+}
+
+TEST_F(PreferencesTest, KeysByPrefixAndAReadOnlyFile) {
+    auto store = OpenClean();
+    for (const char* key : {"save.damaged-2", "save", "save.damaged-1", "save%damaged", "other"}) {
+        ASSERT_TRUE(store->SetString(key, "x"));
+    }
+    EXPECT_EQ(store->KeysStartingWith("save.damaged-"),
+              (std::vector<std::string>{"save.damaged-1", "save.damaged-2"}));
+    std::string why;
+    EXPECT_TRUE(store->Writable(why));
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_FALSE(store->Writable(why));
+    EXPECT_EQ(why, "the saved data is read-only");
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // Holds a lock on the file from another connection for `holdMs`, as another process would.
 class LockHolder {
   public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 
@@ -33,6 +35,30 @@ TEST(LayoutGroupTest, StacksShownChildrenAndFollowsChanges) {
     EXPECT_EQ(a.transform().localPosition.y, -200 + 25);
     EXPECT_EQ(b.transform().localPosition.y, -200 + 60 + 15);
     EXPECT_EQ(layout.ContentLength(), 90);
+}
+
+TEST(LayoutGroupTest, AHeldGroupIsArrangedOnceWhenTheLastHoldEnds) {
+    App app;
+    Object& list = app.CreateScene("s").CreateObject("list");
+    list.transform().size = {100, 400};
+    LayoutGroup& layout = list.AddComponent<LayoutGroup>();
+    std::vector<Object*> rows;
+    {
+        LayoutGroup::Hold outer(&layout);
+        {
+            LayoutGroup::Hold inner(&layout);
+            for (int i = 0; i < 3; ++i) {
+                rows.push_back(&list.CreateChild("row"));
+                rows.back()->transform().size = {100, 20};
+            }
+        }
+        EXPECT_EQ(rows[2]->transform().localPosition.y, 0);  // not yet: a hold is still on
+        EXPECT_EQ(layout.ContentLength(), 0);
+    }
+    EXPECT_EQ(rows[0]->transform().localPosition.y, -200 + 10);
+    EXPECT_EQ(rows[2]->transform().localPosition.y, -200 + 50);
+    EXPECT_EQ(layout.ContentLength(), 60);
+    LayoutGroup::Hold none(nullptr);  // a list without a layout holds nothing
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/App.h"
+#include "engine/platform/AsideCopies.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "game/data/Configuration.h"
+#include "game/data/DataConstants.h"
 #include "game/data/DatabaseJson.h"
 #include "store/PlayerPerfsDataMgr.h"
 #include "store/PlayerPrefsHelper.h"
@@ -75,6 +77,29 @@ TEST_F(DataManagerTest, PauseAndQuitWriteResumeDoesNot) {
     EXPECT_EQ(DatabaseJson::Read(Stored(), config, "").database->cash, 100.0);
 }
 
+TEST_F(DataManagerTest, AChangeIsWrittenAfterItsDelayAndAPurchaseHurriesEarnings) {
+    DataManager& dm = Start();
+    app.Step();
+    const auto storedCash = [&] { return DatabaseJson::Read(Stored(), config, "").database->cash; };
+    dm.database.cash = 50;
+    dm.MarkChanged(kEarningsSaveDelay);
+    app.StepSeconds(kEarningsSaveDelay - 1);
+    EXPECT_EQ(storedCash(), 40.0);
+    app.StepSeconds(1.1);
+    EXPECT_EQ(storedCash(), 50.0);
+
+    dm.database.cash = 60;
+    dm.MarkChanged(kEarningsSaveDelay);
+    app.StepSeconds(2);
+    dm.database.cash = 70;
+    dm.MarkChanged(kSaveDelay);  // a purchase takes the earnings before it along
+    app.StepSeconds(kSaveDelay + 0.05);
+    EXPECT_EQ(storedCash(), 70.0);
+    dm.database.cash = 80;
+    app.StepSeconds(2 * kEarningsSaveDelay);
+    EXPECT_EQ(storedCash(), 70.0);  // nothing marked, nothing written
+}
+
 TEST_F(DataManagerTest, ALaterSceneLoadsWhatWasSaved) {
     DataManager& first = Start();
     first.database.diamond = 12;
@@ -91,18 +116,42 @@ TEST_F(DataManagerTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsFresh) {
     PlayerPrefsHelper::SetString("game", R"({"cash": "oops"})");
     DataManager& dm = Start();
     EXPECT_EQ(dm.loadReport().outcome, DataManager::LoadReport::Outcome::Recovered);
-    EXPECT_EQ(dm.loadReport().asideKey, "game.damaged");
-    EXPECT_EQ(PlayerPrefsHelper::GetString("game.damaged", ""), R"({"cash": "oops"})");
+    EXPECT_EQ(dm.loadReport().asideKey, "game.damaged-20261229T210000Z");
+    EXPECT_EQ(PlayerPrefsHelper::GetString(dm.loadReport().asideKey, ""), R"({"cash": "oops"})");
     EXPECT_EQ(dm.database.cash, 40.0);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("cash: expected a number"), std::string::npos) << logged[0];
     EXPECT_TRUE(DatabaseJson::Read(Stored(), config, "").database.has_value());
 
-    // A second, different broken text does not push the first one out.
-    app.UnloadScene(*app.FindScene("game"));
-    PlayerPrefsHelper::SetString("game", "not json");
-    EXPECT_EQ(Start().loadReport().asideKey, "game.damaged.2");
-    EXPECT_EQ(PlayerPrefsHelper::GetString("game.damaged", ""), R"({"cash": "oops"})");
+    // Later broken texts do not push the first one out: each is kept under its own time, up to
+    // a bound, after which the newest copy takes the place of the previous newest.
+    std::vector<std::string> kept = {dm.loadReport().asideKey};
+    for (int i = 1; i < 12; ++i) {
+        app.UnloadScene(*app.FindScene("game"));
+        clock.Advance(seconds{i % 2});  // some within the same second
+        PlayerPrefsHelper::SetString("game", "not json " + std::to_string(i));
+        kept.push_back(Start().loadReport().asideKey);
+    }
+    EXPECT_EQ(kept[2], "game.damaged-20261229T210001Z-002");
+    const std::vector<std::string> left = PlayerPrefsHelper::KeysStartingWith("game.damaged-");
+    ASSERT_EQ(left.size(), engine::AsideCopies::kKept);
+    EXPECT_EQ(PlayerPrefsHelper::GetString(kept[0], ""), R"({"cash": "oops"})");
+    EXPECT_EQ(PlayerPrefsHelper::GetString(left.back(), ""), "not json 11");
+    EXPECT_EQ(PlayerPrefsHelper::GetString(kept[6], ""), "not json 6");
+    EXPECT_FALSE(PlayerPrefsHelper::HasKey(kept[8]));
+}
+
+TEST_F(DataManagerTest, ADamagedEntryIsRepairedAndLoggedAndTheRestLoads) {
+    PlayerPrefsHelper::SetString("game",
+                                 R"({"cash": 75, "diamond": 3000000000, "tutorialCompleted": [1, "x"]})");
+    DataManager& dm = Start();
+    EXPECT_EQ(dm.loadReport().outcome, DataManager::LoadReport::Outcome::Repaired);
+    EXPECT_EQ(dm.loadReport().repairs.size(), 2u);
+    EXPECT_EQ(dm.database.cash, 75.0);
+    EXPECT_EQ(dm.database.diamond, 2147483647);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("repaired: diamond: 3000000000 is above"), std::string::npos) << logged[0];
+    EXPECT_FALSE(PlayerPrefsHelper::HasKey("game.damaged-20261229T210000Z"));
 }
 
 }  // namespace

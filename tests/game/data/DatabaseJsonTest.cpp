@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -37,7 +40,7 @@ std::vector<std::string> Keys(const Json& j) {
 Database RichRecord(const Configuration& c) {
     Database d(c, kNow);
     d.cash = 1234567.25;
-    d.diamond = -3;
+    d.diamond = 3;
     d.item.push_back({600, 2, 4});
     d.nonConsume = {"pack.starter", "pack.\"quoted\""};
     d.freeCashData = {false, 2, "2026-12-28T10:00:00+01:00", ""};
@@ -47,7 +50,7 @@ Database RichRecord(const Configuration& c) {
     r.idleCash = 98.5;
     r.boost.boostRemaining = 120;
     r.boost.boosts.push_back({300, 3, 42});
-    r.barrier = {BarrierState::Process, 77, 10};
+    r.barrier = {BarrierState::Process, 77, 5};
     r.elevator = {12, 3.5};
     r.restaurant.level = 9;
     r.kitchen.push_back({3, 0, 10.0});
@@ -154,7 +157,7 @@ TEST(DatabaseJsonTest, UnknownMembersArePassedOver) {
     EXPECT_EQ(r.database->cash, 5.0);
 }
 
-TEST(DatabaseJsonTest, BrokenWrongAndHostileTextsAreRefusedWithTheReason) {
+TEST(DatabaseJsonTest, ATextWithoutReadableCashOrFloorsIsRefusedWithTheReason) {
     struct Case {
         std::string text;
         std::string errorStart;
@@ -166,22 +169,11 @@ TEST(DatabaseJsonTest, BrokenWrongAndHostileTextsAreRefusedWithTheReason) {
         {R"({"cash": "lots"})", "cash: expected a number"},
         {R"({"cash": null})", "cash: expected a number"},
         {R"({"cash": 1e400})", "the text is not JSON: number overflow"},
-        {R"({"diamond": 1e12})", "diamond: expected an integer"},
-        {R"({"diamond": 3000000000})", "diamond: out of range"},
-        {R"({"diamond": 2.5})", "diamond: expected an integer"},
-        {R"({"targetRestaurant": 3})", "targetRestaurant: 3 names no restaurant"},
-        {R"({"targetRestaurant": -1})", "targetRestaurant: -1 names no restaurant"},
         {R"({"restaurant": []})", "restaurant: the list is empty"},
         {R"({"restaurant": {}})", "restaurant: expected an array"},
-        {R"({"restaurant": [{"barrier": {"state": 7}}]})", "restaurant[0].barrier.state: not one of"},
-        {R"({"restaurant": [{"kitchen": [{"floor": 0}, {"floor": 5}]}]})",
-         "restaurant[0].kitchen[1].floor: is 5"},
-        {R"({"restaurant": [{"profile": [{"skill": -1}]}]})", "restaurant[0].profile[0].skill: not one of"},
-        {R"({"tutorialCompleted": [1, "two"]})", "tutorialCompleted[1]: expected an integer"},
-        {R"({"soundSetting": {"music": 1}})", "soundSetting.music: expected true or false"},
+        {R"({"restaurant": [7]})", "restaurant[0]: expected an object"},
+        {R"({"restaurant": [{"kitchen": {"0": {}}}]})", "restaurant[0].kitchen: expected an array"},
         {std::string(200000, '[') + std::string(200000, ']'), "(top): expected an object"},
-        {"{\"nonConsume\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
-         "nonConsume[0]: expected a string"},
     };
     for (const Case& k : cases) {
         const auto r = DatabaseJson::Read(k.text, SmallConfig(), kNow);
@@ -189,6 +181,132 @@ TEST(DatabaseJsonTest, BrokenWrongAndHostileTextsAreRefusedWithTheReason) {
         EXPECT_EQ(r.error.substr(0, k.errorStart.size()), k.errorStart)
             << k.text.substr(0, 60) << " -> " << r.error;
     }
+}
+
+// The tuning bounds that the repairs hold a saved game to.
+Configuration BoundedConfig() {
+    Configuration c = SmallConfig();
+    c.kitchen.maxLevel = 300;
+    c.kitchen.maxFloor = 3;
+    c.elevator.maxLevel = 500;
+    c.restaurant.maxLevel = 400;
+    c.boost.boostIncomeMaxDuration = 3600;
+    return c;
+}
+
+TEST(DatabaseJsonTest, OneBadEntryIsRepairedOrDroppedAndTheRestLoads) {
+    const std::string floors =
+        R"("kitchen": [{"level": 4, "floor": 0, "cash": 2.5}, {"level": 6, "floor": 1}])";
+    struct Case {
+        std::string restaurant;  // members of the played restaurant besides its floors
+        std::string top;         // members of the root besides the restaurant
+        std::string repair;      // the start of the one repair expected
+        std::function<bool(const Database&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"", R"("diamond": 3000000000)", "diamond: 3000000000 is above the 32-bit range; set to 2147483647",
+         [](const Database& d) { return d.diamond == 2147483647; }},
+        {"", R"("diamond": -5)", "diamond: -5 is below 0", [](const Database& d) { return d.diamond == 0; }},
+        {"", R"("diamond": "many")", "diamond: expected an integer; kept 7",
+         [](const Database& d) { return d.diamond == 7; }},
+        {"", R"("diamond": 2.5)", "diamond: 2.5 is not a whole number; set to 2",
+         [](const Database& d) { return d.diamond == 2; }},
+        {"", R"("cash": -10)", "cash: -10.0 is below 0.0", [](const Database& d) { return d.cash == 0; }},
+        {"", R"("targetRestaurant": 3)", "targetRestaurant: 3 names no restaurant",
+         [](const Database& d) { return d.targetRestaurant == 0 && d.played().kitchen.size() == 2; }},
+        {"", R"("tutorialCompleted": [1, "two", 3])", "tutorialCompleted[1]: expected an integer; dropped",
+         [](const Database& d) {
+             return d.tutorialCompleted == std::vector<std::int32_t>{1, 3};
+         }},
+        {"", R"("soundSetting": {"music": 1, "sound": false})", "soundSetting.music: expected true or false",
+         [](const Database& d) { return d.soundSetting.music && !d.soundSetting.sound; }},
+        {"", R"("freeCashData": 5)", "freeCashData: expected an object; ignored",
+         [](const Database& d) { return d.freeCashData.free; }},
+        {"", R"("item": [{"effective": -3, "itemCount": 2}])", "item[0].effective: -3 is below 1",
+         [](const Database& d) { return d.item[0].effective == 1 && d.item[0].itemCount == 2; }},
+        {"", R"("nonConsume": ["pack", 4])", "nonConsume[1]: expected a string; dropped",
+         [](const Database& d) { return d.nonConsume == std::vector<std::string>{"pack"}; }},
+        {R"("barrier": {"state": 7, "nextBarrierFloor": 5})", "",
+         "restaurant[0].barrier.state: 7 is not one of",
+         [](const Database& d) { return d.played().barrier.state == BarrierState::Locked; }},
+        {R"("barrier": {"nextBarrierFloor": 1})", "",
+         "restaurant[0].barrier.nextBarrierFloor: 1 is no barrier",
+         [](const Database& d) { return d.played().barrier.nextBarrierFloor == 2; }},
+        {R"("barrier": {"nextBarrierFloor": 40})", "",
+         "restaurant[0].barrier.nextBarrierFloor: 40 is no barrier",
+         [](const Database& d) { return d.played().barrier.nextBarrierFloor == 7; }},
+        {R"("profile": [{"skill": -1}, {"assign": true, "price": 80}])", "",
+         "restaurant[0].profile[0].skill: -1 is not one of",
+         [](const Database& d) {
+             return d.played().profile.size() == 1 && d.played().profile[0].price == 80;
+         }},
+        {R"("boost": {"boosts": [{"duration": 60, "effective": -2, "remaining": 90}]})", "",
+         "restaurant[0].boost.boosts[0].effective: -2 is below 1",
+         [](const Database& d) {
+             const Boost& b = d.played().boost.boosts[0];
+             return b.effective == 1 && b.remaining == 60;
+         }},
+        {R"("boost": {"boostRemaining": 99999})", "",
+         "restaurant[0].boost.boostRemaining: 99999 is above 3600",
+         [](const Database& d) { return d.played().boost.boostRemaining == 3600; }},
+        {R"("elevator": {"level": 900})", "", "restaurant[0].elevator.level: 900 is above 500",
+         [](const Database& d) { return d.played().elevator.level == 500; }},
+        {R"("restaurant": {"level": 0})", "", "restaurant[0].restaurant.level: 0 is below 1",
+         [](const Database& d) { return d.played().restaurant.level == 1; }},
+        {R"("kitchenRecruitment": -4)", "", "restaurant[0].kitchenRecruitment: -4 is below 0",
+         [](const Database& d) { return d.played().kitchenRecruitment == 0; }},
+    };
+    for (const Case& k : cases) {
+        std::string text = "{" + k.top + (k.top.empty() ? "" : ", ") + R"("restaurant": [{)" + floors +
+                           (k.restaurant.empty() ? "" : ", ") + k.restaurant + "}]}";
+        const auto r = DatabaseJson::Read(text, BoundedConfig(), kNow);
+        ASSERT_TRUE(r.database) << text << " -> " << r.error;
+        ASSERT_FALSE(r.repairs.empty()) << text;
+        EXPECT_EQ(r.repairs[0].substr(0, k.repair.size()), k.repair) << text << " -> " << r.repairs[0];
+        EXPECT_TRUE(k.check(*r.database)) << text;
+        // What was not damaged is kept.
+        EXPECT_EQ(r.database->played().kitchen[1].level, 6) << text;
+        // A repaired record written back reads back as it is, with nothing left to repair.
+        const auto again = DatabaseJson::Read(DatabaseJson::Write(*r.database), BoundedConfig(), kNow);
+        ASSERT_TRUE(again.database) << text;
+        EXPECT_TRUE(again.repairs.empty()) << text << " -> " << again.repairs[0];
+        EXPECT_EQ(*again.database, *r.database) << text;
+    }
+}
+
+TEST(DatabaseJsonTest, FloorsAreHeldToTheirPlacesTheirLevelsAndTheirNumber) {
+    const auto r = DatabaseJson::Read(
+        R"({"restaurant": [{"kitchen": [{"level": 900, "floor": 0}, 5, {"floor": 7, "level": 0},
+                                           {"level": 2}, {"level": 3}]}]})",
+        BoundedConfig(), kNow);
+    ASSERT_TRUE(r.database) << r.error;
+    const auto& kitchen = r.database->played().kitchen;
+    ASSERT_EQ(kitchen.size(), 3u);  // the element that is no floor is dropped, the fourth is past maxFloor
+    EXPECT_EQ(kitchen[0].level, 300);
+    EXPECT_EQ(kitchen[1].floor, 1);
+    EXPECT_EQ(kitchen[1].level, 1);
+    EXPECT_EQ(kitchen[2].level, 2);
+    const std::string all = nlohmann::json(r.repairs).dump();
+    for (const char* says :
+         {"kitchen[0].level: 900 is above 300", "kitchen[1]: expected an object; dropped",
+          "kitchen[2].floor: 7 is not its place", "kitchen: 4 floors are more than the 3"}) {
+        EXPECT_NE(all.find(says), std::string::npos) << says << " in " << all;
+    }
+}
+
+TEST(DatabaseJsonTest, AmountsPastTheLargestNumberAreWrittenAsTheLargest) {
+    const Configuration c = SmallConfig();
+    Database d(c, kNow);
+    d.cash = std::numeric_limits<double>::infinity();
+    d.played().elevator.cash = std::nan("");
+    d.played().kitchen.push_back({1, 0, -std::numeric_limits<double>::infinity()});
+    const std::string text = DatabaseJson::Write(d);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    const auto back = DatabaseJson::Read(text, c, kNow);
+    ASSERT_TRUE(back.database) << back.error;
+    EXPECT_EQ(back.database->cash, std::numeric_limits<double>::max());
+    EXPECT_EQ(back.database->played().elevator.cash, 0.0);
+    EXPECT_EQ(back.database->played().kitchen[0].cash, 0.0);  // a negative stock is repaired to none
 }
 
 }  // namespace
