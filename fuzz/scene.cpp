@@ -12,6 +12,7 @@
 #include "engine/platform/ManualClock.h"
 #include "game/data/Configuration.h"
 #include "game/data/DatabaseJson.h"
+#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameScene.h"
 
 namespace {
@@ -20,7 +21,7 @@ const game::Configuration& Config() {
     static const game::Configuration config = [] {
         std::string error;
         std::optional<game::Configuration> c =
-            game::Configuration::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+            game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
         fuzz::Check(c.has_value(), "the shipped configuration loads", error);
         return *c;
     }();

@@ -4,7 +4,7 @@
 
 #include "engine/core/App.h"
 
-#include "game/chain/ShellLink.h"
+#include "game/data/ShellLink.h"
 #include "game/data/DataManager.h"
 #include "game/presentation/Notification.h"
 #include "game/presentation/Strings.h"

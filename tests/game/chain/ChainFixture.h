@@ -22,11 +22,17 @@
 namespace game::test {
 
 // What the game asks of the shell, counted.
+// Like the shell's real link, a save asks the game for its record before it counts.
 struct CountingShellLink : ShellLink {
     int saves = 0;
     int rateUs = 0;
     int valueChanged = 0;
-    void SaveData() override { ++saves; }
+    void SaveData() override {
+        if (DataManager::Exists()) {
+            DataManager::Instance().SaveData();
+        }
+        ++saves;
+    }
     void OpenRateUs() override { ++rateUs; }
     void OnValueChangedEvent() override { ++valueChanged; }
 };
