@@ -252,6 +252,14 @@ void AppFaceMgr::SaveData() {
     shell::PlayerDataModel::GetInstance().SaveData();
 }
 
+std::string AppFaceMgr::SaveError() const {
+    return link_ != nullptr ? link_->SaveError() : std::string();
+}
+
+std::string AppFaceMgr::ReadInNotice() const {
+    return link_ != nullptr ? link_->ReadInNotice() : std::string();
+}
+
 void AppFaceMgr::OpenRateUs() {
     shell::PorticoHelper::OpenRateUs();
 }

@@ -55,6 +55,10 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     void SaveData() override;
     void OpenRateUs() override;
     void OnValueChangedEvent() override;
+    // The local copy's state, as the store link under the shell knows it: a save that did not
+    // reach the disk, and what the start did with a damaged store.
+    std::string SaveError() const override;
+    std::string ReadInNotice() const override;
 
     // The diamonds bought and not yet paid.
     std::int32_t PendingGems() const;

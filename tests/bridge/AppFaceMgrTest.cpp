@@ -91,6 +91,26 @@ class AppFaceMgrTest : public ::testing::Test {
     game::GameScene scene;
 };
 
+// The game asks its shell link whether the last save reached the disk; under the shell that link
+// is the bridge, which must answer for the local copy it writes through.
+TEST_F(AppFaceMgrTest, ASaveThatMissesTheDiskIsToldThroughTheBridge) {
+    Stop();
+    link = std::make_unique<StoreLink>("", [](const std::string&, std::string& error) {
+        error = "the disk is full";
+        return false;
+    });
+    app = std::make_unique<engine::App>();
+    app->SetClock(clock);
+    AppFaceMgr& face = AppFaceMgr::Instance();
+    face.Setup(*link, *prefs, *credentials);
+    face.Init({});
+    app->Step();
+    EnterGame();
+    face.SaveData();
+    EXPECT_EQ(face.SaveError(), "the disk is full");
+    EXPECT_EQ(face.SaveError(), link->SaveError());
+}
+
 TEST_F(AppFaceMgrTest, GemsWhileTheGameRunsArePaidAtOnceAndCoinsAreOnlyLogged) {
     EnterGame();
     const std::int32_t before = Diamonds();
