@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/App.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdl/GraphicsProbe.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -23,6 +25,11 @@ constexpr int kMinWindowWidth = 180;
 constexpr int kMinWindowHeight = 320;
 
 }  // namespace
+
+bool SdlBackend::DummyVideo() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver != nullptr && std::string_view(driver) == "dummy";
+}
 
 SdlBackend::SdlBackend(App& app) : app_(app), input_(app) {}
 
@@ -58,34 +65,21 @@ bool SdlBackend::MakeRenderer(std::string& error) {
     return true;
 }
 
-bool SdlBackend::RasterisesInSoftware(SDL_Renderer* renderer) {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
-        return false;  // the user chose the renderer
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
-        std::string_view(info.name).find("opengl") == std::string_view::npos) {
-        return false;
-    }
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-    if (name == nullptr) {
-        return false;
-    }
-    const std::string_view gl(reinterpret_cast<const char*>(name));
-    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
-        if (gl.find(soft) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
     // Leave the desktop's compositor running while the game's window is shown.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // OpenGL without a graphics card (a virtual machine, a remote desktop, Xvfb) rasterises every
+    // picture on the CPU at several times the cost of SDL's own 2D software renderer, and its
+    // libraries stay in memory once loaded: the card is looked for before SDL's video starts,
+    // and without one OpenGL is never loaded, not even to present the software renderer's
+    // frame (the framebuffer hint). A renderer the user chose (SDL_RENDER_DRIVER) is taken as it
+    // is.
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool accelerate = chosen != nullptr ? std::string_view(chosen) != "software"
+                                              : !SdlBackend::DummyVideo() && GraphicsProbe::HasGraphicsCard();
+    if (!accelerate) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER, error)) {
         return false;
     }
@@ -99,12 +93,8 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (sdlRenderer_ != nullptr && RasterisesInSoftware(sdlRenderer_)) {
-        // OpenGL without a graphics card (a virtual machine, a remote desktop) rasterises every
-        // picture on the CPU, at several times the cost of SDL's own 2D software renderer.
-        SDL_DestroyRenderer(sdlRenderer_);
-        sdlRenderer_ = nullptr;
+    if (accelerate) {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     }
     if (sdlRenderer_ == nullptr) {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

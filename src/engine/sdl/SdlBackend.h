@@ -83,8 +83,8 @@ class SdlBackend {
     SDL_Surface* surface() { return surface_; }
 
   private:
-    // Whether an accelerated renderer is OpenGL drawn on the CPU (no graphics card).
-    static bool RasterisesInSoftware(SDL_Renderer* renderer);
+    // Whether SDL is asked for its dummy video driver (no display, no OpenGL: tests).
+    static bool DummyVideo();
     bool Start(Uint32 subsystems, std::string& error);
     bool MakeRenderer(std::string& error);
     void SetHidden(bool hidden);
