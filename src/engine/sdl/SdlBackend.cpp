@@ -166,6 +166,33 @@ void SdlBackend::Close() {
     }
 }
 
+double SdlBackend::Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SdlBackend::WaitUntil(std::chrono::steady_clock::time_point due) {
+    using Clock = std::chrono::steady_clock;
+    wake_ = false;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (now >= due) {
+            return;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
+        if (left < 1) {
+            std::this_thread::sleep_until(due);
+            return;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) {
+            HandleEvent(event);
+            if (wake_ || quitSent_ || hidden_) {
+                return;  // input, or the window needs drawing: the frame comes at once
+            }
+        }
+    }
+}
+
 void SdlBackend::Run() {
     if (!IsOpen()) {
         return;
@@ -184,15 +211,16 @@ void SdlBackend::Run() {
             PumpEvents();
             continue;
         }
-        const auto period =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(app_.FrameTime()));
         if (resetClock_) {
             const Clock::time_point now = Clock::now();
+            const auto period =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(app_.FrameTime()));
             last = now - period;  // the first frame after a start or a pause is one frame long
             next = now;
+            pacer_.Reset(Now());
             resetClock_ = false;
         }
-        std::this_thread::sleep_until(next);
+        WaitUntil(next);
         if (!PumpEvents() || hidden_) {
             continue;
         }
@@ -203,9 +231,11 @@ void SdlBackend::Run() {
         if (app_.QuitRequested()) {
             Quit();
         }
-        // The next frame is due one period after this one was; a frame that ran late is
-        // followed at once, but missed frames are not made up.
-        next += period;
+        // The next frame is due one period after this one was, the period being what the screen
+        // needs now; a frame that ran late is followed at once, but missed frames are not made up.
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(pacer_.Period(app_.TargetFrameRate(), Now())));
+        next = std::max(next, now - period) + period;
         if (next < now) {
             next = now;
         }
@@ -221,6 +251,27 @@ bool SdlBackend::PumpEvents() {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            pacer_.Input(Now());
+            wake_ = true;
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) != 0) {
+                pacer_.Input(Now());  // a drag scrolls: it moves with the pointer
+                wake_ = true;
+            }
+            break;
+        default:
+            break;
+    }
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -250,6 +301,14 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     input_.Cancel();
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The window's pixels are gone or new: the next frame draws them all, at once.
+                    if (renderer_ != nullptr) {
+                        renderer_->Invalidate();
+                    }
+                    wake_ = true;
+                    break;
                 default:
                     break;
             }
@@ -259,6 +318,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             if (renderer_ != nullptr) {
                 renderer_->ClearCaches();  // the textures went with the device
             }
+            wake_ = true;
             break;
         // The renderer has already turned mouse positions into the scene's virtual pixels, and
         // finger positions into fractions of the scene. Mouse events that SDL makes up from
@@ -352,6 +412,9 @@ void SdlBackend::SetHidden(bool hidden) {
     }
     if (!hidden) {
         resetClock_ = true;
+        if (renderer_ != nullptr) {
+            renderer_->Invalidate();
+        }
     }
 }
 
@@ -365,9 +428,13 @@ void SdlBackend::Quit() {
 
 void SdlBackend::Frame(double deltaTime) {
     app_.Step(deltaTime);  // draws at the end of the frame
-    if (sdlRenderer_ != nullptr) {
+    // A frame that looks like the last one is not presented again: the window still shows it.
+    const DrawList::Change change =
+        renderer_ != nullptr ? renderer_->LastChange() : DrawList::Change::Content;
+    if (sdlRenderer_ != nullptr && change != DrawList::Change::None) {
         SDL_RenderPresent(sdlRenderer_);
     }
+    pacer_.Drew(change, Now());
     if (audio_ != nullptr) {
         audio_->Update(app_);
     }
@@ -394,7 +461,9 @@ void SdlBackend::DrawNow() {
         return;
     }
     renderer_->Draw(app_);
-    SDL_RenderPresent(sdlRenderer_);
+    if (renderer_->LastChange() != DrawList::Change::None) {
+        SDL_RenderPresent(sdlRenderer_);
+    }
 }
 
 bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,

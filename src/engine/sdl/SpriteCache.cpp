@@ -77,7 +77,7 @@ SpriteCache::Sprite SpriteCache::Get(std::string_view name, int pixelWidth, int 
     }
     const auto sizedAt = [&e](bool wide, int pixels) -> Sized* {
         for (Sized& s : e.sizes) {
-            if (s.byWidth == wide && s.pixels == pixels) {
+            if (s.exactWidth == 0 && s.byWidth == wide && s.pixels == pixels) {
                 return &s;
             }
         }
@@ -87,17 +87,13 @@ SpriteCache::Sprite SpriteCache::Get(std::string_view name, int pixelWidth, int 
         const int pixels = byWidth ? w : h;
         Sized* found = sizedAt(byWidth, pixels);
         if (found == nullptr) {
-            Sized made{byWidth, pixels, {}, frame_};
+            Sized made{byWidth, pixels, 0, 0, false, false, {}, frame_};
             if (!Rasterise(e, byWidth, pixels, made.sprite)) {
                 return {};
             }
-            e.sizes.push_back(made);
-            bytes_ += TextureBytes(made.sprite);
-            Evict(true);
-            // The eviction may have moved the entries; find the one just made again.
-            found = sizedAt(byWidth, pixels);
+            found = Remember(e, made);
             if (found == nullptr) {
-                return {};  // larger than the whole budget
+                return {};
             }
         }
         found->lastUsed = frame_;
@@ -110,7 +106,97 @@ SpriteCache::Sprite SpriteCache::Get(std::string_view name, int pixelWidth, int 
     return {};
 }
 
-bool SpriteCache::Opaque(SDL_Surface& surface) {
+SpriteCache::Sized* SpriteCache::Remember(Entry& e, const Sized& made) {
+    e.sizes.push_back(made);
+    bytes_ += TextureBytes(made.sprite);
+    Evict(true);
+    // The eviction may have moved the entries; find the one just made again.
+    for (Sized& s : e.sizes) {
+        if (s.byWidth == made.byWidth && s.pixels == made.pixels && s.exactWidth == made.exactWidth &&
+            s.exactHeight == made.exactHeight && s.mirror == made.mirror && s.flip == made.flip) {
+            return &s;
+        }
+    }
+    return nullptr;  // larger than the whole budget
+}
+
+SpriteCache::Sprite SpriteCache::GetExact(std::string_view name, int pixelWidth, int pixelHeight, bool mirror,
+                                          bool flip) {
+    Entry& e = Find(name);
+    if (!e.exists) {
+        return {};
+    }
+    const int w = std::clamp(pixelWidth, 1, PixelLadder::kMax);
+    const int h = std::clamp(pixelHeight, 1, PixelLadder::kMax);
+    for (Sized& s : e.sizes) {
+        if (s.exactWidth == w && s.exactHeight == h && s.mirror == mirror && s.flip == flip) {
+            s.lastUsed = frame_;
+            return s.sprite;
+        }
+    }
+    Sized made{true, 0, w, h, mirror, flip, {}, frame_};
+    if (!RasteriseExact(e, w, h, mirror, flip, made.sprite)) {
+        return {};
+    }
+    Sized* found = Remember(e, made);
+    return found != nullptr ? found->sprite : Sprite{};
+}
+
+bool SpriteCache::RasteriseExact(Entry& entry, int width, int height, bool mirror, bool flip, Sprite& out) {
+    // The picture's own size is set to the wanted one, its view box stretched into it.
+    const std::size_t open = entry.svg.find("<svg");
+    const std::size_t close = open == std::string::npos ? open : entry.svg.find('>', open);
+    if (close == std::string::npos || entry.svg.find("viewBox", open) > close) {
+        return false;
+    }
+    std::string tag = entry.svg.substr(open, close - open);
+    for (const char* attribute : {" width=\"", " height=\"", " preserveAspectRatio=\""}) {
+        const std::size_t at = tag.find(attribute);
+        if (at != std::string::npos) {
+            const std::size_t end = tag.find('"', at + std::char_traits<char>::length(attribute));
+            tag.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+        }
+    }
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+    const std::string svg = entry.svg.substr(0, open) + tag + entry.svg.substr(close);
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (rw == nullptr) {
+        return false;
+    }
+    SDL_Surface* surface = IMG_LoadSVG_RW(rw);
+    SDL_RWclose(rw);
+    if (surface == nullptr || surface->w != width || surface->h != height) {
+        if (surface != nullptr) {
+            SDL_FreeSurface(surface);
+        }
+        return false;
+    }
+    Turn(*surface, mirror, flip);
+    return Adopt(surface, out);
+}
+
+void SpriteCache::Turn(SDL_Surface& surface, bool mirror, bool flip) {
+    if ((!mirror && !flip) || surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) {
+        return;
+    }
+    const auto row = [&surface](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    };
+    if (mirror) {
+        for (int y = 0; y < surface.h; ++y) {
+            std::reverse(row(y), row(y) + surface.w);
+        }
+    }
+    if (flip) {
+        for (int y = 0; y < surface.h / 2; ++y) {
+            std::swap_ranges(row(y), row(y) + surface.w, row(surface.h - 1 - y));
+        }
+    }
+    SDL_UnlockSurface(&surface);
+}
+
+bool SpriteCache::MakeOpaque(SDL_Surface& surface) {
     const SDL_PixelFormat& f = *surface.format;
     if (f.BytesPerPixel != 4) {
         return false;
@@ -118,18 +204,40 @@ bool SpriteCache::Opaque(SDL_Surface& surface) {
     if (f.Amask == 0) {
         return true;
     }
-    if (SDL_LockSurface(&surface) != 0) {
+    if (surface.w < 2 || surface.h < 2 || SDL_LockSurface(&surface) != 0) {
         return false;
     }
+    const auto row = [&surface](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    };
     bool opaque = true;
-    for (int y = 0; y < surface.h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
-        for (int x = 0; x < surface.w; ++x) {
-            if ((row[x] & f.Amask) != f.Amask) {
+    for (int y = 0; y + 1 < surface.h && opaque; ++y) {
+        const Uint32* pixels = row(y);
+        for (int x = 0; x + 1 < surface.w; ++x) {
+            if ((pixels[x] & f.Amask) != f.Amask) {
                 opaque = false;
                 break;
             }
+        }
+    }
+    // The rim is the picture's own colour, partly covered; covered whole, it is at most one
+    // texture pixel more of the picture's edge. A rim hardly covered at all (its colour may not
+    // be the picture's) is left as it is, and the picture blended.
+    const Uint32 quarter = ((f.Amask >> f.Ashift) / 4) << f.Ashift;
+    const auto covered = [&](Uint32 pixel) { return (pixel & f.Amask) >= quarter; };
+    for (int y = 0; y < surface.h && opaque; ++y) {
+        opaque = covered(row(y)[surface.w - 1]);
+    }
+    for (int x = 0; x < surface.w && opaque; ++x) {
+        opaque = covered(row(surface.h - 1)[x]);
+    }
+    if (opaque) {
+        for (int y = 0; y < surface.h; ++y) {
+            row(y)[surface.w - 1] |= f.Amask;
+        }
+        Uint32* last = row(surface.h - 1);
+        for (int x = 0; x < surface.w; ++x) {
+            last[x] |= f.Amask;
         }
     }
     SDL_UnlockSurface(&surface);
@@ -150,11 +258,17 @@ bool SpriteCache::Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out)
         entry.exists = false;  // unreadable: drawn as a plain rectangle from now on
         return false;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    out = {texture, surface->w, surface->h, Opaque(*surface)};
     if (entry.aspect <= 0.0f) {
         entry.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
     }
+    return Adopt(surface, out);
+}
+
+bool SpriteCache::Adopt(SDL_Surface* surface, Sprite& out) {
+    const bool opaque = MakeOpaque(*surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    out = {texture, surface->w, surface->h, opaque, serial_};
+    serial_ += 4;
     SDL_FreeSurface(surface);
     if (texture == nullptr) {
         return false;
@@ -184,11 +298,15 @@ void SpriteCache::Evict(bool overBudgetOnly) {
         }
     }
     while (bytes_ > kBudgetBytes) {
-        // The least recently used texture goes first.
+        // The least recently used texture goes first; those of the frame being recorded stay
+        // until it has been drawn.
         Entry* oldestEntry = nullptr;
         std::size_t oldestIndex = 0;
         for (auto& [name, e] : entries_) {
             for (std::size_t i = 0; i < e.sizes.size(); ++i) {
+                if (e.sizes[i].lastUsed == frame_) {
+                    continue;
+                }
                 if (oldestEntry == nullptr ||
                     e.sizes[i].lastUsed < oldestEntry->sizes[oldestIndex].lastUsed) {
                     oldestEntry = &e;

@@ -25,7 +25,8 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;
         int width = 0;  // texture pixels
         int height = 0;
-        bool opaque = false;  // every pixel fully covers: drawn without blending
+        bool opaque = false;   // every pixel fully covers: drawn without blending
+        std::uint64_t id = 0;  // a serial of its own (1 modulo 4): an address may be reused
     };
 
     static constexpr std::size_t kBudgetBytes = std::size_t{96} << 20;
@@ -40,6 +41,11 @@ class SpriteCache {
     // and the picture is stretched into the drawn rectangle); no texture when the file is missing
     // or cannot be read.
     Sprite Get(std::string_view name, int pixelWidth, int pixelHeight);
+    // The sprite rasterised at exactly this size (stretched to it, as it is drawn) and mirrored
+    // or flipped as it is drawn, so that it is copied pixel for pixel: for pictures drawn at a
+    // steady size.
+    Sprite GetExact(std::string_view name, int pixelWidth, int pixelHeight, bool mirror = false,
+                    bool flip = false);
     // Whether "<name>.svg" exists and can be read (found once per name).
     bool Exists(std::string_view name);
     // Whether a missing sprite should be reported now: true once per name.
@@ -56,6 +62,10 @@ class SpriteCache {
     struct Sized {
         bool byWidth = true;  // rasterised to this width (else to this height)
         int pixels = 0;
+        int exactWidth = 0;  // rasterised to exactly this size (0: to `pixels` along one axis)
+        int exactHeight = 0;
+        bool mirror = false;  // an exact one turned left for right, or upside down
+        bool flip = false;
         Sprite sprite;
         std::uint64_t lastUsed = 0;
     };
@@ -74,8 +84,14 @@ class SpriteCache {
 
     Entry& Find(std::string_view name);
     bool Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out);
-    // Whether every pixel of a rasterised picture is fully opaque.
-    static bool Opaque(SDL_Surface& surface);
+    bool RasteriseExact(Entry& entry, int width, int height, bool mirror, bool flip, Sprite& out);
+    bool Adopt(SDL_Surface* surface, Sprite& out);
+    static void Turn(SDL_Surface& surface, bool mirror, bool flip);
+    Sized* Remember(Entry& entry, const Sized& made);
+    // Whether a rasterised picture covers every pixel: all of them fully opaque but for its last
+    // column and row, which a picture rasterised at a fractional size covers only in part. Those
+    // are then made fully opaque, so that the picture can be copied without blending.
+    static bool MakeOpaque(SDL_Surface& surface);
     void Drop(Sized& sized);
     void Evict(bool overBudgetOnly);
 
@@ -84,6 +100,7 @@ class SpriteCache {
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t serial_ = 1;
 };
 
 }  // namespace engine::sdl
