@@ -22,10 +22,12 @@ namespace engine::sdl {
 // at their volume; the music is the looping clip of the first shown audio player that has
 // `loop` set and plays, on a channel of its own. Muting a player silences it from the next
 // frame on: its music keeps its place at no volume, its effects stop. The clips are made by
-// the synthesiser (SoundTable) when the device opens: the short effects at once, the long music
-// loop on a worker thread, so that the start does not wait for it (it joins the other clips in
-// the first Update after it is done). Without an audio device everything is silent and nothing
-// fails.
+// the synthesiser (SoundTable) when they are first wanted, not at start: an effect when it is
+// first played (a few milliseconds), a music loop on a worker thread when a player first asks
+// for it, so that no frame waits for it (it starts in the first Update after it is done). The
+// players are found through AudioPlayer's own list of live players, not by searching the scenes.
+// Without an audio device everything is silent and nothing fails; what the system's audio
+// library prints while the device is looked for is kept off the terminal.
 class SdlAudio : public AudioPlayer::Output {
   public:
     static constexpr int kSampleRate = 44100;
@@ -38,7 +40,7 @@ class SdlAudio : public AudioPlayer::Output {
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    // Opens the audio device and makes the clips; false (and silence) when there is no device.
+    // Opens the audio device; false (and silence) when there is no device.
     bool Open();
     bool Active() const { return open_; }
 
@@ -48,8 +50,9 @@ class SdlAudio : public AudioPlayer::Output {
     // The window went to the background (true) or came back.
     void SetPaused(bool paused);
 
-    // Waits for the clips still being made and takes them in.
+    // Makes every clip of the table now, waiting for those being made.
     void WaitForClips();
+    // Whether a clip of this name can be played: an effect of the table, or music made.
     bool HasClip(std::string_view name) const;
     // The music clip playing now (empty for none) and the volume it plays at.
     const std::string& MusicClip() const { return music_; }
@@ -68,11 +71,18 @@ class SdlAudio : public AudioPlayer::Output {
     static Clip Make(std::string_view name, int rate, int channels);
     void AdoptMadeClips(bool wait);
     const Clip* Find(std::string_view name) const;
+    // The clip, made now if it is an effect not yet made; null for music still being made.
+    const Clip* Obtain(std::string_view name);
+    // Starts making a music loop on the worker (one at a time).
+    void MakeLater(std::string_view name);
+    bool Keep(Clip clip);
     void ReportUnknown(std::string_view name);
     void Close();
 
     bool subsystem_ = false;
     bool open_ = false;
+    int rate_ = 0;
+    int channels_ = 0;
     std::vector<Clip> clips_;
     // The loops being made on the worker; the worker alone touches `made_` until `ready_`.
     std::thread worker_;

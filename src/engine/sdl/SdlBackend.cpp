@@ -66,6 +66,13 @@ bool SdlBackend::MakeRenderer(std::string& error) {
 }
 
 bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
+    // Without a display SDL would fall back to a driver that draws nowhere, and the game would
+    // run unseen; a driver the user names (SDL_VIDEODRIVER) is taken as it is.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        error = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     // Leave the desktop's compositor running while the game's window is shown.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // OpenGL without a graphics card (a virtual machine, a remote desktop, Xvfb) rasterises every
@@ -81,6 +88,13 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
     if (!Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER, error)) {
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver != nullptr &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        error = std::string("there is no display (SDL found only its ") + driver + " video driver)";
+        Close();
         return false;
     }
     window_ =
