@@ -135,13 +135,16 @@ bool DrawList::SameLook(const Command& a, const Command& b) {
 }
 
 bool DrawList::Moved(const Command& a, const Command& b) {
-    // The same picture (and the same part of it) somewhere else, or larger or smaller: motion.
-    // A new text, the next frame of a figure or a fill that grows is a change in place.
-    if (a.kind != b.kind || a.kind == Kind::Geometry || a.textureId != b.textureId ||
-        !SameRect(a.src, b.src)) {
+    // Something of the same size somewhere else or turned (a figure that walks, turning round at
+    // the end of its way), or the same picture larger or smaller (an animated scale): motion. A
+    // new text, the next frame of a figure or a fill that grows is a change in place.
+    if (a.kind != b.kind || a.kind == Kind::Geometry) {
         return false;
     }
-    return !SameFRect(a.dst, b.dst) || a.angle != b.angle;
+    const bool sameSize = a.dst.w == b.dst.w && a.dst.h == b.dst.h;
+    const bool elsewhere = a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.angle != b.angle;
+    const bool rescaled = a.textureId == b.textureId && SameRect(a.src, b.src) && !sameSize;
+    return (sameSize && elsewhere) || rescaled;
 }
 
 void DrawList::AddDamage(const SDL_Rect& box) {

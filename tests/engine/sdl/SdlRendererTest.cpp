@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,89 @@ TEST_F(SdlRendererTest, PicturesAreTintedMirroredCutAndStackedInDrawingOrder) {
         {"hidden object", 460, 460, kBlack},
         {"child of a hidden object", 500, 500, kBlack},
     });
+}
+
+// The off-screen picture, to compare one drawing with another.
+std::vector<Uint32> Snapshot(SDL_Surface* s) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w)],
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+    }
+    return pixels;
+}
+
+// How many pixels differ by more than a rounding step in some channel.
+int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int d = static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF);
+            if (std::abs(d) > 2) {
+                ++n;
+                break;
+            }
+        }
+    }
+    return n;
+}
+
+TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
+    WriteSolid("wall", "#806040");
+    AddPicture("background", {360, 640}, {720, 1280}, "wall", kWhite);
+    Picture& walker = AddPicture("walker", {200, 300}, {100, 100}, "halves", kWhite);
+    Picture& card = AddPicture("card", {250, 330}, {120, 80}, "", kGreen);
+    card.cornerRadius = 12;
+    Object& label = Place(scene.root(), "label", {360, 800}, {400, 60});
+    ui::Text& text = label.AddComponent<ui::Text>();
+    text.text = "8m45s";
+    text.fontSize = 40;
+    Picture& sign = AddPicture("sign", {500, 1000}, {100, 60}, "halves", kWhite);
+    const SdlRenderer& renderer = *backend->renderer();
+
+    backend->DrawNow();
+    EXPECT_TRUE(renderer.drawList().DrewWhole()) << "the first frame is drawn whole";
+    backend->DrawNow();
+    EXPECT_EQ(renderer.LastChange(), DrawList::Change::None);
+    EXPECT_EQ(renderer.drawList().IssuedCount(), 0u)
+        << "an unchanged frame draws nothing, not even the background";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        DrawList::Change expected;
+    };
+    const std::vector<Case> cases{
+        {"a picture moves", [&] { walker.transform().localPosition.x += 37.5f; }, DrawList::Change::Motion},
+        {"a mirrored picture moves back",
+         [&] {
+             walker.transform().localScale = {-1, 1};
+             walker.transform().localPosition.x -= 37.5f;
+         },
+         DrawList::Change::Motion},
+        {"a text counts down", [&] { text.text = "8m44s"; }, DrawList::Change::Content},
+        {"siblings change places", [&] { card.object().SetSiblingIndex(walker.object().SiblingIndex()); },
+         DrawList::Change::Content},
+        {"a colour changes",
+         [&] {
+             card.color = Color{0, 0, 1, 0.5f};
+         },
+         DrawList::Change::Content},
+        {"a picture turns", [&] { sign.transform().localRotation = 30.0f; }, DrawList::Change::Motion},
+        {"a picture goes", [&] { walker.object().SetActive(false); }, DrawList::Change::Content},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        backend->DrawNow();
+        EXPECT_EQ(renderer.LastChange(), c.expected) << c.what;
+        EXPECT_FALSE(renderer.drawList().DrewWhole()) << c.what;
+        EXPECT_LT(renderer.drawList().IssuedCount(), renderer.drawList().commands().size()) << c.what;
+        const std::vector<Uint32> partly = Snapshot(backend->surface());
+        backend->renderer()->Invalidate();
+        backend->DrawNow();
+        EXPECT_EQ(Differing(partly, Snapshot(backend->surface())), 0)
+            << c.what << ": not what a whole frame shows";
+    }
 }
 
 TEST_F(SdlRendererTest, MissingArtIsAPlainRectangleReportedOnce) {
