@@ -64,6 +64,8 @@ class DrawList {
 
     // Starts recording a frame; the last one is kept for the comparison.
     void Begin();
+    // Records the frame again from the start (the last one is still kept).
+    void Restart() { current_.clear(); }
     // Adds a command, filling in its bounds from its geometry and clip.
     void Add(Command command);
 

@@ -92,16 +92,28 @@ void SdlRenderer::Draw(const App& app) {
         scale_ = scale;
         list_.Invalidate();  // a resized window: everything is rasterised and drawn anew
     }
-    clip_ = {0, 0, kSceneWidth, kSceneHeight};
-    drewFocusedField_ = false;
-    drawn_ = 0;
+    // Pictures missing at their size are rasterised together, on several threads, and the
+    // frame recorded again with them: the first frame needs all of them at once.
+    sprites_.Defer(true);
     list_.Begin();
-    for (const auto& scene : app.Scenes()) {
-        DrawObject(scene->root(), 0.0f, app);
+    Record(app);
+    sprites_.Defer(false);
+    if (sprites_.RasteriseQueued()) {
+        list_.Restart();
+        Record(app);
     }
     change_ = list_.Draw(renderer_, retained_);
     sprites_.EndFrame();
     texts_.EndFrame();
+}
+
+void SdlRenderer::Record(const App& app) {
+    clip_ = {0, 0, kSceneWidth, kSceneHeight};
+    drewFocusedField_ = false;
+    drawn_ = 0;
+    for (const auto& scene : app.Scenes()) {
+        DrawObject(scene->root(), 0.0f, app);
+    }
 }
 
 bool SdlRenderer::Visible(const Placement& at) const {
@@ -264,6 +276,9 @@ bool SdlRenderer::DrawSprite(std::string_view name, SDL_Color tint, const Placem
         if (sprite.texture != nullptr) {
             placed.flip = SDL_FLIP_NONE;
         }
+    }
+    if (sprite.pending) {
+        return true;  // drawn once the queue is rasterised
     }
     if (sprite.texture == nullptr) {
         sprite = sprites_.Get(name, OutputPixels(at.box.w), OutputPixels(at.box.h));

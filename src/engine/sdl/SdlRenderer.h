@@ -89,6 +89,8 @@ class SdlRenderer : public Renderer {
         Uint8 alpha = 255;
     };
 
+    // Records every loaded scene into the draw list.
+    void Record(const App& app);
     void DrawObject(const Object& object, float parentAngle, const App& app);
     void DrawPicture(const ui::Picture& picture, const Placement& at);
     // Draws a sprite; false (after logging it once) when it has no art.

@@ -4,6 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <locale>
+#include <optional>
+#include <sstream>
+#include <thread>
 #include <utility>
 
 #include "engine/platform/TextFile.h"
@@ -134,46 +141,192 @@ SpriteCache::Sprite SpriteCache::GetExact(std::string_view name, int pixelWidth,
             return s.sprite;
         }
     }
-    Sized made{true, 0, w, h, mirror, flip, {}, frame_};
-    if (!RasteriseExact(e, w, h, mirror, flip, made.sprite)) {
+    if (e.exactFails) {
         return {};
     }
-    Sized* found = Remember(e, made);
+    Request request{std::string(name), &e.svg, w, h, mirror, flip, nullptr, false};
+    if (defer_) {
+        const bool queued = std::any_of(queue_.begin(), queue_.end(), [&](const Request& r) {
+            return r.name == name && r.width == w && r.height == h && r.mirror == mirror && r.flip == flip;
+        });
+        if (!queued) {
+            queue_.push_back(std::move(request));
+        }
+        Sprite pending;
+        pending.pending = true;
+        return pending;
+    }
+    request.surface = RasteriseExact(e.svg, w, h, mirror, flip, request.opaque);
+    Sized* found = AdoptExact(e, request);
     return found != nullptr ? found->sprite : Sprite{};
 }
 
-bool SpriteCache::RasteriseExact(Entry& entry, int width, int height, bool mirror, bool flip, Sprite& out) {
-    // The picture's own size is set to the wanted one, its view box stretched into it.
-    const std::size_t open = entry.svg.find("<svg");
-    const std::size_t close = open == std::string::npos ? open : entry.svg.find('>', open);
-    if (close == std::string::npos || entry.svg.find("viewBox", open) > close) {
+SpriteCache::Sized* SpriteCache::AdoptExact(Entry& e, const Request& r) {
+    Sized made{true, 0, r.width, r.height, r.mirror, r.flip, {}, frame_};
+    if (r.surface == nullptr || !Adopt(r.surface, r.opaque, made.sprite)) {
+        e.exactFails = true;  // drawn from the sizes of the ladder from now on
+        return nullptr;
+    }
+    return Remember(e, made);
+}
+
+bool SpriteCache::RasteriseQueued() {
+    if (queue_.empty()) {
         return false;
     }
-    std::string tag = entry.svg.substr(open, close - open);
-    for (const char* attribute : {" width=\"", " height=\"", " preserveAspectRatio=\""}) {
-        const std::size_t at = tag.find(attribute);
-        if (at != std::string::npos) {
-            const std::size_t end = tag.find('"', at + std::char_traits<char>::length(attribute));
-            tag.erase(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+    // A large picture is rasterised in bands of rows, each on its own, so that one background
+    // does not keep the others waiting; every band is one piece of work.
+    struct Piece {
+        std::size_t request;
+        int top;
+        int rows;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        const Request& r = queue_[i];
+        const int rows = std::max(kBandPixels / r.width, 1);
+        for (int top = 0; top < r.height; top += rows) {
+            pieces.push_back({i, top, std::min(rows, r.height - top)});
         }
     }
-    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-           "\" preserveAspectRatio=\"none\"";
-    const std::string svg = entry.svg.substr(0, open) + tag + entry.svg.substr(close);
+    // Each worker takes the next piece until none is left; this thread works too.
+    std::atomic<std::size_t> next{0};
+    const auto work = [this, &next, &pieces] {
+        for (std::size_t i = next++; i < pieces.size(); i = next++) {
+            Piece& p = pieces[i];
+            const Request& r = queue_[p.request];
+            p.surface = RasteriseBand(*r.svg, r.width, r.height, p.top, p.rows);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>(
+        {pieces.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1, kMaxHelpers});
+    std::vector<std::thread> workers;
+    workers.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) {
+        workers.emplace_back(work);
+    }
+    work();
+    for (std::thread& t : workers) {
+        t.join();
+    }
+    // The bands of each picture, in order, make its surface.
+    std::size_t p = 0;
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        Request& r = queue_[i];
+        SDL_Surface* whole = nullptr;
+        bool complete = true;
+        for (; p < pieces.size() && pieces[p].request == i; ++p) {
+            SDL_Surface* band = pieces[p].surface;
+            complete = complete && band != nullptr;
+            if (complete && pieces[p].top == 0 && pieces[p].rows == r.height) {
+                whole = band;
+                continue;
+            }
+            if (complete && whole == nullptr) {
+                whole = SDL_CreateRGBSurfaceWithFormat(0, r.width, r.height, 32, band->format->format);
+                complete = whole != nullptr;
+            }
+            if (complete) {
+                for (int y = 0; y < band->h; ++y) {
+                    std::memcpy(static_cast<Uint8*>(whole->pixels) + (pieces[p].top + y) * whole->pitch,
+                                static_cast<const Uint8*>(band->pixels) + y * band->pitch,
+                                static_cast<std::size_t>(r.width) * 4);
+                }
+            }
+            if (band != nullptr && band != whole) {
+                SDL_FreeSurface(band);
+            }
+        }
+        if (!complete && whole != nullptr) {
+            SDL_FreeSurface(whole);
+            whole = nullptr;
+        }
+        if (whole != nullptr) {
+            Turn(*whole, r.mirror, r.flip);
+            r.opaque = MakeOpaque(*whole);
+        }
+        r.surface = whole;
+        AdoptExact(Find(r.name), r);
+    }
+    queue_.clear();
+    return true;
+}
+
+SDL_Surface* SpriteCache::RasteriseExact(const std::string& source, int width, int height, bool mirror,
+                                         bool flip, bool& opaque) {
+    SDL_Surface* surface = RasteriseBand(source, width, height, 0, height);
+    if (surface != nullptr) {
+        Turn(*surface, mirror, flip);
+        opaque = MakeOpaque(*surface);
+    }
+    return surface;
+}
+
+SDL_Surface* SpriteCache::RasteriseBand(const std::string& source, int width, int height, int top, int rows) {
+    // The picture's own size is set to the band's, and its view box to the band's part of it,
+    // stretched as the whole picture is stretched into width x height: the rows are those the
+    // whole picture would have there.
+    const std::size_t open = source.find("<svg");
+    const std::size_t close = open == std::string::npos ? open : source.find('>', open);
+    if (close == std::string::npos) {
+        return nullptr;
+    }
+    std::string tag = source.substr(open, close - open);
+    // Takes an attribute (either quote) out of the tag and answers its value.
+    const auto take = [&tag](std::string_view name) -> std::optional<std::string> {
+        for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+            const std::size_t quote = at + name.size() + 1;
+            if (at == 0 || tag[at - 1] != ' ' || quote >= tag.size() || tag[at + name.size()] != '=' ||
+                (tag[quote] != '"' && tag[quote] != '\'')) {
+                continue;
+            }
+            const std::size_t end = tag.find(tag[quote], quote + 1);
+            if (end == std::string::npos) {
+                return std::nullopt;
+            }
+            std::string value = tag.substr(quote + 1, end - quote - 1);
+            tag.erase(at - 1, end + 2 - at);
+            return value;
+        }
+        return std::nullopt;
+    };
+    std::optional<std::string> numbers = take("viewBox");
+    take("width");
+    take("height");
+    take("preserveAspectRatio");
+    if (!numbers) {
+        return nullptr;
+    }
+    std::array<double, 4> view{};
+    std::replace(numbers->begin(), numbers->end(), ',', ' ');
+    std::istringstream in(*numbers);
+    in.imbue(std::locale::classic());
+    if (!(in >> view[0] >> view[1] >> view[2] >> view[3]) || view[2] <= 0.0 || view[3] <= 0.0) {
+        return nullptr;
+    }
+    const double unitsPerRow = view[3] / height;
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.precision(17);
+    out << tag << " width=\"" << width << "\" height=\"" << rows << "\" viewBox=\"" << view[0] << ' '
+        << view[1] + unitsPerRow * top << ' ' << view[2] << ' ' << unitsPerRow * rows
+        << "\" preserveAspectRatio=\"none\"";
+    const std::string svg = source.substr(0, open) + out.str() + source.substr(close);
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (rw == nullptr) {
-        return false;
+        return nullptr;
     }
     SDL_Surface* surface = IMG_LoadSVG_RW(rw);
     SDL_RWclose(rw);
-    if (surface == nullptr || surface->w != width || surface->h != height) {
+    if (surface == nullptr || surface->w != width || surface->h != rows ||
+        surface->format->BytesPerPixel != 4) {
         if (surface != nullptr) {
             SDL_FreeSurface(surface);
         }
-        return false;
+        return nullptr;
     }
-    Turn(*surface, mirror, flip);
-    return Adopt(surface, out);
+    return surface;
 }
 
 void SpriteCache::Turn(SDL_Surface& surface, bool mirror, bool flip) {
@@ -261,11 +414,10 @@ bool SpriteCache::Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out)
     if (entry.aspect <= 0.0f) {
         entry.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
     }
-    return Adopt(surface, out);
+    return Adopt(surface, MakeOpaque(*surface), out);
 }
 
-bool SpriteCache::Adopt(SDL_Surface* surface, Sprite& out) {
-    const bool opaque = MakeOpaque(*surface);
+bool SpriteCache::Adopt(SDL_Surface* surface, bool opaque, Sprite& out) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out = {texture, surface->w, surface->h, opaque, serial_};
     serial_ += 4;

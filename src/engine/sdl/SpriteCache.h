@@ -27,6 +27,7 @@ class SpriteCache {
         int height = 0;
         bool opaque = false;   // every pixel fully covers: drawn without blending
         std::uint64_t id = 0;  // a serial of its own (1 modulo 4): an address may be reused
+        bool pending = false;  // queued to be rasterised (see Defer): nothing to draw yet
     };
 
     static constexpr std::size_t kBudgetBytes = std::size_t{96} << 20;
@@ -46,6 +47,12 @@ class SpriteCache {
     // steady size.
     Sprite GetExact(std::string_view name, int pixelWidth, int pixelHeight, bool mirror = false,
                     bool flip = false);
+    // While deferring, GetExact does not rasterise a size it lacks but queues it and answers a
+    // pending sprite; RasteriseQueued then rasterises the whole queue on several threads at
+    // once (the first frame needs every picture) and answers whether it made anything.
+    void Defer(bool defer) { defer_ = defer; }
+    bool RasteriseQueued();
+
     // Whether "<name>.svg" exists and can be read (found once per name).
     bool Exists(std::string_view name);
     // Whether a missing sprite should be reported now: true once per name.
@@ -73,6 +80,7 @@ class SpriteCache {
         bool read = false;
         bool exists = false;
         bool reported = false;
+        bool exactFails = false;  // the picture cannot be rasterised at an exact size
         std::string svg;
         float aspect = 0.0f;  // width / height, once known
         std::vector<Sized> sizes;
@@ -84,8 +92,28 @@ class SpriteCache {
 
     Entry& Find(std::string_view name);
     bool Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out);
-    bool RasteriseExact(Entry& entry, int width, int height, bool mirror, bool flip, Sprite& out);
-    bool Adopt(SDL_Surface* surface, Sprite& out);
+    struct Request {
+        std::string name;
+        const std::string* svg = nullptr;
+        int width = 0;
+        int height = 0;
+        bool mirror = false;
+        bool flip = false;
+        SDL_Surface* surface = nullptr;  // made by RasteriseQueued
+        bool opaque = false;
+    };
+
+    // Rasterises a picture at exactly this size, turned as asked; null when it cannot be.
+    // Touches nothing but its arguments: it runs on worker threads.
+    static SDL_Surface* RasteriseExact(const std::string& svg, int width, int height, bool mirror, bool flip,
+                                       bool& opaque);
+    // Rows [top, top + rows) of the picture rasterised at width x height, untouched.
+    static SDL_Surface* RasteriseBand(const std::string& svg, int width, int height, int top, int rows);
+    static constexpr int kBandPixels = 48 * 1024;  // a piece of work: about a millisecond
+    static constexpr std::size_t kMaxHelpers = 7;
+    // Takes a made exact size in (or notes that it could not be made).
+    Sized* AdoptExact(Entry& entry, const Request& request);
+    bool Adopt(SDL_Surface* surface, bool opaque, Sprite& out);
     static void Turn(SDL_Surface& surface, bool mirror, bool flip);
     Sized* Remember(Entry& entry, const Sized& made);
     // Whether a rasterised picture covers every pixel: all of them fully opaque but for its last
@@ -101,6 +129,8 @@ class SpriteCache {
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t serial_ = 1;
+    bool defer_ = false;
+    std::vector<Request> queue_;
 };
 
 }  // namespace engine::sdl

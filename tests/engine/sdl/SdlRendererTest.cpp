@@ -116,13 +116,13 @@ std::vector<Uint32> Snapshot(SDL_Surface* s) {
     return pixels;
 }
 
-// How many pixels differ by more than a rounding step in some channel.
-int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+// How many pixels differ by more than `tolerance` (a rounding step) in some channel.
+int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int tolerance = 2) {
     int n = 0;
     for (std::size_t i = 0; i < a.size(); ++i) {
         for (int shift = 0; shift < 24; shift += 8) {
             const int d = static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF);
-            if (std::abs(d) > 2) {
+            if (std::abs(d) > tolerance) {
                 ++n;
                 break;
             }
@@ -187,6 +187,37 @@ TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
         EXPECT_EQ(Differing(partly, Snapshot(backend->surface())), 0)
             << c.what << ": not what a whole frame shows";
     }
+}
+
+TEST_F(SdlRendererTest, ALargePictureRasterisedInBandsHasNoSeams) {
+    // Stripes with edges inside pixels, short curves and a gradient lie across every band
+    // boundary; a band out of place or a row lost or doubled moves them.
+    std::string shapes =
+        "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#ff0000'/>"
+        "<stop offset='1' stop-color='#0000ff'/></linearGradient></defs>"
+        "<rect width='720' height='1280' fill='url(#g)'/>";
+    for (int i = 0; i < 34; ++i) {
+        shapes += "<rect x='40' y='" + std::to_string(i * 37.3 + 3.4) +
+                  "' width='640' height='9.7' fill='#ffffff'/>";
+        shapes += "<circle cx='" + std::to_string(60 + i * 18) + "' cy='" + std::to_string(i * 37.3 + 20) +
+                  "' r='11.5' fill='#00ff00'/>";
+    }
+    WriteSvg("big", shapes, 720, 1280);
+    AddPicture("big", {360, 640}, {720, 1280}, "big", kWhite);
+    backend->DrawNow();
+    SDL_Surface* whole = IMG_Load((assets() / "art" / "big.svg").c_str());
+    ASSERT_NE(whole, nullptr);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(whole, backend->surface()->format->format, 0);
+    SDL_FreeSurface(whole);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ(expected->w, SdlRenderer::kSceneWidth);
+    ASSERT_EQ(expected->h, SdlRenderer::kSceneHeight);
+    // The rasteriser smooths an edge over five sub-rows of a pixel; an edge right on a sub-row's
+    // boundary may round to either side of it in a band (one fifth of a pixel's coverage). A
+    // band out of place, or a row lost or doubled, moves edges by a whole pixel.
+    constexpr int kOneSubRow = 255 / 5 + 1;
+    EXPECT_EQ(Differing(Snapshot(backend->surface()), Snapshot(expected), kOneSubRow), 0);
+    SDL_FreeSurface(expected);
 }
 
 TEST_F(SdlRendererTest, MissingArtIsAPlainRectangleReportedOnce) {
