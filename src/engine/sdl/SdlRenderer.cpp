@@ -315,14 +315,14 @@ void SdlRenderer::DrawCut(SDL_Texture* texture, std::uint64_t id, int texW, int 
     if (fill < 1.0f && method == ui::FillMethod::Horizontal) {
         // Shown from the left edge on screen; a mirrored picture shows its own right part there.
         d.w *= fill;
-        src.w = std::max(1, static_cast<int>(std::lround(texW * fill)));
+        src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(texW) * fill)));
         src.x = flipX ? texW - src.w : 0;
     } else if (fill < 1.0f && method == ui::FillMethod::Vertical) {
         const float cut = d.h * (1.0f - fill);
         d.y += cut;
         d.h -= cut;
         pivot.y -= cut;
-        src.h = std::max(1, static_cast<int>(std::lround(texH * fill)));
+        src.h = std::max(1, static_cast<int>(std::lround(static_cast<float>(texH) * fill)));
         src.y = flipY ? 0 : texH - src.h;
     }
     if (texture == nullptr) {
