@@ -149,6 +149,9 @@ int Screenshot(const Options& o, const game::Configuration& config) {
 int RunWindow(const game::Configuration& config, const bridge::StoreLink& link, bool firstFrame) {
     engine::App app;
     game::GameScene::Build(app, config);
+    // The game starts (builds its chain) before the window opens, in a frame that takes no time,
+    // so that the window rasterises the first frame's pictures while it connects to the display.
+    app.Step(0.0);
     engine::sdl::SdlBackend backend(app);
     std::string error;
     if (!backend.OpenWindow({}, error)) {

@@ -54,13 +54,18 @@ bool SdlBackend::Start(Uint32 subsystems, std::string& error) {
     return true;
 }
 
-bool SdlBackend::MakeRenderer(std::string& error) {
+bool SdlBackend::MakeRenderer(std::string& error, std::unique_ptr<SdlRenderer> prefetched) {
     if (sdlRenderer_ == nullptr) {
         error = std::string("SDL could not make a renderer: ") + SDL_GetError();
         Close();
         return false;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, Platform::AssetDirectory());
+    if (prefetched != nullptr) {
+        prefetched->Attach(sdlRenderer_);
+        renderer_ = std::move(prefetched);
+    } else {
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, Platform::AssetDirectory());
+    }
     app_.SetRenderer(renderer_.get());
     return true;
 }
@@ -87,6 +92,13 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
     if (!accelerate) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
+    // The first frame's pictures are rasterised while SDL connects to the display, at the scale
+    // the window is asked for (a window that opens at another size rasterises them again).
+    const int width = std::max(kMinWindowWidth, options.width);
+    const int height = std::max(kMinWindowHeight, options.height);
+    auto prefetched = std::make_unique<SdlRenderer>(nullptr, Platform::AssetDirectory());
+    prefetched->Prefetch(app_, std::min(static_cast<float>(width) / SdlRenderer::kSceneWidth,
+                                        static_cast<float>(height) / SdlRenderer::kSceneHeight));
     if (!Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER, error)) {
         return false;
     }
@@ -97,10 +109,8 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
         Close();
         return false;
     }
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(kMinWindowWidth, options.width), std::max(kMinWindowHeight, options.height),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         error = std::string("SDL could not open a window: ") + SDL_GetError();
         Close();
@@ -113,7 +123,7 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
     if (sdlRenderer_ == nullptr) {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!MakeRenderer(error)) {
+    if (!MakeRenderer(error, std::move(prefetched))) {
         return false;
     }
     // Making the renderer may hide and show the window again while SDL sets it up; that is no

@@ -91,7 +91,7 @@ class SdlBackend {
     // Whether SDL is asked for its dummy video driver (no display, no OpenGL: tests).
     static bool DummyVideo();
     bool Start(Uint32 subsystems, std::string& error);
-    bool MakeRenderer(std::string& error);
+    bool MakeRenderer(std::string& error, std::unique_ptr<SdlRenderer> prefetched = nullptr);
     void SetHidden(bool hidden);
     void Quit();
     void UpdateTextInput();

@@ -55,6 +55,30 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& as
       texts_(renderer, assets / "fonts"),
       figures_(sprites_),
       list_(SDL_Rect{0, 0, kSceneWidth, kSceneHeight}) {
+    if (renderer_ != nullptr) {
+        Attach(renderer_);
+    }
+}
+
+void SdlRenderer::Prefetch(const App& app, float scale) {
+    if (renderer_ != nullptr) {
+        return;
+    }
+    scale_ = scale;
+    sprites_.Defer(true);
+    list_.Begin();
+    Record(app);
+    sprites_.Defer(false);
+    list_.Restart();
+    sprites_.StartRasterising();
+}
+
+void SdlRenderer::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    sprites_.SetRenderer(renderer);
+    texts_.SetRenderer(renderer);
+    sprites_.FinishRasterising();
+    list_.Invalidate();
     SDL_RenderSetLogicalSize(renderer_, kSceneWidth, kSceneHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // SDL's software renderer draws into memory that keeps the last frame: only what changed
@@ -84,6 +108,9 @@ int SdlRenderer::OutputPixels(float virtualPixels) const {
 }
 
 void SdlRenderer::Draw(const App& app) {
+    if (renderer_ == nullptr) {
+        return;
+    }
     float sx = 1.0f;
     float sy = 1.0f;
     SDL_RenderGetScale(renderer_, &sx, &sy);
@@ -423,7 +450,7 @@ void SdlRenderer::FillBox(Box box, SDL_Color color, float angle, float cornerRad
 }
 
 SDL_Texture* SdlRenderer::CornerTexture() {
-    if (corner_ != nullptr) {
+    if (corner_ != nullptr || renderer_ == nullptr) {
         return corner_;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCornerSize, kCornerSize, 32, SDL_PIXELFORMAT_RGBA32);
@@ -457,7 +484,7 @@ SdlRenderer::Label SdlRenderer::PrepareLabel(std::string_view text, float fontSi
                                              ui::TextAlign align, const ui::Outline* outline,
                                              const Placement& at, float wrapWidth) {
     Label label;
-    if (text.empty() || color.a <= 0.0f || fontSize <= 0.0f) {
+    if (text.empty() || color.a <= 0.0f || fontSize <= 0.0f || renderer_ == nullptr) {
         return label;
     }
     const float exact = fontSize * at.scaleY * scale_;

@@ -42,8 +42,15 @@ class SdlRenderer : public Renderer {
     static constexpr int kSceneHeight = 1280;
 
     // The renderer is not owned; the art is read from <assets>/art and the fonts from
-    // <assets>/fonts.
+    // <assets>/fonts. A renderer made without an SDL renderer (null) draws nothing until Attach;
+    // meanwhile Prefetch can start on the pictures of the first frame.
     SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets);
+    // Records the scene as it would be drawn at `scale` output pixels per virtual pixel, and
+    // starts rasterising the pictures it lacks on worker threads: the start-up's longest wait,
+    // SDL connecting to the display, then goes by with them. Before Attach only.
+    void Prefetch(const App& app, float scale);
+    // Draws with this SDL renderer from now on; waits for the pictures being rasterised.
+    void Attach(SDL_Renderer* renderer);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer() override;

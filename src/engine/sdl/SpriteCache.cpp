@@ -32,6 +32,12 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path artDirect
     : renderer_(renderer), art_(std::move(artDirectory)) {}
 
 SpriteCache::~SpriteCache() {
+    StopWorkers();
+    for (Piece& p : pieces_) {
+        if (p.surface != nullptr) {
+            SDL_FreeSurface(p.surface);
+        }
+    }
     Clear();
 }
 
@@ -71,7 +77,7 @@ bool SpriteCache::FirstMiss(std::string_view name) {
 
 SpriteCache::Sprite SpriteCache::Get(std::string_view name, int pixelWidth, int pixelHeight) {
     Entry& e = Find(name);
-    if (!e.exists) {
+    if (!e.exists || renderer_ == nullptr) {
         return {};
     }
     const int w = PixelLadder::Up(pixelWidth);
@@ -141,7 +147,7 @@ SpriteCache::Sprite SpriteCache::GetExact(std::string_view name, int pixelWidth,
             return s.sprite;
         }
     }
-    if (e.exactFails) {
+    if (e.exactFails || (renderer_ == nullptr && !defer_)) {
         return {};
     }
     Request request{std::string(name), &e.svg, w, h, mirror, flip, nullptr, false};
@@ -171,55 +177,66 @@ SpriteCache::Sized* SpriteCache::AdoptExact(Entry& e, const Request& r) {
 }
 
 bool SpriteCache::RasteriseQueued() {
-    if (queue_.empty()) {
-        return false;
+    StartRasterising();
+    return FinishRasterising();
+}
+
+void SpriteCache::StartRasterising() {
+    if (queue_.empty() || !workers_.empty() || !pieces_.empty()) {
+        return;
     }
     // A large picture is rasterised in bands of rows, each on its own, so that one background
     // does not keep the others waiting; every band is one piece of work.
-    struct Piece {
-        std::size_t request;
-        int top;
-        int rows;
-        SDL_Surface* surface = nullptr;
-    };
-    std::vector<Piece> pieces;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         const Request& r = queue_[i];
         const int rows = std::max(kBandPixels / r.width, 1);
         for (int top = 0; top < r.height; top += rows) {
-            pieces.push_back({i, top, std::min(rows, r.height - top)});
+            pieces_.push_back({i, top, std::min(rows, r.height - top), nullptr});
         }
     }
-    // Each worker takes the next piece until none is left; this thread works too.
-    std::atomic<std::size_t> next{0};
-    const auto work = [this, &next, &pieces] {
-        for (std::size_t i = next++; i < pieces.size(); i = next++) {
-            Piece& p = pieces[i];
-            const Request& r = queue_[p.request];
-            p.surface = RasteriseBand(*r.svg, r.width, r.height, p.top, p.rows);
-        }
-    };
+    nextPiece_ = 0;
     const std::size_t helpers = std::min<std::size_t>(
-        {pieces.size() - 1, std::max(1u, std::thread::hardware_concurrency()) - 1, kMaxHelpers});
-    std::vector<std::thread> workers;
-    workers.reserve(helpers);
+        {pieces_.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers});
+    workers_.reserve(helpers);
     for (std::size_t i = 0; i < helpers; ++i) {
-        workers.emplace_back(work);
+        workers_.emplace_back([this] { Work(); });
     }
-    work();
-    for (std::thread& t : workers) {
+}
+
+void SpriteCache::Work() {
+    // Each worker takes the next piece until none is left.
+    for (std::size_t i = nextPiece_++; i < pieces_.size(); i = nextPiece_++) {
+        Piece& p = pieces_[i];
+        const Request& r = queue_[p.request];
+        p.surface = RasteriseBand(*r.svg, r.width, r.height, p.top, p.rows);
+    }
+}
+
+void SpriteCache::StopWorkers() {
+    for (std::thread& t : workers_) {
         t.join();
     }
+    workers_.clear();
+}
+
+bool SpriteCache::FinishRasterising() {
+    if (queue_.empty()) {
+        return false;
+    }
+    StartRasterising();
+    Work();  // this thread helps with what is left
+    StopWorkers();
     // The bands of each picture, in order, make its surface.
     std::size_t p = 0;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         Request& r = queue_[i];
         SDL_Surface* whole = nullptr;
         bool complete = true;
-        for (; p < pieces.size() && pieces[p].request == i; ++p) {
-            SDL_Surface* band = pieces[p].surface;
+        const std::size_t first = p;
+        for (; p < pieces_.size() && pieces_[p].request == i; ++p) {
+            SDL_Surface* band = pieces_[p].surface;
             complete = complete && band != nullptr;
-            if (complete && pieces[p].top == 0 && pieces[p].rows == r.height) {
+            if (complete && pieces_[p].top == 0 && pieces_[p].rows == r.height) {
                 whole = band;
                 continue;
             }
@@ -229,7 +246,7 @@ bool SpriteCache::RasteriseQueued() {
             }
             if (complete) {
                 for (int y = 0; y < band->h; ++y) {
-                    std::memcpy(static_cast<Uint8*>(whole->pixels) + (pieces[p].top + y) * whole->pitch,
+                    std::memcpy(static_cast<Uint8*>(whole->pixels) + (pieces_[p].top + y) * whole->pitch,
                                 static_cast<const Uint8*>(band->pixels) + y * band->pitch,
                                 static_cast<std::size_t>(r.width) * 4);
                 }
@@ -242,6 +259,9 @@ bool SpriteCache::RasteriseQueued() {
             SDL_FreeSurface(whole);
             whole = nullptr;
         }
+        if (p == first) {
+            continue;  // queued after the workers started: asked for again by the next frame
+        }
         if (whole != nullptr) {
             Turn(*whole, r.mirror, r.flip);
             r.opaque = MakeOpaque(*whole);
@@ -249,6 +269,7 @@ bool SpriteCache::RasteriseQueued() {
         r.surface = whole;
         AdoptExact(Find(r.name), r);
     }
+    pieces_.clear();
     queue_.clear();
     return true;
 }

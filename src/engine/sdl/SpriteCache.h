@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -52,6 +54,12 @@ class SpriteCache {
     // once (the first frame needs every picture) and answers whether it made anything.
     void Defer(bool defer) { defer_ = defer; }
     bool RasteriseQueued();
+    // The same in two halves: the workers start on the queue and this thread goes on (a cache
+    // with no renderer yet can queue and start); Finish waits for them and makes the textures.
+    void StartRasterising();
+    bool FinishRasterising();
+    // The renderer the textures are made for; a cache made without one only queues sizes.
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     // Whether "<name>.svg" exists and can be read (found once per name).
     bool Exists(std::string_view name);
@@ -111,6 +119,16 @@ class SpriteCache {
     static SDL_Surface* RasteriseBand(const std::string& svg, int width, int height, int top, int rows);
     static constexpr int kBandPixels = 48 * 1024;  // a piece of work: about a millisecond
     static constexpr std::size_t kMaxHelpers = 7;
+    // A band of rows of a queued request: one piece of the workers' work.
+    struct Piece {
+        std::size_t request = 0;
+        int top = 0;
+        int rows = 0;
+        SDL_Surface* surface = nullptr;
+    };
+    void Work();
+    void StopWorkers();
+
     // Takes a made exact size in (or notes that it could not be made).
     Sized* AdoptExact(Entry& entry, const Request& request);
     bool Adopt(SDL_Surface* surface, bool opaque, Sprite& out);
@@ -131,6 +149,9 @@ class SpriteCache {
     std::uint64_t serial_ = 1;
     bool defer_ = false;
     std::vector<Request> queue_;
+    std::vector<Piece> pieces_;  // of the queue, while the workers are on it
+    std::vector<std::thread> workers_;
+    std::atomic<std::size_t> nextPiece_{0};
 };
 
 }  // namespace engine::sdl

@@ -54,6 +54,8 @@ class TextCache {
     bool Ready() const { return !regular_.empty() && !bold_.empty(); }
 
     Rendered Get(std::string_view text, const Style& style);
+    // The renderer the textures are made for.
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     void EndFrame();
     void Clear();

@@ -220,6 +220,37 @@ TEST_F(SdlRendererTest, ALargePictureRasterisedInBandsHasNoSeams) {
     SDL_FreeSurface(expected);
 }
 
+TEST_F(SdlRendererTest, PicturesRasterisedBeforeTheRendererExistsAreDrawnByIt) {
+    AddPicture("sprite", {100, 100}, {100, 100}, "halves", kWhite);
+    AddPicture("mirrored", {300, 100}, {100, 100}, "halves", kWhite).transform().localScale = {-1, 1};
+    SdlRenderer early(nullptr, assets());
+    early.Prefetch(app, 1.0f);
+    EXPECT_EQ(early.sprites().TextureCount(), 0u) << "no textures without a renderer";
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(
+        0, SdlRenderer::kSceneWidth, SdlRenderer::kSceneHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(software, nullptr);
+    early.Attach(software);
+    EXPECT_EQ(early.sprites().TextureCount(), 2u) << "what was rasterised meanwhile is taken in";
+    early.Draw(app);
+    SDL_RenderFlush(software);
+    EXPECT_EQ(early.sprites().TextureCount(), 2u) << "and not rasterised again";
+    EXPECT_TRUE(early.drawList().DrewWhole());
+    const auto pixel = [target](int x, int y) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<const Uint8*>(target->pixels) + y * target->pitch + x * 4, 4);
+        return value & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(70, 100), 0xFF0000u);
+    EXPECT_EQ(pixel(130, 100), 0x0000FFu);
+    EXPECT_EQ(pixel(270, 100), 0x0000FFu) << "mirrored";
+    early.ClearCaches();  // its textures go before their renderer
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(target);
+}
+
 TEST_F(SdlRendererTest, MissingArtIsAPlainRectangleReportedOnce) {
     std::vector<std::string> warnings;
     Log::Sink before = Log::Instance().SetSink([&](Log::Level level, std::string_view line) {
