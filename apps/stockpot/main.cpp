@@ -1,8 +1,9 @@
 // stockpot: the game in a window, or one picture of it drawn off-screen.
 //
-//   stockpot
+//   stockpot [--save STORE.json] [--first-frame]
 //   stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -33,6 +34,11 @@ constexpr const char* kUsage =
     R"(usage: stockpot [--save STORE.json]  play in a window; with --save, from and to a store's
                                       written-out text in STORE.json instead of the player's
                                       own saved data
+       stockpot [--save STORE.json] --first-frame
+                                      for start-up timing (bench/power): open the window,
+                                      draw and present the first frame, print
+                                      "first-frame NS" (the wall clock, nanoseconds since
+                                      1970) and quit at once, saving nothing
        stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
                                       draw the game off-screen (no display needed): start
                                       from a store's written-out text (default: a fresh game),
@@ -45,6 +51,7 @@ struct Options {
     std::string savePath;
     int frames = kDefaultScreenshotFrames;
     std::vector<engine::Vector2> taps;
+    bool firstFrame = false;
 };
 
 // What the game brings to the window: its scene size and its sounds.
@@ -79,7 +86,9 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             }
             return std::string(argv[++i]);
         };
-        if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap") {
+        if (arg == "--first-frame") {
+            o.firstFrame = true;
+        } else if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap") {
             const auto v = value();
             if (!v) {
                 return false;
@@ -113,6 +122,10 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         error = "--frames and --tap go with --screenshot";
         return false;
     }
+    if (o.firstFrame && !o.screenshot.empty()) {
+        error = "--first-frame opens a window; --screenshot draws off-screen: one or the other";
+        return false;
+    }
     return true;
 }
 
@@ -140,10 +153,14 @@ int Screenshot(const Options& o, const game::Configuration& config) {
     return 0;
 }
 
-// Runs the game in a window until it is closed; the store link saves as the game asks.
-int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) {
+// Runs the game in a window until it is closed; the store link saves as the game asks. With
+// `firstFrame`, only until the first frame is on screen, and nothing is saved.
+int RunWindow(const game::Configuration& config, const bridge::StoreLink& link, bool firstFrame) {
     engine::App app;
     game::GameScene::Build(app, config);
+    // The game starts (builds its chain) before the window opens, in a frame that takes no time,
+    // so that the window rasterises the first frame's pictures while it connects to the display.
+    app.Step(0.0);
     engine::sdl::SdlBackend backend(app, GameContent());
     std::string error;
     if (!backend.OpenWindow({}, error)) {
@@ -151,12 +168,22 @@ int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) 
             "cannot open a window (" + error +
             "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
     }
+    if (firstFrame) {
+        backend.PumpEvents();
+        backend.Frame(app.FrameTime());
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::printf(
+            "first-frame %lld\n",
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        return 0;
+    }
     backend.Run();  // returns after the quit notice, when the game has saved
     return link.lastPersisted() || link.lastText().empty() ? 0 : 1;
 }
 
 // Plays from and to a store text in a file of the player's choosing.
-int PlayFile(const std::string& path, const game::Configuration& config) {
+int PlayFile(const std::string& path, const game::Configuration& config, bool firstFrame) {
     const std::string text = engine::TextFile::Read(path).value_or("");
     bridge::StoreLink link(text, [&path](const std::string& written) {
         return engine::TextFile::WriteAtomically(path, written);
@@ -164,10 +191,10 @@ int PlayFile(const std::string& path, const game::Configuration& config) {
     if (!text.empty() && !link.readIn()) {
         return Fail(path + ": not a store text (a JSON object of string to string); it is left as it is");
     }
-    return RunWindow(config, link);
+    return RunWindow(config, link, firstFrame);
 }
 
-int Play(const game::Configuration& config) {
+int Play(const game::Configuration& config, bool firstFrame) {
     engine::Preferences::OpenResult prefs = engine::Preferences::Open();
     if (!prefs.ok()) {
         return Fail("cannot open the saved data: " + prefs.error);
@@ -192,7 +219,7 @@ int Play(const game::Configuration& config) {
         log.Error("the saved data could not be read; it is kept as '" + aside + "' and a fresh game starts");
     }
 
-    return RunWindow(config, link);
+    return RunWindow(config, link, firstFrame);
 }
 
 }  // namespace
@@ -219,5 +246,6 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         return Screenshot(options, *config);
     }
-    return options.savePath.empty() ? Play(*config) : PlayFile(options.savePath, *config);
+    return options.savePath.empty() ? Play(*config, options.firstFrame)
+                                    : PlayFile(options.savePath, *config, options.firstFrame);
 }
