@@ -1,11 +1,12 @@
 // stockpot: the game in a window, or one picture of it drawn off-screen.
 //
-//   stockpot
+//   stockpot [--save STORE.json] [--first-frame]
 //   stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +43,11 @@ constexpr const char* kUsage =
     R"(usage: stockpot [--save STORE.json]  play in a window; with --save, from and to a store's
                                       written-out text in STORE.json instead of the player's
                                       own saved data
+       stockpot [--save STORE.json] --first-frame
+                                      for start-up timing (bench/power): open the window,
+                                      draw and present the first frame, print
+                                      "first-frame NS" (the wall clock, nanoseconds since
+                                      1970) and quit at once, saving nothing
        stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]... [--shell]
                                       draw the game off-screen (no display needed): start
                                       from a store's written-out text (default: a fresh game),
@@ -59,6 +65,7 @@ struct Options {
     int frames = kDefaultScreenshotFrames;
     std::vector<engine::Vector2> taps;
     bool shell = false;
+    bool firstFrame = false;
 };
 
 // What the game brings to the window: its scene size and its sounds.
@@ -95,6 +102,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         };
         if (arg == "--shell") {
             o.shell = true;
+        } else if (arg == "--first-frame") {
+            o.firstFrame = true;
         } else if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap") {
             const auto v = value();
             if (!v) {
@@ -127,6 +136,10 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
     }
     if (o.screenshot.empty() && (!o.taps.empty() || o.frames != kDefaultScreenshotFrames)) {
         error = "--frames and --tap go with --screenshot";
+        return false;
+    }
+    if (o.firstFrame && !o.screenshot.empty()) {
+        error = "--first-frame opens a window; --screenshot draws off-screen: one or the other";
         return false;
     }
     return true;
@@ -199,16 +212,34 @@ int Screenshot(const Options& o, const game::Configuration& config) {
     return 0;
 }
 
-// Runs the game in a window until it is closed; the store link saves as the game asks.
-int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) {
+// Shows the first frame and prints when it is on screen, for start-up timing (bench/power).
+int ReportFirstFrame(engine::sdl::SdlBackend& backend, engine::App& app) {
+    backend.PumpEvents();
+    backend.Frame(app.FrameTime());
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("first-frame %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+    return 0;
+}
+
+// Runs the game in a window until it is closed; the store link saves as the game asks. With
+// `firstFrame`, only until the first frame is on screen, and nothing is saved.
+int RunWindow(const game::Configuration& config, const bridge::StoreLink& link, bool firstFrame) {
     engine::App app;
     game::GameScene::Build(app, config);
+    // The game starts (builds its chain) before the window opens, in a frame that takes no time,
+    // so that the window rasterises the first frame's pictures while it connects to the display.
+    app.Step(0.0);
     engine::sdl::SdlBackend backend(app, GameContent());
     std::string error;
     if (!backend.OpenWindow({}, error)) {
         return Fail(
             "cannot open a window (" + error +
             "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
+    }
+    if (firstFrame) {
+        return ReportFirstFrame(backend, app);
     }
     backend.Run();  // returns after the quit notice, when the game has saved
     if (!link.lastText().empty() && !link.lastPersisted()) {
@@ -217,8 +248,8 @@ int RunWindow(const game::Configuration& config, const bridge::StoreLink& link) 
     return 0;
 }
 
-// Runs the shell and the game in a window until it is closed.
-int RunShell(const game::Configuration& config, bridge::StoreLink& link) {
+// Runs the shell and the game in a window until it is closed (with `firstFrame`, as above).
+int RunShell(const game::Configuration& config, bridge::StoreLink& link, bool firstFrame) {
     engine::App app;
     BuildFirstScene(app, config);
     engine::sdl::SdlBackend backend(app, GameContent());
@@ -227,6 +258,11 @@ int RunShell(const game::Configuration& config, bridge::StoreLink& link) {
         return Fail(
             "cannot open a window (" + error +
             "); on a machine without a display, `stockpot --screenshot FILE.png` draws the game off-screen");
+    }
+    if (firstFrame) {
+        const int status = ReportFirstFrame(backend, app);
+        bridge::AppFaceMgr::Instance().Detach();
+        return status;
     }
     backend.Run();  // returns after the quit notice, when the game has saved
     // The quit's upload gets a moment to finish; the local copy is written already.
@@ -245,13 +281,13 @@ int RunShell(const game::Configuration& config, bridge::StoreLink& link) {
 
 // Plays the shell and the game from and to the player's own store in the data folder, or the
 // game alone from and to a store file of the player's choosing.
-int Play(const game::Configuration& config, const std::string& savePath) {
+int Play(const game::Configuration& config, const std::string& savePath, bool firstFrame) {
     if (!savePath.empty()) {
         bridge::LocalStore::OpenResult opened = bridge::LocalStore::OpenFile(savePath);
         if (!opened.store) {
             return Fail(opened.error);
         }
-        return RunWindow(config, opened.store->link());
+        return RunWindow(config, opened.store->link(), firstFrame);
     }
     const engine::DataDirectory::Result directory = engine::DataDirectory::Path();
     if (!directory.ok()) {
@@ -263,7 +299,7 @@ int Play(const game::Configuration& config, const std::string& savePath) {
     }
     engine::CredentialStore credentials(directory.path);
     SetUpShell(opened.store->link(), opened.store->prefs(), credentials, directory.path);
-    return RunShell(config, opened.store->link());
+    return RunShell(config, opened.store->link(), firstFrame);
 }
 
 }  // namespace
@@ -290,5 +326,5 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         return Screenshot(options, *config);
     }
-    return Play(*config, options.savePath);
+    return Play(*config, options.savePath, options.firstFrame);
 }

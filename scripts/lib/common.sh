@@ -3,11 +3,18 @@
 
 STOCKPOT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
-# Debian packages the build and the game need.
-STOCKPOT_PACKAGES=(
+# Debian packages that building and playing the game need (scripts/play).
+STOCKPOT_PLAY_PACKAGES=(
     cmake g++ make pkg-config
-    nlohmann-json3-dev libsqlite3-dev libsodium-dev libcurl4-openssl-dev libcpp-httplib-dev
+    nlohmann-json3-dev libsqlite3-dev libsodium-dev libcurl4-openssl-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+)
+# Debian packages the tests and benchmarks need as well (scripts/test): the server's and the
+# shell's libraries, the test frameworks, the format check, PostgreSQL for the server's tests,
+# and an X server of the tests' own with a pointer.
+STOCKPOT_TEST_PACKAGES=(
+    "${STOCKPOT_PLAY_PACKAGES[@]}"
+    libcpp-httplib-dev
     libgtest-dev libbenchmark-dev clang-format
     clang-14 clang libclang-rt-14-dev
     postgresql libpq-dev libssl-dev openssl iproute2
@@ -19,9 +26,9 @@ die() {
     exit 1
 }
 
-# Installs the packages of STOCKPOT_PACKAGES and of the arguments that are not yet installed.
+# ensure_packages PACKAGE...: installs those of the packages that are not yet installed.
 ensure_packages() {
-    local wanted=("${STOCKPOT_PACKAGES[@]}" "$@") missing=() p
+    local wanted=("$@") missing=() p
     for p in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$p")

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/chain/BarrierController.h"
@@ -119,6 +122,44 @@ TEST_F(ScreenshotTest, AQuestionAboutDiamondsShowsOverTheOpenShop) {
     const std::string text = question.text;
     question.text.clear();
     EXPECT_NE(Pixels(question), shown) << "the question '" << text << "' is hidden by the shop";
+}
+
+// The renderer draws each frame only where it changed: over a game where cooks walk, the elevator
+// runs and counters change, every frame still looks exactly as if it had been drawn whole (no
+// trail of a figure that moved, no stale text), and the unchanged background is not drawn again.
+TEST_F(ScreenshotTest, FramesDrawnOnlyWhereTheyChangedLookAsIfDrawnWhole) {
+    Press(*scene.barrier->object().Parent(), buttons::kUnlockCash);
+    game::KitchenController& floor = *scene.gameManager->kitchenController[0];
+    Press(floor.object(), buttons::kTap);
+    const auto snapshot = [this] {
+        SDL_Surface* s = backend.surface();
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h));
+        std::memcpy(pixels.data(), s->pixels, pixels.size());
+        return pixels;
+    };
+    engine::sdl::SdlRenderer& renderer = *backend.renderer();
+    int partial = 0;
+    int moving = 0;
+    for (int frame = 1; frame <= 240; ++frame) {
+        app.Step();  // draws what changed
+        const auto& list = renderer.drawList();
+        partial += !list.DrewWhole() && list.IssuedCount() < list.commands().size() ? 1 : 0;
+        moving += renderer.LastChange() == engine::sdl::DrawList::Change::Motion ? 1 : 0;
+        if (frame % 20 != 0) {
+            continue;
+        }
+        const std::vector<std::uint8_t> drawn = snapshot();
+        renderer.Invalidate();
+        backend.DrawNow();
+        int differing = 0;
+        const std::vector<std::uint8_t> whole = snapshot();
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            differing += std::abs(static_cast<int>(drawn[i]) - static_cast<int>(whole[i])) > 2 ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+    }
+    EXPECT_GT(moving, 0) << "the cooks walk";
+    EXPECT_GT(partial, 0) << "frames are drawn in part";
 }
 
 }  // namespace

@@ -2,6 +2,16 @@
 
 namespace engine {
 
+AudioPlayer::AudioPlayer() : previous_(last_) {
+    (last_ != nullptr ? last_->next_ : first_) = this;
+    last_ = this;
+}
+
+AudioPlayer::~AudioPlayer() {
+    (previous_ != nullptr ? previous_->next_ : first_) = next_;
+    (next_ != nullptr ? next_->previous_ : last_) = previous_;
+}
+
 void AudioPlayer::PlayOneShot(std::string_view clipName, float volume) {
     Played p{std::string(clipName), volume, !mute};
     ++playCount_;

@@ -14,6 +14,11 @@ namespace engine {
 // was asked to play, so tests can check it.
 class AudioPlayer : public Component {
   public:
+    AudioPlayer();
+    AudioPlayer(const AudioPlayer&) = delete;
+    AudioPlayer& operator=(const AudioPlayer&) = delete;
+    ~AudioPlayer() override;
+
     struct Played {
         std::string clip;
         float volume = 1.0f;
@@ -47,11 +52,20 @@ class AudioPlayer : public Component {
     };
     static void SetOutput(Output* output) { output_ = output; }
 
+    // Every live player, oldest first, so that a backend finds them without searching the
+    // scenes: for (auto* p = AudioPlayer::First(); p != nullptr; p = p->Next()).
+    static const AudioPlayer* First() { return first_; }
+    const AudioPlayer* Next() const { return next_; }
+
   private:
     std::vector<Played> played_;  // kept at its full capacity, so playing never allocates
     std::size_t playCount_ = 0;
     bool playing_ = false;
     static inline Output* output_ = nullptr;
+    AudioPlayer* previous_ = nullptr;
+    AudioPlayer* next_ = nullptr;
+    static inline AudioPlayer* first_ = nullptr;
+    static inline AudioPlayer* last_ = nullptr;
 };
 
 }  // namespace engine

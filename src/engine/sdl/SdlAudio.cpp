@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -12,6 +16,39 @@
 #include "engine/platform/Log.h"
 
 namespace engine::sdl {
+
+namespace {
+
+// Keeps standard error off the terminal while it lives: the system's audio library (ALSA)
+// writes its own lines there when a machine has no sound card, which SDL then reports anyway.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) {
+            dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            close(null);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+
+  private:
+    int saved_ = -1;
+};
+
+}  // namespace
 
 SdlAudio::~SdlAudio() {
     Close();
@@ -22,14 +59,21 @@ bool SdlAudio::Open(const SoundTable& sounds) {
         return true;
     }
     sounds_ = sounds;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool started = false;
+    bool opened = false;
+    {
+        const QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // No format changes allowed: SDL converts to whatever the device wants, so the clips can
+        // be made once in this format.
+        opened = started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    }
+    if (!started) {
         Log::Instance().Info(std::string("no sound: ") + SDL_GetError());
         return false;
     }
     subsystem_ = true;
-    // No format changes allowed: SDL converts to whatever the device wants, so the clips can be
-    // made once in this format.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    if (!opened) {
         Log::Instance().Info(std::string("no sound: ") + Mix_GetError());
         Close();
         return false;
@@ -45,26 +89,46 @@ bool SdlAudio::Open(const SoundTable& sounds) {
     }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);  // the music's
-    std::vector<const SoundTable::Entry*> loops;
-    for (const SoundTable::Entry& e : sounds_.Entries()) {
-        if (e.loop) {
-            loops.push_back(&e);
-            continue;
-        }
-        Clip clip = Make(e, rate, channels);
-        clip.chunk = Mix_QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size()));
-        if (clip.chunk != nullptr) {
-            clips_.push_back(std::move(clip));  // the samples stay put: a vector moves its buffer
-        }
+    rate_ = rate;
+    channels_ = channels;
+    return true;
+}
+
+bool SdlAudio::Keep(Clip clip) {
+    clip.chunk = Mix_QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size()));
+    if (clip.chunk == nullptr) {
+        return false;
+    }
+    clips_.push_back(std::move(clip));  // the samples stay put: a vector moves its buffer
+    return true;
+}
+
+const SdlAudio::Clip* SdlAudio::Obtain(std::string_view name) {
+    if (const Clip* made = Find(name)) {
+        return made;
+    }
+    const SoundTable::Entry* e = sounds_.Find(name);
+    if (e == nullptr) {
+        return nullptr;
+    }
+    if (e->loop) {
+        MakeLater(*e);
+        return nullptr;
+    }
+    return Keep(Make(*e, rate_, channels_)) ? &clips_.back() : nullptr;
+}
+
+void SdlAudio::MakeLater(const SoundTable::Entry& entry) {
+    if (worker_.joinable()) {
+        return;  // one loop at a time; another is asked for again once this one is in
     }
     ready_ = false;
-    worker_ = std::thread([this, loops, rate, channels] {
-        for (const SoundTable::Entry* entry : loops) {
-            made_.push_back(Make(*entry, rate, channels));
-        }
+    made_.clear();
+    // The table's entries outlive the player, so the worker may read this one.
+    worker_ = std::thread([this, &entry, rate = rate_, channels = channels_] {
+        made_.push_back(Make(entry, rate, channels));
         ready_.store(true, std::memory_order_release);
     });
-    return true;
 }
 
 SdlAudio::Clip SdlAudio::Make(const SoundTable::Entry& entry, int rate, int channels) {
@@ -79,9 +143,8 @@ void SdlAudio::AdoptMadeClips(bool wait) {
     }
     worker_.join();
     for (Clip& clip : made_) {
-        clip.chunk = Mix_QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size()));
-        if (clip.chunk != nullptr) {
-            clips_.push_back(std::move(clip));
+        if (Find(clip.name) == nullptr) {
+            Keep(std::move(clip));
         }
     }
     made_.clear();
@@ -89,6 +152,14 @@ void SdlAudio::AdoptMadeClips(bool wait) {
 
 void SdlAudio::WaitForClips() {
     AdoptMadeClips(true);
+    if (!open_) {
+        return;
+    }
+    for (const SoundTable::Entry& e : sounds_.Entries()) {
+        if (Find(e.name) == nullptr) {
+            Keep(Make(e, rate_, channels_));
+        }
+    }
 }
 
 void SdlAudio::Close() {
@@ -123,7 +194,11 @@ const SdlAudio::Clip* SdlAudio::Find(std::string_view name) const {
 }
 
 bool SdlAudio::HasClip(std::string_view name) const {
-    return Find(name) != nullptr;
+    if (Find(name) != nullptr) {
+        return true;
+    }
+    const SoundTable::Entry* e = sounds_.Find(name);
+    return open_ && e != nullptr && !e->loop;
 }
 
 void SdlAudio::ReportUnknown(std::string_view name) {
@@ -138,9 +213,11 @@ void SdlAudio::OneShot(const AudioPlayer& player, const AudioPlayer::Played& pla
     if (!open_ || player.mute) {
         return;
     }
-    const Clip* clip = Find(played.clip);
+    const Clip* clip = Obtain(played.clip);
     if (clip == nullptr) {
-        ReportUnknown(played.clip);
+        if (sounds_.Find(played.clip) == nullptr) {
+            ReportUnknown(played.clip);
+        }
         return;
     }
     for (int ch = 0; ch < kChannels; ++ch) {
@@ -163,34 +240,22 @@ void SdlAudio::Update(const App& app) {
     }
     AdoptMadeClips(false);
     const AudioPlayer* music = nullptr;
-    auto visit = [&](auto&& self, const Object& o) -> void {
-        if (o.Destroyed()) {
-            return;
+    for (const AudioPlayer* player = AudioPlayer::First(); player != nullptr; player = player->Next()) {
+        if (!player->Attached() || player->object().Destroyed() || &player->object().app() != &app) {
+            continue;
         }
-        for (const auto& c : o.Components()) {
-            const auto* player = dynamic_cast<const AudioPlayer*>(c.get());
-            if (player == nullptr) {
-                continue;
-            }
-            if (player->mute) {
-                for (int ch = 0; ch < kChannels; ++ch) {
-                    if (owners_[static_cast<std::size_t>(ch)] == player) {
-                        Mix_HaltChannel(ch);
-                        owners_[static_cast<std::size_t>(ch)] = nullptr;
-                    }
+        if (player->mute) {
+            for (int ch = 0; ch < kChannels; ++ch) {
+                if (owners_[static_cast<std::size_t>(ch)] == player) {
+                    Mix_HaltChannel(ch);
+                    owners_[static_cast<std::size_t>(ch)] = nullptr;
                 }
             }
-            if (music == nullptr && player->loop && player->playing() && !player->clip.empty() &&
-                o.activeInHierarchy()) {
-                music = player;
-            }
         }
-        for (std::size_t i = 0; i < o.ChildCount(); ++i) {
-            self(self, o.Child(i));
+        if (music == nullptr && player->loop && player->playing() && !player->clip.empty() &&
+            player->object().activeInHierarchy()) {
+            music = player;
         }
-    };
-    for (const auto& scene : app.Scenes()) {
-        visit(visit, scene->root());
     }
     // Effects that have ended free their channel's owner, so a later player at the same
     // address is not taken for it.
@@ -208,9 +273,9 @@ void SdlAudio::Update(const App& app) {
         return;
     }
     if (music->clip != music_) {
-        const Clip* clip = Find(music->clip);
+        const Clip* clip = Obtain(music->clip);
         if (clip == nullptr && worker_.joinable()) {
-            return;  // still being made: it starts when it is there
+            return;  // being made: it starts when it is there
         }
         if (clip == nullptr) {
             if (missingMusic_ != music->clip) {

@@ -23,10 +23,12 @@ namespace engine::sdl {
 // at their volume; the music is the looping clip of the first shown audio player that has
 // `loop` set and plays, on a channel of its own. Muting a player silences it from the next
 // frame on: its music keeps its place at no volume, its effects stop. The clips are made from
-// the game's SoundTable when the device opens: the short effects at once, the long music
-// loop on a worker thread, so that the start does not wait for it (it joins the other clips in
-// the first Update after it is done). Without an audio device everything is silent and nothing
-// fails.
+// the game's SoundTable when they are first wanted, not at start: an effect when it is first
+// played (a few milliseconds), a music loop on a worker thread when a player first asks for it,
+// so that no frame waits for it (it starts in the first Update after it is done). The players
+// are found through AudioPlayer's own list of live players, not by searching the scenes.
+// Without an audio device everything is silent and nothing fails; what the system's audio
+// library prints while the device is looked for is kept off the terminal.
 class SdlAudio : public AudioPlayer::Output {
   public:
     static constexpr int kSampleRate = 44100;
@@ -39,8 +41,8 @@ class SdlAudio : public AudioPlayer::Output {
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    // Opens the audio device and makes the game's clips; false (and silence) when there is no
-    // device. The table's entries must outlive the player.
+    // Opens the audio device; false (and silence) when there is no device. The clips are made
+    // from `sounds` as they are wanted; the table's entries must outlive the player.
     bool Open(const SoundTable& sounds);
     bool Active() const { return open_; }
 
@@ -50,8 +52,9 @@ class SdlAudio : public AudioPlayer::Output {
     // The window went to the background (true) or came back.
     void SetPaused(bool paused);
 
-    // Waits for the clips still being made and takes them in.
+    // Makes every clip of the table now, waiting for those being made.
     void WaitForClips();
+    // Whether a clip of this name can be played: an effect of the table, or music made.
     bool HasClip(std::string_view name) const;
     // The music clip playing now (empty for none) and the volume it plays at.
     const std::string& MusicClip() const { return music_; }
@@ -70,12 +73,19 @@ class SdlAudio : public AudioPlayer::Output {
     static Clip Make(const SoundTable::Entry& entry, int rate, int channels);
     void AdoptMadeClips(bool wait);
     const Clip* Find(std::string_view name) const;
+    // The clip, made now if it is an effect not yet made; null for music still being made.
+    const Clip* Obtain(std::string_view name);
+    // Starts making a music loop on the worker (one at a time).
+    void MakeLater(const SoundTable::Entry& entry);
+    bool Keep(Clip clip);
     void ReportUnknown(std::string_view name);
     void Close();
 
     SoundTable sounds_;
     bool subsystem_ = false;
     bool open_ = false;
+    int rate_ = 0;
+    int channels_ = 0;
     std::vector<Clip> clips_;
     // The loops being made on the worker; the worker alone touches `made_` until `ready_`.
     std::thread worker_;

@@ -6,11 +6,13 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/core/App.h"
 #include "engine/platform/Platform.h"
+#include "engine/sdl/GraphicsProbe.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -24,10 +26,24 @@ constexpr int kMinWindowHeight = 320;
 
 }  // namespace
 
+bool SdlBackend::DummyVideo() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver != nullptr && std::string_view(driver) == "dummy";
+}
+
 SdlBackend::SdlBackend(App& app, const Content& content) : app_(app), content_(content), input_(app) {}
 
 SdlBackend::~SdlBackend() {
     Close();
+}
+
+bool SdlBackend::HasSceneSize(std::string& error) const {
+    if (content_.sceneWidth <= 0 || content_.sceneHeight <= 0) {
+        error = "the scene has no size (" + std::to_string(content_.sceneWidth) + " x " +
+                std::to_string(content_.sceneHeight) + " virtual pixels)";
+        return false;
+    }
+    return true;
 }
 
 bool SdlBackend::Start(Uint32 subsystems, std::string& error) {
@@ -35,9 +51,7 @@ bool SdlBackend::Start(Uint32 subsystems, std::string& error) {
         error = "the backend is already open";
         return false;
     }
-    if (content_.sceneWidth <= 0 || content_.sceneHeight <= 0) {
-        error = "the scene has no size (" + std::to_string(content_.sceneWidth) + " x " +
-                std::to_string(content_.sceneHeight) + " virtual pixels)";
+    if (!HasSceneSize(error)) {
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");  // smooth scaling of pictures and texts
@@ -52,70 +66,82 @@ bool SdlBackend::Start(Uint32 subsystems, std::string& error) {
     return true;
 }
 
-bool SdlBackend::MakeRenderer(std::string& error) {
+bool SdlBackend::MakeRenderer(std::string& error, std::unique_ptr<SdlRenderer> prefetched) {
     if (sdlRenderer_ == nullptr) {
         error = std::string("SDL could not make a renderer: ") + SDL_GetError();
         Close();
         return false;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, Platform::AssetDirectory(), content_.sceneWidth,
-                                              content_.sceneHeight);
+    if (prefetched != nullptr) {
+        prefetched->Attach(sdlRenderer_);
+        renderer_ = std::move(prefetched);
+    } else {
+        renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, Platform::AssetDirectory(),
+                                                  content_.sceneWidth, content_.sceneHeight);
+    }
     app_.SetRenderer(renderer_.get());
     return true;
 }
 
-bool SdlBackend::RasterisesInSoftware(SDL_Renderer* renderer) {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) {
-        return false;  // the user chose the renderer
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
-        std::string_view(info.name).find("opengl") == std::string_view::npos) {
-        return false;
-    }
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
-    if (name == nullptr) {
-        return false;
-    }
-    const std::string_view gl(reinterpret_cast<const char*>(name));
-    for (std::string_view soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
-        if (gl.find(soft) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
+    // Without a display SDL would fall back to a driver that draws nowhere, and the game would
+    // run unseen; a driver the user names (SDL_VIDEODRIVER) is taken as it is.
+    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        error = "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return false;
+    }
     // Leave the desktop's compositor running while the game's window is shown.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // OpenGL without a graphics card (a virtual machine, a remote desktop, Xvfb) rasterises every
+    // picture on the CPU at several times the cost of SDL's own 2D software renderer, and its
+    // libraries stay in memory once loaded: the card is looked for before SDL's video starts,
+    // and without one OpenGL is never loaded, not even to present the software renderer's
+    // frame (the framebuffer hint). A renderer the user chose (SDL_RENDER_DRIVER) is taken as it
+    // is.
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool accelerate = chosen != nullptr ? std::string_view(chosen) != "software"
+                                              : !SdlBackend::DummyVideo() && GraphicsProbe::HasGraphicsCard();
+    if (!accelerate) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    // The first frame's pictures are rasterised while SDL connects to the display, at the scale
+    // the window is asked for (a window that opens at another size rasterises them again).
+    if (!HasSceneSize(error)) {
+        return false;  // before the pictures are rasterised at a scale of it
+    }
+    const int width = std::max(kMinWindowWidth, options.width);
+    const int height = std::max(kMinWindowHeight, options.height);
+    auto prefetched = std::make_unique<SdlRenderer>(nullptr, Platform::AssetDirectory(), content_.sceneWidth,
+                                                    content_.sceneHeight);
+    prefetched->Prefetch(app_,
+                         std::min(static_cast<float>(width) / static_cast<float>(content_.sceneWidth),
+                                  static_cast<float>(height) / static_cast<float>(content_.sceneHeight)));
     if (!Start(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER, error)) {
         return false;
     }
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         std::max(kMinWindowWidth, options.width), std::max(kMinWindowHeight, options.height),
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver != nullptr &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        error = std::string("there is no display (SDL found only its ") + driver + " video driver)";
+        Close();
+        return false;
+    }
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         error = std::string("SDL could not open a window: ") + SDL_GetError();
         Close();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (sdlRenderer_ != nullptr && RasterisesInSoftware(sdlRenderer_)) {
-        // OpenGL without a graphics card (a virtual machine, a remote desktop) rasterises every
-        // picture on the CPU, at several times the cost of SDL's own 2D software renderer.
-        SDL_DestroyRenderer(sdlRenderer_);
-        sdlRenderer_ = nullptr;
+    if (accelerate) {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     }
     if (sdlRenderer_ == nullptr) {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (!MakeRenderer(error)) {
+    if (!MakeRenderer(error, std::move(prefetched))) {
         return false;
     }
     // Making the renderer may hide and show the window again while SDL sets it up; that is no
@@ -182,6 +208,33 @@ void SdlBackend::Close() {
     }
 }
 
+double SdlBackend::Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void SdlBackend::WaitUntil(std::chrono::steady_clock::time_point due) {
+    using Clock = std::chrono::steady_clock;
+    wake_ = false;
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (now >= due) {
+            return;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count();
+        if (left < 1) {
+            std::this_thread::sleep_until(due);
+            return;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0) {
+            HandleEvent(event);
+            if (wake_ || quitSent_ || hidden_) {
+                return;  // input, or the window needs drawing: the frame comes at once
+            }
+        }
+    }
+}
+
 void SdlBackend::Run() {
     if (!IsOpen()) {
         return;
@@ -200,15 +253,16 @@ void SdlBackend::Run() {
             PumpEvents();
             continue;
         }
-        const auto period =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(app_.FrameTime()));
         if (resetClock_) {
             const Clock::time_point now = Clock::now();
+            const auto period =
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(app_.FrameTime()));
             last = now - period;  // the first frame after a start or a pause is one frame long
             next = now;
+            pacer_.Reset(Now());
             resetClock_ = false;
         }
-        std::this_thread::sleep_until(next);
+        WaitUntil(next);
         if (!PumpEvents() || hidden_) {
             continue;
         }
@@ -219,9 +273,11 @@ void SdlBackend::Run() {
         if (app_.QuitRequested()) {
             Quit();
         }
-        // The next frame is due one period after this one was; a frame that ran late is
-        // followed at once, but missed frames are not made up.
-        next += period;
+        // The next frame is due one period after this one was, the period being what the screen
+        // needs now; a frame that ran late is followed at once, but missed frames are not made up.
+        const auto period = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(pacer_.Period(app_.TargetFrameRate(), Now())));
+        next = std::max(next, now - period) + period;
         if (next < now) {
             next = now;
         }
@@ -237,6 +293,27 @@ bool SdlBackend::PumpEvents() {
 }
 
 void SdlBackend::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            pacer_.Input(Now());
+            wake_ = true;
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) != 0) {
+                pacer_.Input(Now());  // a drag scrolls: it moves with the pointer
+                wake_ = true;
+            }
+            break;
+        default:
+            break;
+    }
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -266,6 +343,14 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     input_.Cancel();
                     break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    // The window's pixels are gone or new: the next frame draws them all, at once.
+                    if (renderer_ != nullptr) {
+                        renderer_->Invalidate();
+                    }
+                    wake_ = true;
+                    break;
                 default:
                     break;
             }
@@ -275,6 +360,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             if (renderer_ != nullptr) {
                 renderer_->ClearCaches();  // the textures went with the device
             }
+            wake_ = true;
             break;
         // The renderer has already turned mouse positions into the scene's virtual pixels, and
         // finger positions into fractions of the scene. Mouse events that SDL makes up from
@@ -369,6 +455,9 @@ void SdlBackend::SetHidden(bool hidden) {
     }
     if (!hidden) {
         resetClock_ = true;
+        if (renderer_ != nullptr) {
+            renderer_->Invalidate();
+        }
     }
 }
 
@@ -382,9 +471,13 @@ void SdlBackend::Quit() {
 
 void SdlBackend::Frame(double deltaTime) {
     app_.Step(deltaTime);  // draws at the end of the frame
-    if (sdlRenderer_ != nullptr) {
+    // A frame that looks like the last one is not presented again: the window still shows it.
+    const DrawList::Change change =
+        renderer_ != nullptr ? renderer_->LastChange() : DrawList::Change::Content;
+    if (sdlRenderer_ != nullptr && change != DrawList::Change::None) {
         SDL_RenderPresent(sdlRenderer_);
     }
+    pacer_.Drew(change, Now());
     if (audio_ != nullptr) {
         audio_->Update(app_);
     }
@@ -411,7 +504,9 @@ void SdlBackend::DrawNow() {
         return;
     }
     renderer_->Draw(app_);
-    SDL_RenderPresent(sdlRenderer_);
+    if (renderer_->LastChange() != DrawList::Change::None) {
+        SDL_RenderPresent(sdlRenderer_);
+    }
 }
 
 bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/SoundTable.h"
 #include "engine/core/Vector2.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/InputRouter.h"
 
 namespace engine {
@@ -21,9 +23,12 @@ class SdlRenderer;
 
 // Runs an app in a window (or off-screen) with SDL: the frame loop, drawing, input and sound.
 //
-// The loop runs at the app's target frame rate. It sleeps until the next frame is due, then
-// handles the queued events and runs one frame: App::Step with the measured frame time (at most
-// kMaxFrameTime, so a stall does not make the game leap), drawing and presenting. While the
+// The loop runs as often as the screen needs (FramePacer): at the app's target frame rate while
+// something moves, slower while only texts change or nothing does. Between frames it waits for
+// events; input, or a window that must be drawn again, brings the next frame at once. Each frame
+// handles the queued events and runs App::Step with the measured frame time (at most
+// kMaxFrameTime, so a stall does not make the game leap), so the game keeps its pace at any
+// rate; the renderer draws only what changed, and a frame with no change is not presented. While the
 // window is hidden or minimised the game is paused (App::SendPause(true)), nothing is stepped or
 // drawn and the loop blocks on events; when the window shows again the game resumes. Closing the
 // window, or the game asking to quit (App::RequestQuit), sends App::SendQuit and ends the loop;
@@ -93,13 +98,18 @@ class SdlBackend {
     SDL_Surface* surface() { return surface_; }
 
   private:
-    // Whether an accelerated renderer is OpenGL drawn on the CPU (no graphics card).
-    static bool RasterisesInSoftware(SDL_Renderer* renderer);
+    // Whether SDL is asked for its dummy video driver (no display, no OpenGL: tests).
+    static bool DummyVideo();
+    // False, saying why, when the content has no scene size.
+    bool HasSceneSize(std::string& error) const;
     bool Start(Uint32 subsystems, std::string& error);
-    bool MakeRenderer(std::string& error);
+    bool MakeRenderer(std::string& error, std::unique_ptr<SdlRenderer> prefetched = nullptr);
     void SetHidden(bool hidden);
     void Quit();
     void UpdateTextInput();
+    // Handles events until `due`, or until one that wants a frame at once.
+    void WaitUntil(std::chrono::steady_clock::time_point due);
+    static double Now();
 
     App& app_;
     Content content_;
@@ -115,6 +125,8 @@ class SdlBackend {
     bool quitSent_ = false;
     bool textInput_ = false;
     bool resetClock_ = true;
+    bool wake_ = false;  // an event asked for the next frame at once
+    FramePacer pacer_;
 };
 
 }  // namespace engine::sdl

@@ -56,9 +56,38 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& as
       texts_(renderer, assets / "fonts"),
       figures_(sprites_),
       sceneWidth_(sceneWidth),
-      sceneHeight_(sceneHeight) {
+      sceneHeight_(sceneHeight),
+      list_(SDL_Rect{0, 0, sceneWidth_, sceneHeight_}) {
+    if (renderer_ != nullptr) {
+        Attach(renderer_);
+    }
+}
+
+void SdlRenderer::Prefetch(const App& app, float scale) {
+    if (renderer_ != nullptr) {
+        return;
+    }
+    scale_ = scale;
+    sprites_.Defer(true);
+    list_.Begin();
+    Record(app);
+    sprites_.Defer(false);
+    list_.Restart();
+    sprites_.StartRasterising();
+}
+
+void SdlRenderer::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    sprites_.SetRenderer(renderer);
+    texts_.SetRenderer(renderer);
+    sprites_.FinishRasterising();
+    list_.Invalidate();
     SDL_RenderSetLogicalSize(renderer_, sceneWidth_, sceneHeight_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // SDL's software renderer draws into memory that keeps the last frame: only what changed
+    // need be drawn again. Other renderers' buffers are undefined after a present.
+    SDL_RendererInfo info{};
+    retained_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -68,6 +97,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::ClearCaches() {
+    list_.Invalidate();
     sprites_.Clear();
     texts_.Clear();
     if (corner_ != nullptr) {
@@ -81,23 +111,39 @@ int SdlRenderer::OutputPixels(float virtualPixels) const {
 }
 
 void SdlRenderer::Draw(const App& app) {
+    if (renderer_ == nullptr) {
+        return;
+    }
     float sx = 1.0f;
     float sy = 1.0f;
     SDL_RenderGetScale(renderer_, &sx, &sy);
-    scale_ = std::max(0.01f, std::min(sx, sy));
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    const float scale = std::max(0.01f, std::min(sx, sy));
+    if (scale != scale_) {
+        scale_ = scale;
+        list_.Invalidate();  // a resized window: everything is rasterised and drawn anew
+    }
+    // Pictures missing at their size are rasterised together, on several threads, and the
+    // frame recorded again with them: the first frame needs all of them at once.
+    sprites_.Defer(true);
+    list_.Begin();
+    Record(app);
+    sprites_.Defer(false);
+    if (sprites_.RasteriseQueued()) {
+        list_.Restart();
+        Record(app);
+    }
+    change_ = list_.Draw(renderer_, retained_);
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+void SdlRenderer::Record(const App& app) {
     clip_ = {0, 0, sceneWidth_, sceneHeight_};
-    SDL_RenderSetClipRect(renderer_, &clip_);
     drewFocusedField_ = false;
     drawn_ = 0;
     for (const auto& scene : app.Scenes()) {
         DrawObject(scene->root(), 0.0f, app);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    sprites_.EndFrame();
-    texts_.EndFrame();
 }
 
 bool SdlRenderer::Visible(const Placement& at) const {
@@ -120,6 +166,7 @@ void SdlRenderer::DrawObject(const Object& object, float parentAngle, const App&
     Placement at;
     at.box = {topLeft.x, topLeft.y, size.x, size.y};
     at.scaleY = std::fabs(scale.y);
+    at.steady = std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f;
     at.angle = parentAngle + t.localRotation;
     at.flip = static_cast<SDL_RendererFlip>((scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
                                             (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0));
@@ -130,6 +177,8 @@ void SdlRenderer::DrawObject(const Object& object, float parentAngle, const App&
         if (!visible) {
             continue;
         }
+        owner_ = c.get();
+        part_ = 0;
         if (const auto* picture = dynamic_cast<const ui::Picture*>(c.get())) {
             DrawPicture(*picture, at);
         } else if (const auto* text = dynamic_cast<const ui::Text*>(c.get())) {
@@ -166,13 +215,60 @@ bool SdlRenderer::PushClip(Box box, SDL_Rect& saved) {
         return false;
     }
     clip_ = inside;
-    SDL_RenderSetClipRect(renderer_, &clip_);
     return true;
 }
 
 void SdlRenderer::PopClip(const SDL_Rect& saved) {
     clip_ = saved;
-    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void SdlRenderer::EmitCopy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, const SDL_FRect& dst,
+                           double angle, SDL_FPoint pivot, SDL_RendererFlip flip, SDL_Color mod,
+                           SDL_BlendMode blend) {
+    DrawList::Command c;
+    c.kind = DrawList::Kind::Copy;
+    c.owner = owner_;
+    c.part = part_++;
+    c.texture = texture;
+    c.textureId = id;
+    c.src = src;
+    c.dst = dst;
+    c.angle = angle;
+    c.pivot = pivot;
+    c.flip = flip;
+    c.color = mod;
+    // A turned picture leaves its corners to what is under it.
+    c.blend = angle != 0.0 ? SDL_BLENDMODE_BLEND : blend;
+    c.clip = clip_;
+    list_.Add(c);
+}
+
+void SdlRenderer::EmitFill(const SDL_FRect& box, SDL_Color color) {
+    DrawList::Command c;
+    c.kind = DrawList::Kind::Fill;
+    c.owner = owner_;
+    c.part = part_++;
+    c.dst = box;
+    c.color = color;
+    c.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    c.clip = clip_;
+    list_.Add(c);
+}
+
+void SdlRenderer::EmitGeometry(SDL_Texture* texture, std::uint64_t id, const SDL_Vertex* vertices,
+                               std::size_t vertexCount, const int* indices, std::size_t indexCount) {
+    DrawList::Command c;
+    c.kind = DrawList::Kind::Geometry;
+    c.owner = owner_;
+    c.part = part_++;
+    c.texture = texture;
+    c.textureId = id;
+    c.vertexCount = static_cast<std::uint8_t>(std::min(vertexCount, DrawList::kMaxVertices));
+    c.indexCount = static_cast<std::uint8_t>(std::min(indexCount, DrawList::kMaxIndices));
+    std::copy_n(vertices, c.vertexCount, c.vertices.begin());
+    std::copy_n(indices, c.indexCount, c.indices.begin());
+    c.clip = clip_;
+    list_.Add(c);
 }
 
 void SdlRenderer::DrawPicture(const ui::Picture& picture, const Placement& at) {
@@ -192,13 +288,31 @@ void SdlRenderer::DrawPicture(const ui::Picture& picture, const Placement& at) {
     if (fill >= 1.0f) {
         FillBox(at.box, tint, at.angle, picture.cornerRadius * at.scaleY);
     } else {
-        DrawCut(nullptr, 0, 0, tint, at, method, fill);
+        DrawCut(nullptr, 0, 0, 0, tint, at, method, fill);
     }
 }
 
 bool SdlRenderer::DrawSprite(std::string_view name, SDL_Color tint, const Placement& at,
                              ui::FillMethod method, float fill) {
-    const SpriteCache::Sprite sprite = sprites_.Get(name, OutputPixels(at.box.w), OutputPixels(at.box.h));
+    // A picture at its own size, not turned and not cut, is rasterised at exactly the pixels it
+    // covers (as SDL rounds them) and mirrored as drawn, so that it is copied pixel for pixel
+    // rather than stretched. One that grows or shrinks is rasterised at a few sizes and stretched.
+    Placement placed = at;
+    SpriteCache::Sprite sprite;
+    if (at.steady && at.angle == 0.0f && (method == ui::FillMethod::None || fill >= 1.0f)) {
+        sprite =
+            sprites_.GetExact(name, static_cast<int>(at.box.w * scale_), static_cast<int>(at.box.h * scale_),
+                              (at.flip & SDL_FLIP_HORIZONTAL) != 0, (at.flip & SDL_FLIP_VERTICAL) != 0);
+        if (sprite.texture != nullptr) {
+            placed.flip = SDL_FLIP_NONE;
+        }
+    }
+    if (sprite.pending) {
+        return true;  // drawn once the queue is rasterised
+    }
+    if (sprite.texture == nullptr) {
+        sprite = sprites_.Get(name, OutputPixels(at.box.w), OutputPixels(at.box.h));
+    }
     if (sprite.texture == nullptr) {
         if (sprites_.FirstMiss(name)) {
             std::string line = "no art for the sprite \"";
@@ -212,16 +326,15 @@ bool SdlRenderer::DrawSprite(std::string_view name, SDL_Color tint, const Placem
     }
     // A picture that covers every pixel it is drawn on is copied without blending, which costs
     // a software rasteriser a good part of a frame for the large backgrounds.
-    SDL_SetTextureBlendMode(sprite.texture,
-                            sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    DrawCut(sprite.texture, sprite.width, sprite.height, tint, at, method, fill);
+    const SDL_BlendMode blend = sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    DrawCut(sprite.texture, sprite.id, sprite.width, sprite.height, tint, placed, method, fill, blend);
     return true;
 }
 
-void SdlRenderer::DrawCut(SDL_Texture* texture, int texW, int texH, SDL_Color tint, const Placement& at,
-                          ui::FillMethod method, float fill) {
+void SdlRenderer::DrawCut(SDL_Texture* texture, std::uint64_t id, int texW, int texH, SDL_Color tint,
+                          const Placement& at, ui::FillMethod method, float fill, SDL_BlendMode blend) {
     if (method == ui::FillMethod::Radial && fill < 1.0f) {
-        DrawRadial(texture, tint, at, fill);
+        DrawRadial(texture, id, tint, at, fill);
         return;
     }
     Box d = at.box;
@@ -246,13 +359,12 @@ void SdlRenderer::DrawCut(SDL_Texture* texture, int texW, int texH, SDL_Color ti
         FillBox(d, tint, at.angle, 0.0f, SDL_FPoint{d.x + pivot.x, d.y + pivot.y});
         return;
     }
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
     const SDL_FRect dst{d.x, d.y, d.w, d.h};
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, at.angle, &pivot, at.flip);
+    EmitCopy(texture, id, src, dst, at.angle, pivot, at.flip, tint, blend);
 }
 
-void SdlRenderer::DrawRadial(SDL_Texture* texture, SDL_Color tint, const Placement& at, float fill) {
+void SdlRenderer::DrawRadial(SDL_Texture* texture, std::uint64_t id, SDL_Color tint, const Placement& at,
+                             float fill) {
     // A fan from the centre: straight up, then each corner the fill passes, clockwise, then the
     // point the fill reaches.
     const double end = static_cast<double>(fill) * 360.0;
@@ -289,12 +401,7 @@ void SdlRenderer::DrawRadial(SDL_Texture* texture, SDL_Color tint, const Placeme
         indices[k++] = static_cast<int>(i);
         indices[k++] = static_cast<int>(i + 1);
     }
-    if (texture != nullptr) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);  // the vertices carry the tint
-        SDL_SetTextureAlphaMod(texture, 255);
-    }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(n), indices.data(),
-                       static_cast<int>(k));
+    EmitGeometry(texture, id, vertices.data(), n, indices.data(), k);
 }
 
 void SdlRenderer::FillBox(Box box, SDL_Color color, float angle, float cornerRadius,
@@ -315,20 +422,16 @@ void SdlRenderer::FillBox(Box box, SDL_Color color, float angle, float cornerRad
             v[i] = {Turn(corners[i], c, cosA, sinA), color, {0.0f, 0.0f}};
         }
         const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, nullptr, v.data(), 4, indices.data(), 6);
+        EmitGeometry(nullptr, 0, v.data(), v.size(), indices.data(), indices.size());
         return;
     }
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const float r = std::min({cornerRadius, box.w * 0.5f, box.h * 0.5f});
     SDL_Texture* corner = r >= 1.0f ? CornerTexture() : nullptr;
     if (corner == nullptr) {
-        const SDL_FRect rect{box.x, box.y, box.w, box.h};
-        SDL_RenderFillRectF(renderer_, &rect);
+        EmitFill({box.x, box.y, box.w, box.h}, color);
         return;
     }
     // Four quarter discs in the corners, and three bands between them.
-    SDL_SetTextureColorMod(corner, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(corner, color.a);
     constexpr int h = kCornerSize / 2;
     const std::array<std::pair<SDL_Rect, SDL_FRect>, 4> quarters{{
         {{0, 0, h, h}, {box.x, box.y, r, r}},
@@ -337,20 +440,20 @@ void SdlRenderer::FillBox(Box box, SDL_Color color, float angle, float cornerRad
         {{h, h, h, h}, {box.x + box.w - r, box.y + box.h - r, r, r}},
     }};
     for (const auto& [src, dst] : quarters) {
-        SDL_RenderCopyF(renderer_, corner, &src, &dst);
+        EmitCopy(corner, cornerId_, src, dst, 0.0, {0.0f, 0.0f}, SDL_FLIP_NONE, color, SDL_BLENDMODE_BLEND);
     }
     const std::array<SDL_FRect, 3> bands{SDL_FRect{box.x + r, box.y, box.w - 2 * r, box.h},
                                          SDL_FRect{box.x, box.y + r, r, box.h - 2 * r},
                                          SDL_FRect{box.x + box.w - r, box.y + r, r, box.h - 2 * r}};
     for (const SDL_FRect& band : bands) {
         if (band.w > 0.0f && band.h > 0.0f) {
-            SDL_RenderFillRectF(renderer_, &band);
+            EmitFill(band, color);
         }
     }
 }
 
 SDL_Texture* SdlRenderer::CornerTexture() {
-    if (corner_ != nullptr) {
+    if (corner_ != nullptr || renderer_ == nullptr) {
         return corner_;
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kCornerSize, kCornerSize, 32, SDL_PIXELFORMAT_RGBA32);
@@ -373,6 +476,7 @@ SDL_Texture* SdlRenderer::CornerTexture() {
     }
     corner_ = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
+    cornerId_ += 4;
     if (corner_ != nullptr) {
         SDL_SetTextureBlendMode(corner_, SDL_BLENDMODE_BLEND);
     }
@@ -383,7 +487,7 @@ SdlRenderer::Label SdlRenderer::PrepareLabel(std::string_view text, float fontSi
                                              ui::TextAlign align, const ui::Outline* outline,
                                              const Placement& at, float wrapWidth) {
     Label label;
-    if (text.empty() || color.a <= 0.0f || fontSize <= 0.0f) {
+    if (text.empty() || color.a <= 0.0f || fontSize <= 0.0f || renderer_ == nullptr) {
         return label;
     }
     const float exact = fontSize * at.scaleY * scale_;
@@ -414,12 +518,12 @@ void SdlRenderer::BlitLabel(const Label& label, float x, float y, const Placemen
     if (label.rendered.texture == nullptr) {
         return;
     }
-    SDL_SetTextureColorMod(label.rendered.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(label.rendered.texture, label.alpha);
     const SDL_FRect dst{x, y, label.w, label.h};
     // Texts turn with their object but are never mirrored: they stay readable.
     const SDL_FPoint pivot{at.box.x + at.box.w * 0.5f - x, at.box.y + at.box.h * 0.5f - y};
-    SDL_RenderCopyExF(renderer_, label.rendered.texture, nullptr, &dst, at.angle, &pivot, SDL_FLIP_NONE);
+    const SDL_Rect src{0, 0, label.rendered.width, label.rendered.height};
+    EmitCopy(label.rendered.texture, label.rendered.id, src, dst, at.angle, pivot, SDL_FLIP_NONE,
+             SDL_Color{255, 255, 255, label.alpha}, SDL_BLENDMODE_BLEND);
 }
 
 float SdlRenderer::AlignedX(const Box& box, float width, ui::TextAlign align) {

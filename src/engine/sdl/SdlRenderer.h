@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/App.h"
+#include "engine/sdl/DrawList.h"
 #include "engine/sdl/FigureFrames.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
@@ -37,15 +39,31 @@ namespace engine::sdl {
 class SdlRenderer : public Renderer {
   public:
     // The renderer is not owned; the art is read from <assets>/art and the fonts from
-    // <assets>/fonts. The scene is `sceneWidth` x `sceneHeight` virtual pixels.
+    // <assets>/fonts. The scene is `sceneWidth` x `sceneHeight` virtual pixels. A renderer made
+    // without an SDL renderer (null) draws nothing until Attach; meanwhile Prefetch can start on
+    // the pictures of the first frame.
     SdlRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, int sceneWidth, int sceneHeight);
+    // Records the scene as it would be drawn at `scale` output pixels per virtual pixel, and
+    // starts rasterising the pictures it lacks on worker threads: the start-up's longest wait,
+    // SDL connecting to the display, then goes by with them. Before Attach only.
+    void Prefetch(const App& app, float scale);
+    // Draws with this SDL renderer from now on; waits for the pictures being rasterised.
+    void Attach(SDL_Renderer* renderer);
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
     ~SdlRenderer() override;
 
+    // Records the frame, compares it with the last one and draws only what changed (nothing
+    // when nothing did).
     void Draw(const App& app) override;
     // Forgets every texture (after the renderer lost them).
     void ClearCaches();
+    // The next frame is drawn whole: the output lost its pixels (exposed, resized).
+    void Invalidate() { list_.Invalidate(); }
+    // How the last drawn frame differed from the one before; None: nothing was drawn, and there
+    // is nothing new to present.
+    DrawList::Change LastChange() const { return change_; }
+    const DrawList& drawList() const { return list_; }
 
     const SpriteCache& sprites() const { return sprites_; }
     const TextCache& texts() const { return texts_; }
@@ -66,6 +84,7 @@ class SdlRenderer : public Renderer {
         float scaleY = 1.0f;  // how much larger than its own size the object is drawn
         float angle = 0.0f;   // degrees, clockwise
         SDL_RendererFlip flip = SDL_FLIP_NONE;
+        bool steady = false;  // drawn at its own size (a scale of one each way, mirrored or not)
     };
 
     struct Label {
@@ -75,14 +94,23 @@ class SdlRenderer : public Renderer {
         Uint8 alpha = 255;
     };
 
+    // Records every loaded scene into the draw list.
+    void Record(const App& app);
     void DrawObject(const Object& object, float parentAngle, const App& app);
     void DrawPicture(const ui::Picture& picture, const Placement& at);
     // Draws a sprite; false (after logging it once) when it has no art.
     bool DrawSprite(std::string_view name, SDL_Color tint, const Placement& at, ui::FillMethod method,
                     float fill);
-    void DrawCut(SDL_Texture* texture, int texW, int texH, SDL_Color tint, const Placement& at,
-                 ui::FillMethod method, float fill);
-    void DrawRadial(SDL_Texture* texture, SDL_Color tint, const Placement& at, float fill);
+    void DrawCut(SDL_Texture* texture, std::uint64_t id, int texW, int texH, SDL_Color tint,
+                 const Placement& at, ui::FillMethod method, float fill,
+                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+    void DrawRadial(SDL_Texture* texture, std::uint64_t id, SDL_Color tint, const Placement& at, float fill);
+    // Record one drawing command of the component being drawn.
+    void EmitCopy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, const SDL_FRect& dst,
+                  double angle, SDL_FPoint pivot, SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend);
+    void EmitFill(const SDL_FRect& box, SDL_Color color);
+    void EmitGeometry(SDL_Texture* texture, std::uint64_t id, const SDL_Vertex* vertices,
+                      std::size_t vertexCount, const int* indices, std::size_t indexCount);
     void FillBox(Box box, SDL_Color color, float angle, float cornerRadius,
                  std::optional<SDL_FPoint> pivot = std::nullopt);
     void DrawText(const ui::Text& text, const ui::Outline* outline, const Placement& at);
@@ -104,9 +132,15 @@ class SdlRenderer : public Renderer {
     TextCache texts_;
     FigureFrames figures_;
     SDL_Texture* corner_ = nullptr;
-    float scale_ = 1.0f;  // output pixels per virtual pixel
     int sceneWidth_;
     int sceneHeight_;
+    std::uint64_t cornerId_ = 3;  // serials of the corner mask: 3 modulo 4, apart from the caches'
+    DrawList list_;
+    const void* owner_ = nullptr;  // the component being recorded, and its next part
+    std::uint32_t part_ = 0;
+    bool retained_ = false;
+    DrawList::Change change_ = DrawList::Change::None;
+    float scale_ = 0.0f;  // output pixels per virtual pixel
     SDL_Rect clip_{0, 0, sceneWidth_, sceneHeight_};
     bool drewFocusedField_ = false;
     std::size_t drawn_ = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +27,9 @@ class SpriteCache {
         SDL_Texture* texture = nullptr;
         int width = 0;  // texture pixels
         int height = 0;
-        bool opaque = false;  // every pixel fully covers: drawn without blending
+        bool opaque = false;   // every pixel fully covers: drawn without blending
+        std::uint64_t id = 0;  // a serial of its own (1 modulo 4): an address may be reused
+        bool pending = false;  // queued to be rasterised (see Defer): nothing to draw yet
     };
 
     static constexpr std::size_t kBudgetBytes = std::size_t{96} << 20;
@@ -40,6 +44,23 @@ class SpriteCache {
     // and the picture is stretched into the drawn rectangle); no texture when the file is missing
     // or cannot be read.
     Sprite Get(std::string_view name, int pixelWidth, int pixelHeight);
+    // The sprite rasterised at exactly this size (stretched to it, as it is drawn) and mirrored
+    // or flipped as it is drawn, so that it is copied pixel for pixel: for pictures drawn at a
+    // steady size.
+    Sprite GetExact(std::string_view name, int pixelWidth, int pixelHeight, bool mirror = false,
+                    bool flip = false);
+    // While deferring, GetExact does not rasterise a size it lacks but queues it and answers a
+    // pending sprite; RasteriseQueued then rasterises the whole queue on several threads at
+    // once (the first frame needs every picture) and answers whether it made anything.
+    void Defer(bool defer) { defer_ = defer; }
+    bool RasteriseQueued();
+    // The same in two halves: the workers start on the queue and this thread goes on (a cache
+    // with no renderer yet can queue and start); Finish waits for them and makes the textures.
+    void StartRasterising();
+    bool FinishRasterising();
+    // The renderer the textures are made for; a cache made without one only queues sizes.
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
     // Whether "<name>.svg" exists and can be read (found once per name).
     bool Exists(std::string_view name);
     // Whether a missing sprite should be reported now: true once per name.
@@ -56,6 +77,10 @@ class SpriteCache {
     struct Sized {
         bool byWidth = true;  // rasterised to this width (else to this height)
         int pixels = 0;
+        int exactWidth = 0;  // rasterised to exactly this size (0: to `pixels` along one axis)
+        int exactHeight = 0;
+        bool mirror = false;  // an exact one turned left for right, or upside down
+        bool flip = false;
         Sprite sprite;
         std::uint64_t lastUsed = 0;
     };
@@ -63,6 +88,7 @@ class SpriteCache {
         bool read = false;
         bool exists = false;
         bool reported = false;
+        bool exactFails = false;  // the picture cannot be rasterised at an exact size
         std::string svg;
         float aspect = 0.0f;  // width / height, once known
         std::vector<Sized> sizes;
@@ -74,8 +100,44 @@ class SpriteCache {
 
     Entry& Find(std::string_view name);
     bool Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out);
-    // Whether every pixel of a rasterised picture is fully opaque.
-    static bool Opaque(SDL_Surface& surface);
+    struct Request {
+        std::string name;
+        const std::string* svg = nullptr;
+        int width = 0;
+        int height = 0;
+        bool mirror = false;
+        bool flip = false;
+        SDL_Surface* surface = nullptr;  // made by RasteriseQueued
+        bool opaque = false;
+    };
+
+    // Rasterises a picture at exactly this size, turned as asked; null when it cannot be.
+    // Touches nothing but its arguments: it runs on worker threads.
+    static SDL_Surface* RasteriseExact(const std::string& svg, int width, int height, bool mirror, bool flip,
+                                       bool& opaque);
+    // Rows [top, top + rows) of the picture rasterised at width x height, untouched.
+    static SDL_Surface* RasteriseBand(const std::string& svg, int width, int height, int top, int rows);
+    static constexpr int kBandPixels = 48 * 1024;  // a piece of work: about a millisecond
+    static constexpr std::size_t kMaxHelpers = 7;
+    // A band of rows of a queued request: one piece of the workers' work.
+    struct Piece {
+        std::size_t request = 0;
+        int top = 0;
+        int rows = 0;
+        SDL_Surface* surface = nullptr;
+    };
+    void Work();
+    void StopWorkers();
+
+    // Takes a made exact size in (or notes that it could not be made).
+    Sized* AdoptExact(Entry& entry, const Request& request);
+    bool Adopt(SDL_Surface* surface, bool opaque, Sprite& out);
+    static void Turn(SDL_Surface& surface, bool mirror, bool flip);
+    Sized* Remember(Entry& entry, const Sized& made);
+    // Whether a rasterised picture covers every pixel: all of them fully opaque but for its last
+    // column and row, which a picture rasterised at a fractional size covers only in part. Those
+    // are then made fully opaque, so that the picture can be copied without blending.
+    static bool MakeOpaque(SDL_Surface& surface);
     void Drop(Sized& sized);
     void Evict(bool overBudgetOnly);
 
@@ -84,6 +146,12 @@ class SpriteCache {
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t serial_ = 1;
+    bool defer_ = false;
+    std::vector<Request> queue_;
+    std::vector<Piece> pieces_;  // of the queue, while the workers are on it
+    std::vector<std::thread> workers_;
+    std::atomic<std::size_t> nextPiece_{0};
 };
 
 }  // namespace engine::sdl

@@ -218,26 +218,30 @@ TextCache::Rendered TextCache::Get(std::string_view text, const Style& style) {
     } else {
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
         bytes_ += TextureBytes(made);
+        made.id = serial_;
+        serial_ += 4;
     }
-    while (!entries_.empty() && (entries_.size() >= kMaxEntries || bytes_ > kBudgetBytes)) {
-        DropOldest();
+    // The textures of the frame being recorded stay until it has been drawn.
+    while (!entries_.empty() && (entries_.size() >= kMaxEntries || bytes_ > kBudgetBytes) && DropOldest()) {
     }
     entries_.emplace(key_, Entry{made, frame_});
     return made;
 }
 
-void TextCache::DropOldest() {
+bool TextCache::DropOldest() {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed) {
+        if (it->second.lastUsed != frame_ &&
+            (oldest == entries_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
             oldest = it;
         }
     }
     if (oldest == entries_.end()) {
-        return;
+        return false;
     }
     Release(oldest->second.rendered);
     entries_.erase(oldest);
+    return true;
 }
 
 void TextCache::Release(const Rendered& rendered) {

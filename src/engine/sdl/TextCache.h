@@ -37,6 +37,7 @@ class TextCache {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        std::uint64_t id = 0;  // a serial of its own (2 modulo 4): an address may be reused
     };
 
     static constexpr std::uint64_t kUnusedFrames = 60;
@@ -53,6 +54,8 @@ class TextCache {
     bool Ready() const { return !regular_.empty() && !bold_.empty(); }
 
     Rendered Get(std::string_view text, const Style& style);
+    // The renderer the textures are made for.
+    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
 
     void EndFrame();
     void Clear();
@@ -76,7 +79,8 @@ class TextCache {
     TTF_Font* FontFor(int pixelSize, bool bold);
     SDL_Surface* RenderSurface(std::string_view text, const Style& style);
     static SDL_Surface* Outlined(SDL_Surface* text, int thickness, SDL_Color color);
-    void DropOldest();
+    // Drops the least recently drawn entry not drawn in this frame; false when there is none.
+    bool DropOldest();
     // Destroys an entry's texture and takes its bytes off the count.
     void Release(const Rendered& rendered);
 
@@ -88,6 +92,7 @@ class TextCache {
     std::string key_;  // reused to build lookup keys without a fresh allocation per text
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t serial_ = 2;
     bool ttf_ = false;  // SDL_ttf was started by this cache
 };
 

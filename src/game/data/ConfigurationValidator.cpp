@@ -155,15 +155,13 @@ void ConfigurationValidator::CheckLoadStation(const Station& s, const std::strin
 
 void ConfigurationValidator::CheckElevator() {
     const auto& e = c_.elevator;
-    CheckLoadStation(e, "elevator", e.baseMovementSpeed, "baseMovementSpeed", kPercent,
-                     kPercent);
+    CheckLoadStation(e, "elevator", e.baseMovementSpeed, "baseMovementSpeed", kPercent, kPercent);
     Milestones(e.bonus, "elevator.bonus");
 }
 
 void ConfigurationValidator::CheckRestaurant() {
     const auto& r = c_.restaurant;
-    CheckLoadStation(r, "restaurant", r.baseWalkingSpeed, "baseWalkingSpeed", kPercent,
-                     kPercent);
+    CheckLoadStation(r, "restaurant", r.baseWalkingSpeed, "baseWalkingSpeed", kPercent, kPercent);
     check_.Ascending(r.bonusWaiterLevel, "restaurant.bonusWaiterLevel");
     Milestones(r.bonus, "restaurant.bonus");
 }
@@ -273,9 +271,10 @@ void ConfigurationValidator::CheckSkillEffective() {
         check_.NotNegative(entry.remaining, path + ".remaining");
         check_.NotNegative(entry.cooldown, path + ".cooldown");
         if (entry.skill == ManagerSkill::UpgradeCost) {
-            check_.Require(entry.effective >= 0 && entry.effective <= static_cast<double>(kPercent), path + ".effective",
-                           "an upgrade discount must be a percentage from 0 to " + Text(static_cast<double>(kPercent)) +
-                               " (is " + Text(entry.effective) + ")");
+            check_.Require(entry.effective >= 0 && entry.effective <= static_cast<double>(kPercent),
+                           path + ".effective",
+                           "an upgrade discount must be a percentage from 0 to " +
+                               Text(static_cast<double>(kPercent)) + " (is " + Text(entry.effective) + ")");
         } else {
             check_.Require(entry.effective > 0, path + ".effective",
                            "a speed or load factor must be positive, 0 stops the station (is " +

@@ -24,8 +24,8 @@
 #include "game/scene/OverviewBuilder.h"
 #include "game/scene/PanelBuilder.h"
 #include "game/scene/PresentationBuilder.h"
-#include "game/scene/ShopBuilder.h"
 #include "game/scene/RewardBuilder.h"
+#include "game/scene/ShopBuilder.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/UiKit.h"
 

@@ -89,6 +89,28 @@ TEST_F(SdlAudioTest, EffectsPlayAndMutingStopsThemAndSilencesTheMusicAtOnce) {
     EXPECT_EQ(audio.MusicClip(), "");
 }
 
+TEST_F(SdlAudioTest, ClipsAreMadeWhenFirstWantedAndTheMusicWhileTheGameRuns) {
+    SdlAudio audio;
+    ASSERT_TRUE(audio.Open(sounds));
+    EXPECT_EQ(audio.ClipBytes(), 0u) << "nothing is made at start";
+    AudioPlayer::SetOutput(&audio);
+    effects.PlayOneShot("click", 1.0f);
+    EXPECT_TRUE(audio.EffectPlaying(effects)) << "an effect is made when first played, and plays";
+    const std::size_t effectBytes = audio.ClipBytes();
+    EXPECT_GT(effectBytes, 0u);
+
+    EXPECT_FALSE(audio.HasClip("music"));
+    music.clip = "music";
+    music.loop = true;
+    music.Play();
+    audio.Update(app);
+    EXPECT_EQ(audio.MusicClip(), "") << "the music is being made, and no frame waits for it";
+    audio.WaitForClips();
+    audio.Update(app);
+    EXPECT_EQ(audio.MusicClip(), "music");
+    EXPECT_GT(audio.ClipBytes(), effectBytes);
+}
+
 TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAndNothingFails) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlAudio audio;

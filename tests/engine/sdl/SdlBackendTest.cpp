@@ -36,6 +36,32 @@ class Recorder : public Behaviour {
     }
 };
 
+// A scene without a width or a height has nothing to scale a window or a picture to: neither
+// opens, and the error says why.
+using SdlBackendSceneSizeTest = SdlFixture;
+
+TEST_F(SdlBackendSceneSizeTest, AWindowOrAPictureOfASceneWithoutASizeIsRefused) {
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+    };
+    const Case cases[] = {{"no width", 0, 1280}, {"no height", 720, 0}, {"negative", -720, -1280}};
+    for (const Case& c : cases) {
+        for (const bool window : {true, false}) {
+            SdlBackend refused(app, {c.width, c.height, {}});
+            std::string error;
+            SdlBackend::WindowOptions options;
+            options.sound = false;
+            const bool opened = window ? refused.OpenWindow(options, error) : refused.OpenOffscreen(error);
+            const std::string where = std::string(c.what) + (window ? ", window" : ", off-screen");
+            EXPECT_FALSE(opened) << where;
+            EXPECT_FALSE(refused.IsOpen()) << where;
+            EXPECT_NE(error.find("the scene has no size"), std::string::npos) << where << ": " << error;
+        }
+    }
+}
+
 // A window of SDL's dummy video driver, 450 x 800 like the game's: the scene is drawn at 0.625
 // of its size, so events in window pixels must be turned into virtual pixels.
 class SdlBackendTest : public SdlFixture {

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,151 @@ TEST_F(SdlRendererTest, PicturesAreTintedMirroredCutAndStackedInDrawingOrder) {
         {"hidden object", 460, 460, kBlack},
         {"child of a hidden object", 500, 500, kBlack},
     });
+}
+
+// The off-screen picture, to compare one drawing with another.
+std::vector<Uint32> Snapshot(SDL_Surface* s) {
+    std::vector<Uint32> pixels(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w)],
+                    static_cast<const Uint8*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+    }
+    return pixels;
+}
+
+// How many pixels differ by more than `tolerance` (a rounding step) in some channel.
+int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int tolerance = 2) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int d = static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF);
+            if (std::abs(d) > tolerance) {
+                ++n;
+                break;
+            }
+        }
+    }
+    return n;
+}
+
+TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
+    WriteSolid("wall", "#806040");
+    AddPicture("background", {360, 640}, {720, 1280}, "wall", kWhite);
+    Picture& walker = AddPicture("walker", {200, 300}, {100, 100}, "halves", kWhite);
+    Picture& card = AddPicture("card", {250, 330}, {120, 80}, "", kGreen);
+    card.cornerRadius = 12;
+    Object& label = Place(scene.root(), "label", {360, 800}, {400, 60});
+    ui::Text& text = label.AddComponent<ui::Text>();
+    text.text = "8m45s";
+    text.fontSize = 40;
+    Picture& sign = AddPicture("sign", {500, 1000}, {100, 60}, "halves", kWhite);
+    const SdlRenderer& renderer = *backend->renderer();
+
+    backend->DrawNow();
+    EXPECT_TRUE(renderer.drawList().DrewWhole()) << "the first frame is drawn whole";
+    backend->DrawNow();
+    EXPECT_EQ(renderer.LastChange(), DrawList::Change::None);
+    EXPECT_EQ(renderer.drawList().IssuedCount(), 0u)
+        << "an unchanged frame draws nothing, not even the background";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        DrawList::Change expected;
+    };
+    const std::vector<Case> cases{
+        {"a picture moves", [&] { walker.transform().localPosition.x += 37.5f; }, DrawList::Change::Motion},
+        {"a mirrored picture moves back",
+         [&] {
+             walker.transform().localScale = {-1, 1};
+             walker.transform().localPosition.x -= 37.5f;
+         },
+         DrawList::Change::Motion},
+        {"a text counts down", [&] { text.text = "8m44s"; }, DrawList::Change::Content},
+        {"siblings change places", [&] { card.object().SetSiblingIndex(walker.object().SiblingIndex()); },
+         DrawList::Change::Content},
+        {"a colour changes",
+         [&] {
+             card.color = Color{0, 0, 1, 0.5f};
+         },
+         DrawList::Change::Content},
+        {"a picture turns", [&] { sign.transform().localRotation = 30.0f; }, DrawList::Change::Motion},
+        {"a picture goes", [&] { walker.object().SetActive(false); }, DrawList::Change::Content},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        backend->DrawNow();
+        EXPECT_EQ(renderer.LastChange(), c.expected) << c.what;
+        EXPECT_FALSE(renderer.drawList().DrewWhole()) << c.what;
+        EXPECT_LT(renderer.drawList().IssuedCount(), renderer.drawList().commands().size()) << c.what;
+        const std::vector<Uint32> partly = Snapshot(backend->surface());
+        backend->renderer()->Invalidate();
+        backend->DrawNow();
+        EXPECT_EQ(Differing(partly, Snapshot(backend->surface())), 0)
+            << c.what << ": not what a whole frame shows";
+    }
+}
+
+TEST_F(SdlRendererTest, ALargePictureRasterisedInBandsHasNoSeams) {
+    // Stripes with edges inside pixels, short curves and a gradient lie across every band
+    // boundary; a band out of place or a row lost or doubled moves them.
+    std::string shapes =
+        "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#ff0000'/>"
+        "<stop offset='1' stop-color='#0000ff'/></linearGradient></defs>"
+        "<rect width='720' height='1280' fill='url(#g)'/>";
+    for (int i = 0; i < 34; ++i) {
+        shapes += "<rect x='40' y='" + std::to_string(i * 37.3 + 3.4) +
+                  "' width='640' height='9.7' fill='#ffffff'/>";
+        shapes += "<circle cx='" + std::to_string(60 + i * 18) + "' cy='" + std::to_string(i * 37.3 + 20) +
+                  "' r='11.5' fill='#00ff00'/>";
+    }
+    WriteSvg("big", shapes, 720, 1280);
+    AddPicture("big", {360, 640}, {720, 1280}, "big", kWhite);
+    backend->DrawNow();
+    SDL_Surface* whole = IMG_Load((assets() / "art" / "big.svg").c_str());
+    ASSERT_NE(whole, nullptr);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(whole, backend->surface()->format->format, 0);
+    SDL_FreeSurface(whole);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ(expected->w, kContent.sceneWidth);
+    ASSERT_EQ(expected->h, kContent.sceneHeight);
+    // The rasteriser smooths an edge over five sub-rows of a pixel; an edge right on a sub-row's
+    // boundary may round to either side of it in a band (one fifth of a pixel's coverage). A
+    // band out of place, or a row lost or doubled, moves edges by a whole pixel.
+    constexpr int kOneSubRow = 255 / 5 + 1;
+    EXPECT_EQ(Differing(Snapshot(backend->surface()), Snapshot(expected), kOneSubRow), 0);
+    SDL_FreeSurface(expected);
+}
+
+TEST_F(SdlRendererTest, PicturesRasterisedBeforeTheRendererExistsAreDrawnByIt) {
+    AddPicture("sprite", {100, 100}, {100, 100}, "halves", kWhite);
+    AddPicture("mirrored", {300, 100}, {100, 100}, "halves", kWhite).transform().localScale = {-1, 1};
+    SdlRenderer early(nullptr, assets(), kContent.sceneWidth, kContent.sceneHeight);
+    early.Prefetch(app, 1.0f);
+    EXPECT_EQ(early.sprites().TextureCount(), 0u) << "no textures without a renderer";
+
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kContent.sceneWidth, kContent.sceneHeight, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(software, nullptr);
+    early.Attach(software);
+    EXPECT_EQ(early.sprites().TextureCount(), 2u) << "what was rasterised meanwhile is taken in";
+    early.Draw(app);
+    SDL_RenderFlush(software);
+    EXPECT_EQ(early.sprites().TextureCount(), 2u) << "and not rasterised again";
+    EXPECT_TRUE(early.drawList().DrewWhole());
+    const auto pixel = [target](int x, int y) {
+        Uint32 value = 0;
+        std::memcpy(&value, static_cast<const Uint8*>(target->pixels) + y * target->pitch + x * 4, 4);
+        return value & 0xFFFFFF;
+    };
+    EXPECT_EQ(pixel(70, 100), 0xFF0000u);
+    EXPECT_EQ(pixel(130, 100), 0x0000FFu);
+    EXPECT_EQ(pixel(270, 100), 0x0000FFu) << "mirrored";
+    early.ClearCaches();  // its textures go before their renderer
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(target);
 }
 
 TEST_F(SdlRendererTest, MissingArtIsAPlainRectangleReportedOnce) {
