@@ -69,8 +69,9 @@ void FitBarrier(BarrierData& barrier, std::int32_t floors, std::int32_t step, co
         const std::int32_t before = next;
         next = static_cast<std::int32_t>(std::clamp<std::int64_t>(next, low, high));
         if (next != before) {
-            fit.Note(path + ".nextBarrierFloor: " + std::to_string(before) + " is no barrier position beside " +
-                     std::to_string(floors) + " floors; set to " + std::to_string(next));
+            fit.Note(path + ".nextBarrierFloor: " + std::to_string(before) +
+                     " is no barrier position beside " + std::to_string(floors) + " floors; set to " +
+                     std::to_string(next));
         }
     }
     fit.AtLeast(barrier.unlockRemaining, 0, path + ".unlockRemaining");
@@ -85,7 +86,9 @@ void FitRestaurant(Restaurant& r, const Configuration& config, const std::string
         const std::string at = JsonFields::Index(path + ".boost.boosts", i);
         fit.AtLeast(b.duration, 0, at + ".duration");
         fit.AtLeast(b.effective, 1, at + ".effective");
-        fit.Fit(b.remaining, 0, b.duration, at + ".remaining");
+        // Using a second item of a running kind adds its time, so more may remain than one
+        // item's duration: only a negative time is damage.
+        fit.AtLeast(b.remaining, 0, at + ".remaining");
     }
     const std::int32_t maxFloor = Bound(config.kitchen.maxFloor);
     if (r.kitchen.size() > static_cast<std::size_t>(maxFloor)) {

@@ -109,6 +109,23 @@ TEST(DatabaseJsonTest, ARecordRoundTripsFieldByField) {
     EXPECT_EQ(DatabaseJson::Write(*back.database), DatabaseJson::Write(d));
 }
 
+// What the game itself writes loads without a repair: an item boost used twice holds more time
+// than one item's duration.
+TEST(DatabaseJsonTest, AStackedItemBoostIsNoDamage) {
+    const Configuration c = SmallConfig();
+    Database d = RichRecord(c);
+    d.played().boost.boosts.clear();
+    Boost stacked;
+    stacked.duration = 3600;
+    stacked.effective = 2;
+    stacked.remaining = 2 * 3600 - 10;
+    d.played().boost.boosts.push_back(stacked);
+    const auto back = DatabaseJson::Read(DatabaseJson::Write(d), c, "2030-01-01T00:00:00+00:00");
+    ASSERT_TRUE(back.database) << back.error;
+    EXPECT_TRUE(back.repairs.empty()) << back.repairs.front();
+    EXPECT_EQ(back.database->played().boost.boosts[0].remaining, 2 * 3600 - 10);
+}
+
 // Takes a member out of the rich record's JSON at a JSON pointer.
 std::string Without(const char* pointer) {
     Json j = DatabaseJson::ToJson(RichRecord(SmallConfig()));
@@ -243,9 +260,13 @@ TEST(DatabaseJsonTest, OneBadEntryIsRepairedOrDroppedAndTheRestLoads) {
         {R"("boost": {"boosts": [{"duration": 60, "effective": -2, "remaining": 90}]})", "",
          "restaurant[0].boost.boosts[0].effective: -2 is below 1",
          [](const Database& d) {
+             // More time than one item's duration is a stacked item, not damage: it stays.
              const Boost& b = d.played().boost.boosts[0];
-             return b.effective == 1 && b.remaining == 60;
+             return b.effective == 1 && b.remaining == 90;
          }},
+        {R"("boost": {"boosts": [{"duration": 60, "effective": 2, "remaining": -5}]})", "",
+         "restaurant[0].boost.boosts[0].remaining: -5 is below 0",
+         [](const Database& d) { return d.played().boost.boosts[0].remaining == 0; }},
         {R"("boost": {"boostRemaining": 99999})", "",
          "restaurant[0].boost.boostRemaining: 99999 is above 3600",
          [](const Database& d) { return d.played().boost.boostRemaining == 3600; }},
