@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
     sim::SimArgs args;
     std::string error;
     if (!args.Parse(argc, argv,
-                    {"config", "floor", "from", "to", "idle", "hours", "seed", "save", "csv", "away", "server",
-                     "email", "data-dir"},
+                    {"config", "floor", "from", "to", "idle", "hours", "seed", "save", "csv", "away",
+                     "server", "email", "data-dir"},
                     error)) {
         return Fail(error + " (see --help)");
     }

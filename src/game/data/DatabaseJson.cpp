@@ -272,7 +272,8 @@ DatabaseJson::ReadResult DatabaseJson::Read(std::string_view text, const Configu
         .Field("diamond", d.diamond)
         .Field("targetRestaurant", d.targetRestaurant)
         .List(
-            "item", d.item, [](std::size_t) { return Item{}; }, [](Reader& e, Item& i) { return ReadInto(e, i); })
+            "item", d.item, [](std::size_t) { return Item{}; },
+            [](Reader& e, Item& i) { return ReadInto(e, i); })
         .Field("nonConsume", d.nonConsume)
         .Object("freeCashData", d.freeCashData, ReadAny)
         .Object("soundSetting", d.soundSetting, ReadAny)

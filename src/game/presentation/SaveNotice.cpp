@@ -4,8 +4,8 @@
 
 #include "engine/core/App.h"
 
-#include "game/data/ShellLink.h"
 #include "game/data/DataManager.h"
+#include "game/data/ShellLink.h"
 #include "game/presentation/Notification.h"
 #include "game/presentation/Strings.h"
 
