@@ -150,7 +150,13 @@ void BuildFloor(Object& floor) {
 
     kitchen.tutorial_2 =
         &Hint(floor, "tutorial_2", kTapKitchenHint, strings::kHintTapKitchen, kTapKitchenHintWidth);
-    kitchen.tutorial_5 = &Hint(floor, "tutorial_5", kManagerHint, strings::kHintManager);
+    kitchen.tutorial_5 = &Hint(floor, "tutorial_5", kManagerHint, strings::kHintManager, kManagerHintWidth);
+    Object& managerArrow = *kitchen.tutorial_5->Find("arrow");
+    managerArrow.transform().localPosition = kManagerHintArrow;
+    managerArrow.transform().localRotation = kTapElevatorArrowRotation;
+    Object& managerText = *kitchen.tutorial_5->Find("text");
+    managerText.transform().localPosition = kManagerHintText.position;
+    managerText.transform().size = kManagerHintText.size;
 }
 
 void BuildTopBar(Object& hud, GameManager& manager) {

@@ -73,7 +73,12 @@ inline constexpr Vector2 kFloorLevelButton{300.0f, -52.0f};
 inline constexpr Vector2 kFloorIndicators{225.0f, -74.0f};
 inline constexpr Vector2 kTapKitchenHint{255.0f, 40.0f};
 inline constexpr float kTapKitchenHintWidth = 200.0f;
-inline constexpr Vector2 kManagerHint{40.0f, 40.0f};
+// The manager hint stands beside the empty desk, in the row's upper part where nothing walks,
+// its arrow turned to point left at the desk; its text wraps onto two lines.
+inline constexpr Vector2 kManagerHint{145.0f, -40.0f};
+inline constexpr float kManagerHintWidth = 150.0f;
+inline constexpr Vector2 kManagerHintArrow{-52.0f, 0.0f};
+inline constexpr Place kManagerHintText{{22.0f, 0.0f}, {110.0f, 62.0f}, kSmallTextSize};
 
 // A waiter's load shows over its head.
 inline constexpr float kWaiterLoadGap = 14.0f;
