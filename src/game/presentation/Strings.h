@@ -48,7 +48,11 @@ inline constexpr std::string_view kHintManager = "Hire a manager";
 inline constexpr std::string_view kSlotEmpty = "Hire";
 inline constexpr std::string_view kSlotActivate = "Boost!";
 // The manager panel.
-inline constexpr std::string_view kManagerTitle = "Managers";
+// Whose the panel is: "Floor 3 managers", "Elevator managers", "Restaurant managers".
+inline constexpr std::string_view kManagerTitleFloor1 = "Floor ";
+inline constexpr std::string_view kManagerTitleFloor2 = " managers";
+inline constexpr std::string_view kManagerTitleElevator = "Elevator managers";
+inline constexpr std::string_view kManagerTitleRestaurant = "Restaurant managers";
 inline constexpr std::string_view kManagerAssignedHeader = "Working here";
 inline constexpr std::string_view kManagerRosterHeader = "Waiting for work";
 inline constexpr std::string_view kManagerHire = "Hire";

@@ -145,8 +145,9 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
     engine::Object& root = UiKit::Node(holder, "popup", {}, kScreen);
     UiKit::Panel(root, "shade", {}, kScreen, "", UiKit::kShade);
     engine::Object& body = UiKit::Panel(root, "body", {}, kBodySize, sprites::kPanel).object();
-    UiKit::Label(body, "title", {0.0f, kTitleY}, kTitleSize, strings::kManagerTitle, kTitleFontSize).bold =
-        true;
+    popup.titleText = &UiKit::Label(body, "title", {0.0f, kTitleY}, kTitleSize,
+                                    strings::kManagerTitleElevator, kTitleFontSize);
+    popup.titleText->bold = true;
     UiKit::Button(body, std::string(buttons::kClose), {kCloseX, kTitleY}, kCloseSize, sprites::kButtonClose,
                   "", [target] { target->Close(); });
 
