@@ -18,6 +18,9 @@ inline constexpr std::string_view kLoadingSuffix = "%";
 inline constexpr std::string_view kIdleCashSuffix = "/s";
 // The cabin's cargo text while the cabin is empty.
 inline constexpr std::string_view kCabinEmpty = "0";
+// Over the elevator's two figures: what waits at the top for the waiters, what the cabin carries.
+inline constexpr std::string_view kElevatorStockCaption = "Waiting";
+inline constexpr std::string_view kCabinCaption = "Carried";
 // Before the time one speed-up takes off the barrier ("-1m").
 inline constexpr std::string_view kReduceTimePrefix = "-";
 // "Open the next floor for 12 diamonds?"

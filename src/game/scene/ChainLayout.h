@@ -102,12 +102,15 @@ inline constexpr Vector2 kCabinHome{0.0f, kRestaurantHeight / 2 + kRestaurantExp
 inline constexpr float kCabinTapOffset = 25.0f;  // below the home
 inline constexpr float kCabinTapHeight = 170.0f;
 inline constexpr Vector2 kElevatorLevelButton{0.0f, 40.0f};
-inline constexpr Place kElevatorStock{{0.0f, 96.0f}, {kShaftWidth, 30.0f}, kSmallTextSize};
-inline constexpr Vector2 kElevatorIndicators{-32.0f, 120.0f};
+// What waits at the top for the waiters, under its caption.
+inline constexpr Place kElevatorStockCaption{{0.0f, 79.0f}, {kShaftWidth, 20.0f}, 15.0f};
+inline constexpr Place kElevatorStock{{0.0f, 101.0f}, {kShaftWidth, 30.0f}, kSmallTextSize};
+inline constexpr Vector2 kElevatorIndicators{-32.0f, 126.0f};
 inline constexpr Vector2 kElevatorManager{-120.0f - kShaftX, 75.0f};
 // In the cabin: the cargo bar on its floor, growing upwards, and the cargo text.
 inline constexpr Place kCargoBar{{0.0f, 48.0f}, {70.0f, 0.0f}};
-inline constexpr Place kCargoText{{0.0f, -40.0f}, {96.0f, 28.0f}, kSmallTextSize};
+inline constexpr Place kCargoCaption{{0.0f, -46.0f}, {96.0f, 18.0f}, 14.0f};
+inline constexpr Place kCargoText{{0.0f, -22.0f}, {96.0f, 28.0f}, kSmallTextSize};
 // The loading bar over the cabin.
 inline constexpr float kCabinProgressGap = 12.0f;
 inline constexpr Vector2 kCabinProgressSize{100.0f, 16.0f};
