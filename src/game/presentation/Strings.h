@@ -120,6 +120,11 @@ inline constexpr std::string_view kBoostIdle = "No boost running";
 inline constexpr std::string_view kBoostIdleHint = "Boost your income!";
 inline constexpr std::string_view kBoostWatchAd = "Watch ad";
 inline constexpr std::string_view kBoostItems = "Item boosts";
+// On the boost panel's time bar: "1h30m left, +2h with the next ad", or with none left, only
+// what the next ad adds.
+inline constexpr std::string_view kBoostBarLeft = " left, ";
+inline constexpr std::string_view kBoostBarNext1 = "+";
+inline constexpr std::string_view kBoostBarNext2 = " with the next ad";
 
 // The notice of diamonds paid, "You got 10 diamonds!" (also for diamonds bought), and the
 // main screen's diamond reward buttons.

@@ -36,6 +36,7 @@ inline constexpr Vector2 kCloseSize{80.0f, 80.0f};
 // The ad boost's time bar, and the description under it.
 inline constexpr Vector2 kBarSize{520.0f, 44.0f};
 inline constexpr float kBarY = -290.0f;
+inline constexpr float kBarFontSize = 18.0f;
 inline constexpr float kDescriptionY = -215.0f;
 inline constexpr Vector2 kDescriptionSize{540.0f, 80.0f};
 inline constexpr float kDescriptionFontSize = 26.0f;

@@ -203,9 +203,10 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
     engine::Object& hint = UiKit::Node(body, "tutorial_6", {-kHireX, kHireY - kHireHintRise}, kHireHintSize);
     engine::ui::Text& hintLabel =
         UiKit::Label(hint, "label", kHireHintText.position, kHireHintText.size, strings::kManagerHintHire,
-                     kHireHintText.fontSize, UiKit::kGold);
+                     kHireHintText.fontSize, UiKit::kInk);
     hintLabel.bold = true;
-    hintLabel.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
+    // Dark letters in a cream rim, as every tutorial hint: gold letters fade into the cream panel.
+    hintLabel.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kCream;
     // The arrow art points up: flipped, it points down at the button.
     UiKit::Image(hint, "arrow", kHireHintArrow.position, kHireHintArrow.size, sprites::kArrowHint)
         .object()
