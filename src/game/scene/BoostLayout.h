@@ -18,7 +18,8 @@ inline constexpr Vector2 kButtonSize{84.0f, 84.0f};
 inline constexpr float kButtonY = -14.0f;
 inline constexpr Vector2 kSparksSize{124.0f, 124.0f};
 inline constexpr Vector2 kRingSize{100.0f, 100.0f};
-inline constexpr Vector2 kBadgePosition{40.0f, -50.0f};
+// Beside the button's upper right, clear of the button and of the settings gear.
+inline constexpr Vector2 kBadgePosition{70.0f, -50.0f};
 inline constexpr Vector2 kBadgeSize{64.0f, 36.0f};
 inline constexpr float kBadgeFontSize = 24.0f;
 inline constexpr float kRemainingY = 48.0f;

@@ -57,7 +57,8 @@ inline constexpr Place kCash{{-225.0f, kTopRow1}, {160.0f, 44.0f}, 34.0f};
 inline constexpr Place kDiamondIcon{{-110.0f, kTopRow1}, {40.0f, 40.0f}};
 inline constexpr Place kDiamonds{{-20.0f, kTopRow1}, {120.0f, 44.0f}, 34.0f};
 inline constexpr Place kIdleIcon{{-330.0f, kTopRow2}, {34.0f, 34.0f}};
-inline constexpr Place kIdleCash{{-225.0f, kTopRow2}, {160.0f, 36.0f}, kTextSize};
+// Long enough for "14.61aa/s" before the shop's button.
+inline constexpr Place kIdleCash{{-239.0f, kTopRow2}, {150.0f, 36.0f}, kSmallTextSize};
 
 // --- A kitchen floor (the row's centre) -------------------------------------------------------
 
@@ -110,7 +111,7 @@ inline constexpr Vector2 kElevatorManager{-120.0f - kShaftX, 75.0f};
 // In the cabin: the cargo bar on its floor, growing upwards, and the cargo text.
 inline constexpr Place kCargoBar{{0.0f, 48.0f}, {70.0f, 0.0f}};
 inline constexpr Place kCargoCaption{{0.0f, -46.0f}, {96.0f, 18.0f}, 14.0f};
-inline constexpr Place kCargoText{{0.0f, -22.0f}, {96.0f, 28.0f}, kSmallTextSize};
+inline constexpr Place kCargoText{{0.0f, -22.0f}, {96.0f, 28.0f}, 20.0f};
 // The loading bar over the cabin.
 inline constexpr float kCabinProgressGap = 12.0f;
 inline constexpr Vector2 kCabinProgressSize{100.0f, 16.0f};

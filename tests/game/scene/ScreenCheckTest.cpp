@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +21,7 @@
 #include "game/data/ManagerProfile.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/UiKit.h"
+#include "store/PlayerPrefsHelper.h"
 
 namespace game {
 namespace {
@@ -239,6 +243,24 @@ TEST_F(ScreenCheckGame, AFreshGameShowsNothingCoveredOrCutWhilePlayedAndInEveryP
     EXPECT_EQ(CheckWhilePlaying(20.0), "");
     EXPECT_EQ(CheckEveryPanel(), "");
 }
+
+// Saves of the balance bot's play (stockpot-sim play --seed 1), after half an hour and six hours.
+class ScreenCheckSaves : public ScreenCheckGame, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
+    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "saves" / GetParam();
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    shell::PlayerPrefsHelper::SetString(config.general.dataName, text.str());
+    Start();
+    ASSERT_GE(database().played().kitchen.size(), 3u);  // the save was read, not a fresh game
+    EXPECT_EQ(CheckWhilePlaying(20.0), "");
+    EXPECT_EQ(CheckEveryPanel(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves, ::testing::Values("half_hour.json", "six_hours.json"));
 
 TEST_F(ScreenCheckGame, AGameAtTheManagerStepShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     StartMid();
