@@ -56,7 +56,7 @@ inline constexpr Place kCashIcon{{-330.0f, kTopRow1}, {40.0f, 40.0f}};
 inline constexpr Place kCash{{-225.0f, kTopRow1}, {160.0f, 44.0f}, 34.0f};
 inline constexpr Place kDiamondIcon{{-110.0f, kTopRow1}, {40.0f, 40.0f}};
 inline constexpr Place kDiamonds{{-20.0f, kTopRow1}, {120.0f, 44.0f}, 34.0f};
-inline constexpr Place kIdleIcon{{-330.0f, kTopRow2}, {34.0f, 34.0f}};
+inline constexpr Place kIdleIcon{{-338.0f, kTopRow2}, {34.0f, 34.0f}};  // clear of the rate on its right
 // Long enough for "14.61aa/s" before the shop's button.
 inline constexpr Place kIdleCash{{-239.0f, kTopRow2}, {150.0f, 36.0f}, kSmallTextSize};
 
