@@ -129,6 +129,10 @@ void BoostManager::TotalEffectiveCompute() {
         }
     }
 
+    // The heading over the item slots stands only when an item is under it.
+    if (itemsHeading != nullptr) {
+        itemsHeading->SetActive(!items.empty() && !boostItem.empty());
+    }
     for (std::size_t i = 0; i < boostItem.size(); ++i) {
         engine::Object* slot = boostItem[i];
         if (slot == nullptr) {
@@ -207,6 +211,14 @@ void BoostManager::AdBoostPopupDisplay() {
     description += strings::kBoostDescription2;
     description += GameUtilities::DateTime::Convert(added);
     GameUtilities::String::ToText(boostDescription, description);
+    // The bar's two parts in words: the time left, and the time the next ad lays over it.
+    std::string bar;
+    if (remaining > 0) {
+        bar = GameUtilities::DateTime::Convert(remaining) + std::string(strings::kBoostBarLeft);
+    }
+    bar += std::string(strings::kBoostBarNext1) + GameUtilities::DateTime::Convert(added) +
+           std::string(strings::kBoostBarNext2);
+    GameUtilities::String::ToText(boostBarText, bar);
 
     const double cap = tuning.boostIncomeMaxDuration;
     SetFill(nextBoostFill,

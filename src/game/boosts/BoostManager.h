@@ -44,8 +44,10 @@ class BoostManager : public engine::FirstInstance<BoostManager> {
     engine::ui::Picture* nextBoostFill = nullptr;
     engine::ui::Picture* currentBoostFill = nullptr;
     std::vector<engine::Object*> boostItem;  // slots; each has an icon picture child
+    engine::Object* itemsHeading = nullptr;  // the slots' heading
     std::vector<SpriteBoost> spriteBoost;
     engine::ui::Text* boostDescription = nullptr;
+    engine::ui::Text* boostBarText = nullptr;  // on the time bar: the time left and what an ad adds
     engine::ui::Text* inventoryEffective = nullptr;
     engine::ui::Text* inventoryRemaining = nullptr;
     engine::ui::Text* mainScreenEffective = nullptr;

@@ -7,10 +7,12 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
+#include "game/boosts/BoostsConstants.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ElevatorController.h"
@@ -219,8 +221,39 @@ void GameManager::ShowDiamonds() {
 }
 
 void GameManager::ShowIdleCash(double idleCash) {
+    (void)idleCash;  // the counter shows what is earned now, of which the idle income is a part
     Text::ToText(idleCashText,
-                 GameUtilities::Currencies::Convert(idleCash) + std::string(strings::kIdleCashSuffix));
+                 GameUtilities::Currencies::Convert(IncomeNow()) + std::string(strings::kIdleCashSuffix));
+}
+
+void GameManager::Update() {
+    sinceSample_ += time().deltaTime;
+    if (sinceSample_ < 1.0f || restaurant == nullptr) {
+        return;
+    }
+    sinceSample_ -= 1.0f;
+    if (incomeSampled_ == kIncomeWindow) {
+        std::copy(incomeSamples_.begin() + 1, incomeSamples_.end(), incomeSamples_.begin());
+        --incomeSampled_;
+    }
+    incomeSamples_[incomeSampled_++] = restaurant->totalIncome;
+    if (database != nullptr) {
+        ShowIdleCash(database->played().idleCash);
+    }
+}
+
+double GameManager::IncomeNow() const {
+    const double idle = database != nullptr ? database->played().idleCash : 0.0;
+    if (idle > 0.0) {
+        const std::int32_t factor =
+            boostManager != nullptr ? boostManager->totalEffective : boosts::kNeutralFactor;
+        return idle * static_cast<double>(factor);
+    }
+    if (incomeSampled_ < 2) {
+        return 0.0;
+    }
+    const double span = static_cast<double>(incomeSampled_ - 1);
+    return Rounding::HalfEven((incomeSamples_[incomeSampled_ - 1] - incomeSamples_[0]) / span);
 }
 
 bool GameManager::IsDoneTutorial(std::int32_t step) {

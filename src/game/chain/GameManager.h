@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,6 +52,8 @@ class GameManager : public engine::Singleton<GameManager> {
 
     void Awake() override;
     void Start() override;
+    // Once a second: samples the restaurant's takings and redraws the income counter.
+    void Update() override;
 
     void IdleCashCompute();
     void UnlockKitchen();
@@ -79,6 +83,15 @@ class GameManager : public engine::Singleton<GameManager> {
     void ShowCash();
     void ShowDiamonds();
     void ShowIdleCash(double idleCash);
+    // What the player earns now, a second: the managed chain's income times a running boost;
+    // before any station has a manager, what the sales of the last seconds brought.
+    double IncomeNow() const;
+
+    // The restaurant's total takings at the end of each of the last seconds, oldest first.
+    static constexpr std::size_t kIncomeWindow = 10;
+    std::array<double, kIncomeWindow> incomeSamples_{};
+    std::size_t incomeSampled_ = 0;
+    float sinceSample_ = 0.0f;
 };
 
 }  // namespace game

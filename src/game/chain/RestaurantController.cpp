@@ -67,6 +67,13 @@ void RestaurantController::SetCash(double cash) {
     totalIncome += income;
 
     if (cash > chain::kEmpty && !jumpCashPrefab.Empty() && jumpCashPosition != nullptr) {
+        // One floating amount at a time: the newest sale takes the place of one still rising.
+        for (std::size_t i = jumpCashPosition->ChildCount(); i > 0; --i) {
+            engine::Object& old = jumpCashPosition->Child(i - 1);
+            if (old.activeSelf()) {
+                ObjectPool::Despawn(old);
+            }
+        }
         engine::Object& jump =
             ObjectPool::Spawn(jumpCashPrefab, jumpCashPosition->transform().Position(), 0.0f);
         jump.SetParent(*jumpCashPosition, true);

@@ -1,5 +1,7 @@
 #include "game/chain/WaiterController.h"
 
+#include <cmath>
+
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -43,6 +45,23 @@ double WaiterController::Rate() const {
            restaurantController->boostController->loadingSpeedBoost;
 }
 
+// Waiters that leave the pick-up spot together walk in step: one amount over the group is
+// readable, several drawn over one another are not.
+bool WaiterController::LoadShownNearby() const {
+    if (restaurantController == nullptr || cashText == nullptr) {
+        return false;
+    }
+    const float x = object().transform().Position().x;
+    const float width = cashText->object().transform().ScaledSize().x;
+    for (const WaiterController* other : restaurantController->waiterController) {
+        if (other != this && other->cashText != nullptr && other->cashText->object().activeSelf() &&
+            std::abs(other->object().transform().Position().x - x) < width) {
+            return true;
+        }
+    }
+    return false;
+}
+
 engine::Routine WaiterController::Transport() {
     const std::uint64_t startFrame = time().frameCount;
     const BoostController& boost = *restaurantController->boostController;
@@ -69,7 +88,7 @@ engine::Routine WaiterController::Transport() {
         const double load = Capacity();
         totalCashTransfer = load >= cashAfterTransfer ? cashAfterTransfer : load;
         elevatorController->SetCash(-totalCashTransfer);
-        if (cashText != nullptr) {
+        if (cashText != nullptr && !LoadShownNearby()) {
             cashText->object().SetActive(true);
             GameUtilities::String::ToText(cashText, GameUtilities::Currencies::Convert(totalCashTransfer));
         }

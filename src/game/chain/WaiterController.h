@@ -26,6 +26,8 @@ class WaiterController : public ChainWalker {
     engine::ui::Text* cashText = nullptr;
 
     void Initialize(ElevatorController& elevator, RestaurantController& restaurant);
+    // Whether another waiter close by already shows the amount it carries.
+    bool LoadShownNearby() const;
     void StartTransport();
     void ApplyAnimationSpeed(std::string_view clip, float speed);
     engine::Routine Transport();

@@ -127,6 +127,12 @@ void ManagerPopup::Show(KitchenController& station) {
     elevator = nullptr;
     restaurant = nullptr;
     ShowStation(station.managerController, Location::Kitchen);
+    if (titleText != nullptr) {
+        const int floor = station.kitchenData != nullptr ? station.kitchenData->floor + 1 : 1;
+        titleText->SetText(std::string(strings::kManagerTitleFloor1) + std::to_string(floor) +
+                           std::string(strings::kManagerTitleFloor2));
+    }
+    // The hire step is a floor's: its hint shows on a floor's panel only.
     const bool due = HireHintDue();
     SetShown(tutorial_6, due);
     if (due) {
@@ -139,6 +145,10 @@ void ManagerPopup::Show(ElevatorController& station) {
     elevator = &station;
     restaurant = nullptr;
     ShowStation(station.managerController, Location::Elevator);
+    if (titleText != nullptr) {
+        titleText->SetText(strings::kManagerTitleElevator);
+    }
+    SetShown(tutorial_6, false);
 }
 
 void ManagerPopup::Show(RestaurantController& station) {
@@ -146,6 +156,10 @@ void ManagerPopup::Show(RestaurantController& station) {
     elevator = nullptr;
     restaurant = &station;
     ShowStation(station.managerController, Location::Restaurant);
+    if (titleText != nullptr) {
+        titleText->SetText(strings::kManagerTitleRestaurant);
+    }
+    SetShown(tutorial_6, false);
 }
 
 void ManagerPopup::ShowStation(ManagerController* slot, Location location) {

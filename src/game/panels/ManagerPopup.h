@@ -35,6 +35,7 @@ class ManagerPopup : public engine::Singleton<ManagerPopup> {
     std::string enableSprite;
     std::string disableSprite;
     engine::ui::Text* managerPriceText = nullptr;
+    engine::ui::Text* titleText = nullptr;  // whose managers the panel shows
     engine::ui::Picture* hireManagerButton = nullptr;
     engine::Object* targetPopup = nullptr;
     engine::Template managerItem;

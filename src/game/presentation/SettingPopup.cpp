@@ -38,6 +38,9 @@ void Draw(const SwitchLook& s, bool on, const SettingPopup& panel) {
     if (auto* outline = s.label->object().GetComponent<engine::ui::Outline>()) {
         outline->effectColor = on ? panel.enableOutlineColor : panel.disableOutlinecolor;
     }
+    // The letters take the state's dark colour too: white letters on the cream panel would lean
+    // on their thin outline alone to be read.
+    s.label->color = on ? panel.enableOutlineColor : panel.disableOutlinecolor;
     std::string text(s.labelText);
     text.append(on ? strings::kSettingsOn : strings::kSettingsOff);
     GameUtilities::String::ToText(s.label, text);

@@ -18,6 +18,9 @@ inline constexpr std::string_view kLoadingSuffix = "%";
 inline constexpr std::string_view kIdleCashSuffix = "/s";
 // The cabin's cargo text while the cabin is empty.
 inline constexpr std::string_view kCabinEmpty = "0";
+// Over the elevator's two figures: what waits at the top for the waiters, what the cabin carries.
+inline constexpr std::string_view kElevatorStockCaption = "Waiting";
+inline constexpr std::string_view kCabinCaption = "Carried";
 // Before the time one speed-up takes off the barrier ("-1m").
 inline constexpr std::string_view kReduceTimePrefix = "-";
 // "Open the next floor for 12 diamonds?"
@@ -48,7 +51,11 @@ inline constexpr std::string_view kHintManager = "Hire a manager";
 inline constexpr std::string_view kSlotEmpty = "Hire";
 inline constexpr std::string_view kSlotActivate = "Boost!";
 // The manager panel.
-inline constexpr std::string_view kManagerTitle = "Managers";
+// Whose the panel is: "Floor 3 managers", "Elevator managers", "Restaurant managers".
+inline constexpr std::string_view kManagerTitleFloor1 = "Floor ";
+inline constexpr std::string_view kManagerTitleFloor2 = " managers";
+inline constexpr std::string_view kManagerTitleElevator = "Elevator managers";
+inline constexpr std::string_view kManagerTitleRestaurant = "Restaurant managers";
 inline constexpr std::string_view kManagerAssignedHeader = "Working here";
 inline constexpr std::string_view kManagerRosterHeader = "Waiting for work";
 inline constexpr std::string_view kManagerHire = "Hire";
@@ -113,6 +120,11 @@ inline constexpr std::string_view kBoostIdle = "No boost running";
 inline constexpr std::string_view kBoostIdleHint = "Boost your income!";
 inline constexpr std::string_view kBoostWatchAd = "Watch ad";
 inline constexpr std::string_view kBoostItems = "Item boosts";
+// On the boost panel's time bar: "1h30m left, +2h with the next ad", or with none left, only
+// what the next ad adds.
+inline constexpr std::string_view kBoostBarLeft = " left, ";
+inline constexpr std::string_view kBoostBarNext1 = "+";
+inline constexpr std::string_view kBoostBarNext2 = " with the next ad";
 
 // The notice of diamonds paid, "You got 10 diamonds!" (also for diamonds bought), and the
 // main screen's diamond reward buttons.

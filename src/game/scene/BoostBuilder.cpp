@@ -54,6 +54,10 @@ BoostManager& BoostBuilder::Build(engine::Object& hud, engine::Object& overlay, 
     UiKit::Image(body, "barBack", {0.0f, kBarY}, kBarSize, sprites::kBoostBarBack);
     manager.nextBoostFill = &Bar(body, "nextFill", sprites::kBoostBarNext);
     manager.currentBoostFill = &Bar(body, "currentFill", sprites::kBoostBarCurrent);
+    manager.boostBarText =
+        &UiKit::Label(body, "barText", {0.0f, kBarY}, kBarSize, "", kBarFontSize, UiKit::kWhite);
+    manager.boostBarText->bold = true;
+    manager.boostBarText->object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
     manager.boostDescription =
         &UiKit::Label(body, "description", {0.0f, kDescriptionY}, kDescriptionSize, "", kDescriptionFontSize);
 
@@ -68,8 +72,10 @@ BoostManager& BoostBuilder::Build(engine::Object& hud, engine::Object& overlay, 
     manager.inventoryEffective->object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
     manager.inventoryRemaining =
         &UiKit::Label(enabled, "remaining", kRemaining.position, kRemaining.size, "", kRemaining.fontSize);
-    UiKit::Label(enabled, "itemsHeading", kItemsHeading.position, kItemsHeading.size, strings::kBoostItems,
-                 kItemsHeading.fontSize);
+    manager.itemsHeading = &UiKit::Label(enabled, "itemsHeading", kItemsHeading.position, kItemsHeading.size,
+                                         strings::kBoostItems, kItemsHeading.fontSize)
+                                .object();
+    manager.itemsHeading->SetActive(false);
     for (int i = 0; i < kSlotCount; ++i) {
         const float x = (static_cast<float>(i) - (kSlotCount - 1) / 2.0f) * kSlotStep;
         engine::Object& slot =

@@ -18,7 +18,8 @@ inline constexpr Vector2 kButtonSize{84.0f, 84.0f};
 inline constexpr float kButtonY = -14.0f;
 inline constexpr Vector2 kSparksSize{124.0f, 124.0f};
 inline constexpr Vector2 kRingSize{100.0f, 100.0f};
-inline constexpr Vector2 kBadgePosition{40.0f, -50.0f};
+// Beside the button's upper right, clear of the button and of the settings gear.
+inline constexpr Vector2 kBadgePosition{70.0f, -50.0f};
 inline constexpr Vector2 kBadgeSize{64.0f, 36.0f};
 inline constexpr float kBadgeFontSize = 24.0f;
 inline constexpr float kRemainingY = 48.0f;
@@ -36,6 +37,7 @@ inline constexpr Vector2 kCloseSize{80.0f, 80.0f};
 // The ad boost's time bar, and the description under it.
 inline constexpr Vector2 kBarSize{520.0f, 44.0f};
 inline constexpr float kBarY = -290.0f;
+inline constexpr float kBarFontSize = 18.0f;
 inline constexpr float kDescriptionY = -215.0f;
 inline constexpr Vector2 kDescriptionSize{540.0f, 80.0f};
 inline constexpr float kDescriptionFontSize = 26.0f;

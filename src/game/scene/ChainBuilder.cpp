@@ -80,10 +80,11 @@ Object& Hint(Object& parent, std::string name, Vector2 position, std::string_vie
              float width = kHintWidth) {
     Object& hint = UiKit::Node(parent, std::move(name), position, {width, kHintHeight});
     UiKit::Image(hint, "arrow", kHintArrowOffset, kHintArrowSize, sprites::kArrowHint);
+    // Dark letters in a cream rim: they read on the light floors and on the restaurant alike.
     engine::ui::Text& label = UiKit::Label(hint, "text", kHintTextOffset, {width, kHintTextHeight}, text,
-                                           kSmallTextSize, UiKit::kGold);
+                                           kSmallTextSize, UiKit::kInk);
     label.bold = true;
-    label.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
+    label.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kCream;
     hint.SetActive(false);
     return hint;
 }
@@ -150,7 +151,13 @@ void BuildFloor(Object& floor) {
 
     kitchen.tutorial_2 =
         &Hint(floor, "tutorial_2", kTapKitchenHint, strings::kHintTapKitchen, kTapKitchenHintWidth);
-    kitchen.tutorial_5 = &Hint(floor, "tutorial_5", kManagerHint, strings::kHintManager);
+    kitchen.tutorial_5 = &Hint(floor, "tutorial_5", kManagerHint, strings::kHintManager, kManagerHintWidth);
+    Object& managerArrow = *kitchen.tutorial_5->Find("arrow");
+    managerArrow.transform().localPosition = kManagerHintArrow;
+    managerArrow.transform().localRotation = kTapElevatorArrowRotation;
+    Object& managerText = *kitchen.tutorial_5->Find("text");
+    managerText.transform().localPosition = kManagerHintText.position;
+    managerText.transform().size = kManagerHintText.size;
 }
 
 void BuildTopBar(Object& hud, GameManager& manager) {
@@ -223,6 +230,8 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     elevator.cashText = &UiKit::Label(node, "stock", kElevatorStock.position, kElevatorStock.size, "0",
                                       kElevatorStock.fontSize, UiKit::kWhite);
     elevator.cashText->bold = true;
+    UiKit::Label(node, "stockCaption", kElevatorStockCaption.position, kElevatorStockCaption.size,
+                 strings::kElevatorStockCaption, kElevatorStockCaption.fontSize, UiKit::kCream);
     elevator.levelUp = Indicators(node, kElevatorIndicators, kIndicatorRowStep);
     elevator.managerController =
         &ManagerSlotBuilder::Build(node, kElevatorManager, boost, [e] { e->ShowManagerProfile(); });
@@ -234,6 +243,11 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     // The cargo bar stands on the cabin's floor and grows upwards.
     elevator.productFill =
         &UiKit::Image(cabin, "cargo", kCargoBar.position, kCargoBar.size, sprites::kCabinFill).object();
+    UiKit::Label(cabin, "cargoCaption", kCargoCaption.position, kCargoCaption.size, strings::kCabinCaption,
+                 kCargoCaption.fontSize, UiKit::kWhite)
+        .object()
+        .AddComponent<engine::ui::Outline>()
+        .effectColor = UiKit::kInk;
     elevator.cabinText = &UiKit::Label(cabin, "cargoText", kCargoText.position, kCargoText.size,
                                        strings::kCabinEmpty, kCargoText.fontSize, UiKit::kWhite);
     elevator.cabinText->bold = true;

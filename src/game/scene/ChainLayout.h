@@ -56,8 +56,9 @@ inline constexpr Place kCashIcon{{-330.0f, kTopRow1}, {40.0f, 40.0f}};
 inline constexpr Place kCash{{-225.0f, kTopRow1}, {160.0f, 44.0f}, 34.0f};
 inline constexpr Place kDiamondIcon{{-110.0f, kTopRow1}, {40.0f, 40.0f}};
 inline constexpr Place kDiamonds{{-20.0f, kTopRow1}, {120.0f, 44.0f}, 34.0f};
-inline constexpr Place kIdleIcon{{-330.0f, kTopRow2}, {34.0f, 34.0f}};
-inline constexpr Place kIdleCash{{-225.0f, kTopRow2}, {160.0f, 36.0f}, kTextSize};
+inline constexpr Place kIdleIcon{{-338.0f, kTopRow2}, {34.0f, 34.0f}};  // clear of the rate on its right
+// Long enough for "14.61aa/s" before the shop's button.
+inline constexpr Place kIdleCash{{-239.0f, kTopRow2}, {150.0f, 36.0f}, kSmallTextSize};
 
 // --- A kitchen floor (the row's centre) -------------------------------------------------------
 
@@ -73,7 +74,12 @@ inline constexpr Vector2 kFloorLevelButton{300.0f, -52.0f};
 inline constexpr Vector2 kFloorIndicators{225.0f, -74.0f};
 inline constexpr Vector2 kTapKitchenHint{255.0f, 40.0f};
 inline constexpr float kTapKitchenHintWidth = 200.0f;
-inline constexpr Vector2 kManagerHint{40.0f, 40.0f};
+// The manager hint stands beside the empty desk, in the row's upper part where nothing walks,
+// its arrow turned to point left at the desk; its text wraps onto two lines.
+inline constexpr Vector2 kManagerHint{145.0f, -40.0f};
+inline constexpr float kManagerHintWidth = 150.0f;
+inline constexpr Vector2 kManagerHintArrow{-52.0f, 0.0f};
+inline constexpr Place kManagerHintText{{22.0f, 0.0f}, {110.0f, 62.0f}, kSmallTextSize};
 
 // A waiter's load shows over its head.
 inline constexpr float kWaiterLoadGap = 14.0f;
@@ -97,12 +103,15 @@ inline constexpr Vector2 kCabinHome{0.0f, kRestaurantHeight / 2 + kRestaurantExp
 inline constexpr float kCabinTapOffset = 25.0f;  // below the home
 inline constexpr float kCabinTapHeight = 170.0f;
 inline constexpr Vector2 kElevatorLevelButton{0.0f, 40.0f};
-inline constexpr Place kElevatorStock{{0.0f, 96.0f}, {kShaftWidth, 30.0f}, kSmallTextSize};
-inline constexpr Vector2 kElevatorIndicators{-32.0f, 120.0f};
+// What waits at the top for the waiters, under its caption.
+inline constexpr Place kElevatorStockCaption{{0.0f, 79.0f}, {kShaftWidth, 20.0f}, 15.0f};
+inline constexpr Place kElevatorStock{{0.0f, 101.0f}, {kShaftWidth, 30.0f}, kSmallTextSize};
+inline constexpr Vector2 kElevatorIndicators{-32.0f, 126.0f};
 inline constexpr Vector2 kElevatorManager{-120.0f - kShaftX, 75.0f};
 // In the cabin: the cargo bar on its floor, growing upwards, and the cargo text.
 inline constexpr Place kCargoBar{{0.0f, 48.0f}, {70.0f, 0.0f}};
-inline constexpr Place kCargoText{{0.0f, -40.0f}, {96.0f, 28.0f}, kSmallTextSize};
+inline constexpr Place kCargoCaption{{0.0f, -46.0f}, {96.0f, 18.0f}, 14.0f};
+inline constexpr Place kCargoText{{0.0f, -22.0f}, {96.0f, 28.0f}, 20.0f};
 // The loading bar over the cabin.
 inline constexpr float kCabinProgressGap = 12.0f;
 inline constexpr Vector2 kCabinProgressSize{100.0f, 16.0f};

@@ -26,8 +26,9 @@ inline constexpr engine::Vector2 kKitchenExploitedPoint{200.0f, 30.0f};
 
 // Where the waiters serve (the counter, where their row starts) and where they pick loads up
 // from the elevator, relative to the restaurant's centre.
-inline constexpr engine::Vector2 kRestaurantGatheringPoint{200.0f, 40.0f};
-inline constexpr engine::Vector2 kRestaurantExploitedPoint{-190.0f, 40.0f};
+// Their lane runs along the lower part of the restaurant, under the manager desks and buttons.
+inline constexpr engine::Vector2 kRestaurantGatheringPoint{200.0f, 85.0f};
+inline constexpr engine::Vector2 kRestaurantExploitedPoint{-190.0f, 85.0f};
 
 inline float KitchenWalkDistance() {
     return (kKitchenExploitedPoint - kKitchenGatheringPoint).Magnitude();

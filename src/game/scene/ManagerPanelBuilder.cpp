@@ -145,8 +145,9 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
     engine::Object& root = UiKit::Node(holder, "popup", {}, kScreen);
     UiKit::Panel(root, "shade", {}, kScreen, "", UiKit::kShade);
     engine::Object& body = UiKit::Panel(root, "body", {}, kBodySize, sprites::kPanel).object();
-    UiKit::Label(body, "title", {0.0f, kTitleY}, kTitleSize, strings::kManagerTitle, kTitleFontSize).bold =
-        true;
+    popup.titleText = &UiKit::Label(body, "title", {0.0f, kTitleY}, kTitleSize,
+                                    strings::kManagerTitleElevator, kTitleFontSize);
+    popup.titleText->bold = true;
     UiKit::Button(body, std::string(buttons::kClose), {kCloseX, kTitleY}, kCloseSize, sprites::kButtonClose,
                   "", [target] { target->Close(); });
 
@@ -202,9 +203,10 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
     engine::Object& hint = UiKit::Node(body, "tutorial_6", {-kHireX, kHireY - kHireHintRise}, kHireHintSize);
     engine::ui::Text& hintLabel =
         UiKit::Label(hint, "label", kHireHintText.position, kHireHintText.size, strings::kManagerHintHire,
-                     kHireHintText.fontSize, UiKit::kGold);
+                     kHireHintText.fontSize, UiKit::kInk);
     hintLabel.bold = true;
-    hintLabel.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kInk;
+    // Dark letters in a cream rim, as every tutorial hint: gold letters fade into the cream panel.
+    hintLabel.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kCream;
     // The arrow art points up: flipped, it points down at the button.
     UiKit::Image(hint, "arrow", kHireHintArrow.position, kHireHintArrow.size, sprites::kArrowHint)
         .object()

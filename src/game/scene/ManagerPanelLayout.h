@@ -15,8 +15,9 @@ using engine::Vector2;
 
 inline constexpr Vector2 kBodySize{660.0f, 1080.0f};
 inline constexpr float kTitleY = -490.0f;
-inline constexpr Vector2 kTitleSize{400.0f, 56.0f};
-inline constexpr float kTitleFontSize = 34.0f;
+// The title names the station ("Restaurant managers") and reaches up to the close button.
+inline constexpr Vector2 kTitleSize{470.0f, 56.0f};
+inline constexpr float kTitleFontSize = 32.0f;
 inline constexpr Vector2 kCloseSize{80.0f, 80.0f};
 inline constexpr float kCloseX = 280.0f;
 inline constexpr float kAssignedHeaderY = -420.0f;

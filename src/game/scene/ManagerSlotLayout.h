@@ -15,18 +15,20 @@ inline constexpr Vector2 kDeskSize{116.0f, 146.0f};
 inline constexpr Vector2 kFigureSize{100.0f, 130.0f};
 inline constexpr Vector2 kGlowSize{136.0f, 150.0f};
 
-// An empty desk: a silhouette over a caption, from the desk's centre.
-inline constexpr Vector2 kSilhouettePosition{0.0f, -22.0f};
+// An empty desk: a caption over a silhouette, from the desk's centre. The caption stands in the
+// desk's upper part, over the lane where the station's figures walk.
+inline constexpr Vector2 kSilhouettePosition{0.0f, 24.0f};
 inline constexpr Vector2 kSilhouetteSize{80.0f, 86.0f};
-inline constexpr float kEmptyLabelY = 44.0f;
+inline constexpr float kEmptyLabelY = -44.0f;
 inline constexpr float kEmptyLabelHeight = 52.0f;
 
-// The skill column: the skill's picture above, the time left or the activate button below.
+// The skill column: the time left or the activate button above, over the figures' lane, where
+// no walking figure covers them; the skill's picture below.
 inline constexpr float kSkillX = 62.0f;
 inline constexpr Vector2 kSkillIconSize{64.0f, 64.0f};
-inline constexpr float kSkillIconY = -38.0f;
-inline constexpr float kSkillLowerY = 38.0f;
-inline constexpr Vector2 kActivateSize{100.0f, 62.0f};
+inline constexpr float kSkillIconY = 38.0f;
+inline constexpr float kSkillLowerY = -42.0f;
+inline constexpr Vector2 kActivateSize{100.0f, 54.0f};
 inline constexpr float kTimeFontSize = 24.0f;
 inline constexpr float kActivateFontSize = 24.0f;
 inline constexpr float kHintFontSize = 22.0f;

@@ -34,7 +34,8 @@ inline constexpr Vector2 kRowBandSize{600.0f, 76.0f};
 inline constexpr float kRowBandCornerRadius = 16.0f;
 inline constexpr engine::Color kRowColor{0.95f, 0.88f, 0.75f, 1.0f};  // a shade under the panel
 inline constexpr Place kRowName{{-150.0f, 0.0f}, {280.0f, 40.0f}, 26.0f};
-inline constexpr Place kRowCurrent{{80.0f, 0.0f}, {160.0f, 40.0f}, 28.0f};
+// The value now and its increase stand apart even for the longest rates ("371.7M/s", "+12.5M/s").
+inline constexpr Place kRowCurrent{{70.0f, 0.0f}, {150.0f, 40.0f}, 26.0f};
 inline constexpr Place kRowNext{{220.0f, 0.0f}, {140.0f, 40.0f}, 26.0f};
 inline constexpr engine::Color kIncreaseColor{0.15f, 0.55f, 0.15f, 1.0f};
 

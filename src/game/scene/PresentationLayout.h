@@ -41,9 +41,10 @@ inline constexpr Place kSwitchIcon{{-210.0f, 0.0f}, {80.0f, 80.0f}};
 inline constexpr Place kSwitchLabel{{-30.0f, 0.0f}, {240.0f, 60.0f}, 30.0f};
 inline constexpr float kSwitchLabelOutline = 3.0f;
 inline constexpr Place kSwitchButton{{180.0f, 0.0f}, {160.0f, 80.0f}};
-// The label's outline: green while on, red while off.
-inline constexpr engine::Color kOutlineOn{0.2f, 0.6f, 0.2f, 1.0f};
-inline constexpr engine::Color kOutlineOff{0.55f, 0.2f, 0.2f, 1.0f};
+// The label's letters and outline: dark green while on, dark red while off, each over 4.5:1
+// against the cream panel.
+inline constexpr engine::Color kOutlineOn{0.1f, 0.42f, 0.1f, 1.0f};
+inline constexpr engine::Color kOutlineOff{0.55f, 0.12f, 0.12f, 1.0f};
 // The gear at the right end of the top bar (from the bar's centre).
 inline constexpr Place kSettingsButton{{kScreenWidth / 2 - 55.0f, 0.0f}, {80.0f, 80.0f}};
 

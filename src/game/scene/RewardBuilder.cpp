@@ -135,7 +135,7 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
     UiKit::Image(claim.object(), "diamond", {kRewardIconX, 0.0f}, {28.0f, 28.0f}, sprites::kIconDiamond);
     UiKit::Label(
         claim.object(), "label", {kRewardTextX, 0.0f}, {kRewardTextWidth, 30.0f},
-        std::string(strings::kFreeDiamondsPrefix) + bonus + std::string(strings::kFreeDiamondsSuffix), 18.0f,
+        std::string(strings::kFreeDiamondsPrefix) + bonus + std::string(strings::kFreeDiamondsSuffix), 16.0f,
         UiKit::kWhite)
         .bold = true;
     engine::Object& badge = UiKit::Image(claim.object(), "badge",

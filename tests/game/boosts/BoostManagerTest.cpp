@@ -121,6 +121,7 @@ TEST_F(BoostTest, ItemFactorsAddUpAndEqualFactorsShareASlot) {
     EXPECT_TRUE(boosts->enablePanel->activeSelf());
     EXPECT_FALSE(boosts->disablePanel->activeSelf());
     ASSERT_EQ(ShownSlots(), 2);
+    EXPECT_TRUE(boosts->itemsHeading->activeSelf());  // the heading stands over items only
     EXPECT_EQ(SlotIcon(0), sprites::kBoostItemX2);
     EXPECT_EQ(SlotIcon(1), sprites::kBoostItemX3);
 
@@ -165,6 +166,7 @@ TEST_F(BoostTest, TheAdBoostIsCappedAndThePanelShowsWhatOneMoreAdAdds) {
     EXPECT_EQ(boosts->totalEffective, 2);
     EXPECT_FLOAT_EQ(boosts->currentBoostFill->fillAmount, 0.3f);
     EXPECT_FLOAT_EQ(boosts->nextBoostFill->fillAmount, 0.6f);
+    EXPECT_EQ(boosts->boostBarText->text, "5m left, +5m with the next ad");  // the bar in words
 
     Saved().boostRemaining = 850;
     ASSERT_TRUE(watch()->Click());
@@ -177,6 +179,7 @@ TEST_F(BoostTest, TheAdBoostIsCappedAndThePanelShowsWhatOneMoreAdAdds) {
     Saved().boostRemaining = 880;
     boosts->AdBoostPopupDisplay();
     EXPECT_EQ(boosts->boostDescription->text, "Watch an ad to earn x2 income for 2m");
+    EXPECT_EQ(boosts->boostBarText->text, "14m40s left, +2m with the next ad");
 }
 
 TEST_F(BoostTest, TheCountdownEndsTheEarliestBoostFirstAndGoesOnWithTheRest) {
@@ -217,7 +220,8 @@ TEST_F(BoostTest, TheTimeShownFollowsASecondAdWithoutItemBoosts) {
     boosts->Initialize();
     boosts->WatchAdBoost();
     app.StepSeconds(100);
-    boosts->WatchAdBoost();  // 200 s were left; now 500
+    boosts->WatchAdBoost();                            // 200 s were left; now 500
+    EXPECT_FALSE(boosts->itemsHeading->activeSelf());  // no item, no heading over empty slots
     EXPECT_EQ(Saved().boostRemaining, 500);
     EXPECT_EQ(boosts->totalRemaining, 500);
     // The countdown runs to the ad boost's real end, not to the end of the first ad.

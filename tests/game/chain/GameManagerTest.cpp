@@ -9,6 +9,7 @@
 
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ChainFixture.h"
@@ -244,4 +245,31 @@ TEST_F(GameManagerTest, ATutorialStepMarkedTwiceIsRecordedTwice) {
 }
 
 }  // namespace
+// The income counter shows what the player earns now: before any manager, what the tapped sales
+// bring a second, not "0/s" while the cash rises; under managers, the idle income times a
+// running boost.
+TEST_F(GameManagerTest, TheIncomeCounterShowsTappedSalesAndTheBoostedIdleIncome) {
+    Database d = WithFloors(1);
+    d.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+    Save(d);
+    Start();
+    // Before any manager: a sale of 50 at the counter every second, as tapped waiters bring.
+    for (int second = 0; second < 12; ++second) {
+        restaurant().SetCash(50.0);
+        for (int f = 0; f < 60; ++f) {
+            app.Step();
+        }
+    }
+    EXPECT_EQ(database().played().idleCash, 0.0);
+    EXPECT_EQ(manager().idleCashText->text, "50/s");
+
+    // A managed chain's idle income, doubled by a boost that runs.
+    database().played().idleCash = 1500.0;
+    scene.boostManager->totalEffective = 2;
+    for (int f = 0; f < 70; ++f) {
+        app.Step();
+    }
+    EXPECT_EQ(manager().idleCashText->text, "3K/s");
+}
+
 }  // namespace game::test

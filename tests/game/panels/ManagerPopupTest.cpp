@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -331,6 +332,38 @@ TEST_F(ManagerPanelTest, TheSlotsButtonsRunTheSkillAndTheHireNeedsAShownStation)
     ASSERT_TRUE(Press(slot.object(), buttons::kActivate));
     EXPECT_EQ(slot.managerProfile->state, ManagerState::Boosting);
     EXPECT_FALSE(Press(slot.object(), buttons::kActivate));
+}
+
+// Each station's panel says whose managers it lists, and the hire step's hint shows on a
+// floor's panel only, until the hire is done.
+TEST_F(ManagerPanelTest, ThePanelNamesItsStationAndTheHireHintShowsOnAFloorsPanelOnly) {
+    Start(1e9, {1, 2, 3, 4, 5});
+    struct Case {
+        const char* what;
+        std::function<bool()> open;
+        const char* title;
+        bool hint;
+    };
+    const std::vector<Case> cases = {
+        {"floor 2", [this] { return OpenFloor(1); }, "Floor 2 managers", true},
+        {"elevator", [this] { return OpenElevator(); }, "Elevator managers", false},
+        {"restaurant", [this] { return Press(scene.restaurant->object(), buttons::kManager); },
+         "Restaurant managers", false},
+        {"floor 1", [this] { return OpenFloor(0); }, "Floor 1 managers", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.open());
+        EXPECT_EQ(popup().titleText->text, c.title);
+        EXPECT_EQ(popup().tutorial_6->activeSelf(), c.hint);
+        Close();
+    }
+    ASSERT_TRUE(OpenFloor(0));
+    ASSERT_TRUE(Hire());
+    EXPECT_FALSE(popup().tutorial_6->activeSelf());
+    Close();
+    ASSERT_TRUE(OpenFloor(1));
+    EXPECT_FALSE(popup().tutorial_6->activeSelf());
 }
 
 }  // namespace

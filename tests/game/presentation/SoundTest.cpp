@@ -16,6 +16,7 @@
 #include "game/presentation/SoundNames.h"
 #include "game/presentation/Strings.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/UiKit.h"
 
 namespace game {
 namespace {
@@ -136,6 +137,26 @@ TEST_F(SoundTest, SettingsPanelOpensWithItsSoundAndClosesSilently) {
     Press(*panel().popup, buttons::kClose);
     EXPECT_FALSE(panel().popup->activeSelf());
     EXPECT_EQ(effects().playCount(), count);
+}
+
+// The switch labels' letters stand on the cream panel: both states' colours read at 4.5:1 or more.
+TEST_F(SoundTest, TheSwitchLabelsReadOnThePanel) {
+    auto luminance = [](engine::Color c) {
+        auto channel = [](float v) {
+            return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+        };
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float panelLight = luminance(UiKit::kCream);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        if (!on) {
+            Press(*hud, buttons::kSettings);
+            Press(*panel().popup, buttons::kMusic);
+        }
+        const engine::Color letters = panel().musicStatusLabel->color;
+        EXPECT_GE((panelLight + 0.05f) / (luminance(letters) + 0.05f), 4.5f);
+    }
 }
 
 }  // namespace
