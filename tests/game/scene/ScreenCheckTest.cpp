@@ -146,6 +146,8 @@ class ScreenCheckGame : public test::ChainScene {
         }
         d.played().elevator.level = 60;
         d.played().restaurant.level = 60;
+        // The barrier at five floors was opened on the way: the next one stands at ten.
+        d.played().barrier.nextBarrierFloor = 2 * config.kitchen.barrierStep;
         d.cash = 5.0e9;
         auto seat = [&](Location where, int floor, ManagerSkill skill) {
             ManagerProfile p;
