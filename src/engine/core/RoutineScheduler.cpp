@@ -1,5 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -94,13 +96,37 @@ void RoutineScheduler::BeginFrame(std::uint64_t frame, double time) {
     time_ = time;
 }
 
+void RoutineScheduler::Schedule(RoutineSlot& slot) {
+    ++slot.waitSerial;
+    queue_.push_back({slot.wakeTime, slot.resumeFrame, slot.index, slot.waitSerial});
+    std::push_heap(queue_.begin(), queue_.end(), Later);
+}
+
 void RoutineScheduler::ResumeDue() {
-    // Routines started while this loop runs are not due before the next frame.
-    const std::size_t count = slots_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineSlot& slot = slots_[i];
-        if (slot.inUse && !slot.running && slot.resumeFrame <= frame_ &&
-            slot.wakeTime <= time_ + kWakeTolerance) {
+    // Take every live wake-up whose time has come off the queue first: routines that wait
+    // again while this frame's routines run are not due before the next frame.
+    due_.clear();
+    deferred_.clear();
+    while (!queue_.empty() && queue_.front().time <= time_ + kWakeTolerance) {
+        std::pop_heap(queue_.begin(), queue_.end(), Later);
+        const WakeUp w = queue_.back();
+        queue_.pop_back();
+        const RoutineSlot& slot = slots_[w.index];
+        if (!slot.inUse || slot.waitSerial != w.serial) {
+            continue;
+        }
+        (w.frame <= frame_ ? due_ : deferred_).push_back(w);
+    }
+    for (const WakeUp& w : deferred_) {
+        queue_.push_back(w);
+        std::push_heap(queue_.begin(), queue_.end(), Later);
+    }
+    // The routines run in the order of their slots, as a walk over all of them would.
+    std::sort(due_.begin(), due_.end(), [](const WakeUp& a, const WakeUp& b) { return a.index < b.index; });
+    for (const WakeUp& w : due_) {
+        RoutineSlot& slot = slots_[w.index];
+        // A routine of this frame may have stopped it, or a new one may have its slot.
+        if (slot.inUse && !slot.running && slot.waitSerial == w.serial) {
             Resume(slot);
         }
     }
@@ -122,6 +148,7 @@ void RoutineScheduler::Release(RoutineSlot& slot) {
     slot.owner = nullptr;
     slot.inUse = false;
     ++slot.generation;
+    ++slot.waitSerial;
     free_.push_back(slot.index);
     --live_;
     // Destroying the outermost frame destroys the routines it awaits along with it.
