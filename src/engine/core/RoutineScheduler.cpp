@@ -26,6 +26,13 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Behaviour* owner) {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
         slots_.back().index = index;
+        // Room for a wake-up of every slot and as many left over from stopped waits, so that
+        // the steady frames never grow the queues.
+        if (queue_.capacity() < 2 * slots_.size()) {
+            queue_.reserve(4 * slots_.size());
+            due_.reserve(4 * slots_.size());
+            deferred_.reserve(4 * slots_.size());
+        }
     }
     RoutineSlot& slot = slots_[index];
     slot.scheduler = this;
@@ -98,6 +105,14 @@ void RoutineScheduler::BeginFrame(std::uint64_t frame, double time) {
 
 void RoutineScheduler::Schedule(RoutineSlot& slot) {
     ++slot.waitSerial;
+    if (queue_.size() == queue_.capacity()) {
+        // Full: drop the wake-ups of stopped and re-scheduled waits before growing.
+        std::erase_if(queue_, [this](const WakeUp& w) {
+            const RoutineSlot& s = slots_[w.index];
+            return !s.inUse || s.waitSerial != w.serial;
+        });
+        std::make_heap(queue_.begin(), queue_.end(), Later);
+    }
     queue_.push_back({slot.wakeTime, slot.resumeFrame, slot.index, slot.waitSerial});
     std::push_heap(queue_.begin(), queue_.end(), Later);
 }
@@ -123,7 +138,9 @@ void RoutineScheduler::ResumeDue() {
     }
     // The routines run in the order of their slots, as a walk over all of them would.
     std::sort(due_.begin(), due_.end(), [](const WakeUp& a, const WakeUp& b) { return a.index < b.index; });
-    for (const WakeUp& w : due_) {
+    // By index and by value: a routine started meanwhile may make room in the queues.
+    for (std::size_t k = 0; k < due_.size(); ++k) {
+        const WakeUp w = due_[k];
         RoutineSlot& slot = slots_[w.index];
         // A routine of this frame may have stopped it, or a new one may have its slot.
         if (slot.inUse && !slot.running && slot.waitSerial == w.serial) {

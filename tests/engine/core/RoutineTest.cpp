@@ -73,6 +73,36 @@ TEST_F(RoutineTest, RoutinesDueTogetherRunInTheOrderTheyWereStarted) {
     EXPECT_EQ(trace, (std::vector<std::string>{"b1", "c1", "c2", "a3", "b3", "c3"}));
 }
 
+TEST_F(RoutineTest, ARoutineThatStartsManyMoreDoesNotDisturbTheOthersDueInItsFrame) {
+    // The first routine due starts so many that the scheduler must make room for them while
+    // the others of the frame are still to run.
+    int resumed = 0;
+    int started = 0;
+    auto idle = [&]() -> Routine {
+        ++started;
+        co_await Wait{10.0};
+    };
+    auto spawner = [&]() -> Routine {
+        co_await NextFrame{};
+        ++resumed;
+        for (int i = 0; i < 500; ++i) {
+            host.StartRoutine(idle());
+        }
+    };
+    auto other = [&]() -> Routine {
+        co_await NextFrame{};
+        ++resumed;
+    };
+    host.StartRoutine(spawner());
+    for (int i = 0; i < 20; ++i) {
+        host.StartRoutine(other());
+    }
+    app.Step();
+    EXPECT_EQ(resumed, 21);
+    EXPECT_EQ(started, 500);
+    EXPECT_EQ(app.routines().Count(), 500u);
+}
+
 TEST_F(RoutineTest, AStoppedWaitDoesNotWakeTheRoutineThatTakesItsSlot) {
     int early = 0;
     int late = 0;
