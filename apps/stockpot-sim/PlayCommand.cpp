@@ -33,10 +33,9 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kBotEveryFrames = 30;           // the bot looks twice a second
 constexpr int kReportEverySeconds = 10 * 60;  // one line per ten simulated minutes
+constexpr double kMostHours = 720;            // a month of play, far below a frame count overflow
 // A fresh run starts at a fixed moment, so two runs with one seed play the same game.
 constexpr engine::Clock::TimePoint kFreshStart{std::chrono::seconds{1798761600}};  // 2027-01-01
-// The longest run: more than a year of play, and far below where the frame count would overflow.
-constexpr double kMaxHours = 10000;
 
 std::string Clock(double seconds) {
     const long s = std::lround(seconds);
@@ -88,9 +87,8 @@ bool PlayCommand::Parse(const SimArgs& args, Options& options, std::string& erro
     if (!args.DoubleOption("hours", -1, options.hours, error) || !args.IntOption("seed", 1, seed, error)) {
         return false;
     }
-    if (!(options.hours > 0) || options.hours > kMaxHours) {
-        error =
-            "play needs --hours H with H above 0 and at most " + std::to_string(static_cast<int>(kMaxHours));
+    if (!(options.hours > 0) || options.hours > kMostHours) {
+        error = "play needs --hours H with H above 0 and at most 720";
         return false;
     }
     if (!args.IntOption("away", 0, options.awaySeconds, error)) {
@@ -170,8 +168,21 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
                 << '\n';
         }
     };
+    // The wall time the first and the latest whole simulated hour took.
+    constexpr long long kFramesPerHour = 3600LL * kFramesPerSecond;
+    auto hourStart = wallStart;
+    double firstHourWall = -1.0;
+    double lastHourWall = -1.0;
     for (long long f = 1; f <= frames; ++f) {
         app.Step();
+        if (f % kFramesPerHour == 0) {
+            const auto now = std::chrono::steady_clock::now();
+            lastHourWall = std::chrono::duration<double>(now - hourStart).count();
+            if (firstHourWall < 0) {
+                firstHourWall = lastHourWall;
+            }
+            hourStart = now;
+        }
         if (f % kBotEveryFrames == 0) {
             bot.Act(app.time().time);
         }
@@ -197,6 +208,12 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
     std::snprintf(ratio, sizeof ratio, "simulated %.0f s in %.2f s of wall time: %.0fx real time\n", played,
                   wall, wall > 0 ? played / wall : 0.0);
     out << ratio;
+    if (firstHourWall >= 0) {
+        std::snprintf(ratio, sizeof ratio,
+                      "wall time per simulated hour: %.3f s for the first, %.3f s for the last\n",
+                      firstHourWall, lastHourWall);
+        out << ratio;
+    }
 
     std::string why;
     if (!options.savePath.empty() && !engine::TextFile::WriteAtomically(options.savePath, written, why)) {

@@ -31,9 +31,10 @@ commands:
   table floors [--idle X]      CSV, one row per floor: its cash price and its diamond price
                                at an idle income of X
   play --hours H [--seed S] [--save FILE] [--csv FILE] [--away SECONDS]
-                               play H simulated hours with a greedy bot that presses the real
-                               buttons; one line per simulated 10 minutes, then the bot's
-                               timeline and the speed of the run. --save continues from FILE
+                               play H simulated hours (at most 720) with a greedy bot that
+                               presses the real buttons; one line per simulated 10 minutes,
+                               then the bot's timeline, the speed of the run and the wall time
+                               of its first and last simulated hour. --save continues from FILE
                                if it exists and writes the store's text there at the end.
                                --away starts as if the game had been closed that long since
                                the save; every payout of offline earnings prints

@@ -262,7 +262,7 @@ TEST_F(SimCliTest, TheGameRefusesToRunTwiceOnOneDataFolder) {
 
 TEST_F(SimCliTest, PlayRefusesBadHours) {
     for (const char* args : {"play", "play --hours 0", "play --hours -1", "play --hours x", "play --seed 2",
-                             "play --hours 1e14", "play --hours 10001"}) {
+                             "play --hours 1e14", "play --hours 720.5"}) {
         const SimRun r = Sim(args);
         EXPECT_EQ(r.status, 1) << args;
         EXPECT_EQ(Lines(r.out), 1) << r.out;

@@ -190,6 +190,8 @@ void App::SendQuit() {
 void App::Register(Behaviour& behaviour) {
     behaviour.appIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
+    behaviour.updateIndex_ = updated_.size();
+    updated_.push_back(&behaviour);
     if (creationDepth_ > 0) {
         pendingAwake_.push_back(&behaviour);
     } else {
@@ -290,12 +292,28 @@ void App::RunBehaviours() {
             }
         }
     }
-    const std::size_t count = behaviours_.size();
+    const std::size_t count = updated_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = updated_[i];
         if (b != nullptr && b->started_ && b->enabledCalled_) {
             b->Update();
+            if (!b->updates_ && updated_[i] == b) {
+                updated_[i] = nullptr;  // its Update is the empty one: no need to call it again
+                updatedChanged_ = true;
+            }
         }
+    }
+    CompactUpdated();
+}
+
+void App::CompactUpdated() {
+    if (!updatedChanged_) {
+        return;
+    }
+    updatedChanged_ = false;
+    updated_.erase(std::remove(updated_.begin(), updated_.end(), nullptr), updated_.end());
+    for (std::size_t i = 0; i < updated_.size(); ++i) {
+        updated_[i]->updateIndex_ = i;
     }
 }
 
@@ -335,6 +353,7 @@ void App::RunDestroys() {
             behaviours_[i]->appIndex_ = i;
         }
     }
+    CompactUpdated();
 }
 
 void App::TearDown(Object& object) {
@@ -361,6 +380,10 @@ void App::Forget(Behaviour& b) {
     if (b.appIndex_ < behaviours_.size() && behaviours_[b.appIndex_] == &b) {
         behaviours_[b.appIndex_] = nullptr;
         behavioursChanged_ = true;
+    }
+    if (b.updateIndex_ < updated_.size() && updated_[b.updateIndex_] == &b) {
+        updated_[b.updateIndex_] = nullptr;
+        updatedChanged_ = true;
     }
     std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
     std::replace(pendingAwake_.begin(), pendingAwake_.end(), &b, static_cast<Behaviour*>(nullptr));

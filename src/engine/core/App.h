@@ -133,6 +133,7 @@ class App {
     void QueueDestroy(Object& object);
     void RunInput();
     void RunBehaviours();
+    void CompactUpdated();
     void RunDestroys();
     void TearDown(Object& object);
     void Forget(Behaviour& behaviour);
@@ -148,6 +149,7 @@ class App {
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
     std::vector<Behaviour*> behaviours_;    // every live behaviour, in the order added
+    std::vector<Behaviour*> updated_;       // those whose Update does something, in that order
     std::vector<Behaviour*> pendingStart_;  // enabled, not yet started
     std::vector<Behaviour*> pendingAwake_;  // made inside a creation batch
     std::vector<Object*> pendingDestroy_;
@@ -158,6 +160,7 @@ class App {
     bool paused_ = false;
     bool quitRequested_ = false;
     bool behavioursChanged_ = false;
+    bool updatedChanged_ = false;
     App* previous_ = nullptr;
 };
 

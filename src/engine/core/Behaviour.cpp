@@ -5,6 +5,10 @@
 
 namespace engine {
 
+void Behaviour::Update() {
+    updates_ = false;
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) {
         return;

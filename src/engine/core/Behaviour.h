@@ -25,7 +25,9 @@ class Behaviour : public Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // A behaviour that does not override Update is left out of the frames' Update pass after
+    // its first one.
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -53,8 +55,10 @@ class Behaviour : public Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;  // OnEnable ran more recently than OnDisable
-    std::size_t appIndex_ = 0;    // place in the app's list of live behaviours
+    bool enabledCalled_ = false;   // OnEnable ran more recently than OnDisable
+    bool updates_ = true;          // Update is its own, as far as the app knows
+    std::size_t appIndex_ = 0;     // place in the app's list of live behaviours
+    std::size_t updateIndex_ = 0;  // place in the app's list of behaviours it updates
 };
 
 }  // namespace engine

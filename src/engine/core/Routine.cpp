@@ -71,6 +71,7 @@ void SuspendUntil(Routine::Handle h, double seconds) {
     slot->leaf = h;
     slot->resumeFrame = slot->scheduler->Frame() + 1;
     slot->wakeTime = slot->scheduler->Time() + seconds;
+    slot->scheduler->Schedule(*slot);
 }
 
 }  // namespace

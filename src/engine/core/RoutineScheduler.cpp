@@ -1,5 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,13 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Behaviour* owner) {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
         slots_.back().index = index;
+        // Room for a wake-up of every slot and as many left over from stopped waits, so that
+        // the steady frames never grow the queues.
+        if (queue_.capacity() < 2 * slots_.size()) {
+            queue_.reserve(4 * slots_.size());
+            due_.reserve(4 * slots_.size());
+            deferred_.reserve(4 * slots_.size());
+        }
     }
     RoutineSlot& slot = slots_[index];
     slot.scheduler = this;
@@ -94,13 +103,47 @@ void RoutineScheduler::BeginFrame(std::uint64_t frame, double time) {
     time_ = time;
 }
 
+void RoutineScheduler::Schedule(RoutineSlot& slot) {
+    ++slot.waitSerial;
+    if (queue_.size() == queue_.capacity()) {
+        // Full: drop the wake-ups of stopped and re-scheduled waits before growing.
+        std::erase_if(queue_, [this](const WakeUp& w) {
+            const RoutineSlot& s = slots_[w.index];
+            return !s.inUse || s.waitSerial != w.serial;
+        });
+        std::make_heap(queue_.begin(), queue_.end(), Later);
+    }
+    queue_.push_back({slot.wakeTime, slot.resumeFrame, slot.index, slot.waitSerial});
+    std::push_heap(queue_.begin(), queue_.end(), Later);
+}
+
 void RoutineScheduler::ResumeDue() {
-    // Routines started while this loop runs are not due before the next frame.
-    const std::size_t count = slots_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineSlot& slot = slots_[i];
-        if (slot.inUse && !slot.running && slot.resumeFrame <= frame_ &&
-            slot.wakeTime <= time_ + kWakeTolerance) {
+    // Take every live wake-up whose time has come off the queue first: routines that wait
+    // again while this frame's routines run are not due before the next frame.
+    due_.clear();
+    deferred_.clear();
+    while (!queue_.empty() && queue_.front().time <= time_ + kWakeTolerance) {
+        std::pop_heap(queue_.begin(), queue_.end(), Later);
+        const WakeUp w = queue_.back();
+        queue_.pop_back();
+        const RoutineSlot& slot = slots_[w.index];
+        if (!slot.inUse || slot.waitSerial != w.serial) {
+            continue;
+        }
+        (w.frame <= frame_ ? due_ : deferred_).push_back(w);
+    }
+    for (const WakeUp& w : deferred_) {
+        queue_.push_back(w);
+        std::push_heap(queue_.begin(), queue_.end(), Later);
+    }
+    // The routines run in the order of their slots, as a walk over all of them would.
+    std::sort(due_.begin(), due_.end(), [](const WakeUp& a, const WakeUp& b) { return a.index < b.index; });
+    // By index and by value: a routine started meanwhile may make room in the queues.
+    for (std::size_t k = 0; k < due_.size(); ++k) {
+        const WakeUp w = due_[k];
+        RoutineSlot& slot = slots_[w.index];
+        // A routine of this frame may have stopped it, or a new one may have its slot.
+        if (slot.inUse && !slot.running && slot.waitSerial == w.serial) {
             Resume(slot);
         }
     }
@@ -122,6 +165,7 @@ void RoutineScheduler::Release(RoutineSlot& slot) {
     slot.owner = nullptr;
     slot.inUse = false;
     ++slot.generation;
+    ++slot.waitSerial;
     free_.push_back(slot.index);
     --live_;
     // Destroying the outermost frame destroys the routines it awaits along with it.

@@ -6,13 +6,33 @@
 
 namespace engine {
 
+Vector2 Transform::LocalPosition() const {
+    if (walkClock_ == nullptr) {
+        return localPosition;
+    }
+    const double walked = (*walkClock_ - walkStart_) * static_cast<double>(walkSpeed_);
+    return Vector2::MoveTowards(localPosition, walkTo_, static_cast<float>(walked > 0.0 ? walked : 0.0));
+}
+
+void Transform::BeginWalk(Vector2 to, float speed, double startTime, const double& clock) {
+    walkTo_ = to;
+    walkSpeed_ = speed;
+    walkStart_ = startTime;
+    walkClock_ = &clock;
+}
+
+void Transform::EndWalk() {
+    localPosition = LocalPosition();
+    walkClock_ = nullptr;
+}
+
 Vector2 Transform::Position() const {
     const Object* parent = owner_.Parent();
     if (parent == nullptr) {
-        return localPosition;
+        return LocalPosition();
     }
     const Transform& pt = parent->transform();
-    return pt.Position() + localPosition * pt.Scale();
+    return pt.Position() + LocalPosition() * pt.Scale();
 }
 
 void Transform::SetPosition(Vector2 scenePosition) {

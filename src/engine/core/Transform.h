@@ -12,10 +12,22 @@ class Transform {
   public:
     explicit Transform(Object& owner) : owner_(owner) {}
 
-    Vector2 localPosition;
+    Vector2 localPosition;  // where it stands when no walk moves it; see LocalPosition()
     Vector2 localScale{1.0f, 1.0f};
     float localRotation = 0.0f;  // degrees, clockwise
     Vector2 size;                // width and height of the rectangle, before scaling
+
+    // The offset from the parent now: on a walk, where the walk has brought it by the clock's
+    // time, else localPosition.
+    Vector2 LocalPosition() const;
+
+    // Starts a straight walk from localPosition to `to` at `speed` per second of the clock,
+    // begun at clock time `startTime`. Nothing moves the object frame by frame: its position
+    // is worked out from the walk whenever it is asked for.
+    void BeginWalk(Vector2 to, float speed, double startTime, const double& clock);
+    // Ends the walk where it has brought the object by now, which becomes its localPosition.
+    void EndWalk();
+    bool Walking() const { return walkClock_ != nullptr; }
 
     // The position in scene coordinates: the parent's position plus this offset scaled by the
     // parent's scale. Turns only affect drawing, not positions.
@@ -32,6 +44,10 @@ class Transform {
 
   private:
     Object& owner_;
+    Vector2 walkTo_;
+    float walkSpeed_ = 0.0f;
+    double walkStart_ = 0.0;
+    const double* walkClock_ = nullptr;  // set while a walk is on
 };
 
 }  // namespace engine

@@ -1,10 +1,121 @@
 #include "game/chain/ChainMotion.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace game {
+
+namespace {
+
+// Ends the walk of a routine that is stopped before it arrives, leaving the figure where the
+// walk had brought it.
+class WalkEnd {
+  public:
+    explicit WalkEnd(engine::Transform& mover) : mover_(mover) {}
+    WalkEnd(const WalkEnd&) = delete;
+    WalkEnd& operator=(const WalkEnd&) = delete;
+    ~WalkEnd() {
+        if (mover_.Walking()) {
+            mover_.EndWalk();
+        }
+    }
+
+  private:
+    engine::Transform& mover_;
+};
+
+// The frames a walk stepped frame by frame takes, its first step included, and where it stops:
+// on the target, or where it is as good as there.
+struct Landing {
+    std::int64_t frames = 0;
+    engine::Vector2 end;
+    bool arrives = false;
+};
+
+// Takes the steps one by one, in the arithmetic of a walk stepped frame by frame.
+Landing Step(engine::Vector2 from, engine::Vector2 target, float step) {
+    Landing l{0, from, step > 0.0f};
+    while (l.arrives) {
+        const engine::Vector2 next = engine::Vector2::MoveTowards(l.end, target, step);
+        l.arrives = next != l.end;  // a step too small to move the figure never gets it there
+        l.end = next;
+        ++l.frames;
+        if (engine::Vector2::Same(l.end, target)) {
+            break;
+        }
+    }
+    return l;
+}
+
+// The walks of a figure repeat, leg by leg, trip after trip: the landings of the latest ones are
+// kept by their start, end and step, which alone decide them.
+class LandingCache {
+  public:
+    Landing Find(engine::Vector2 from, engine::Vector2 target, float step) {
+        Entry& e = entries_[Slot(from, target, step)];
+        if (!e.used || e.from != from || e.target != target ||
+            std::bit_cast<std::uint32_t>(e.step) != std::bit_cast<std::uint32_t>(step)) {
+            e = {from, target, step, Step(from, target, step), true};
+        }
+        return e.landing;
+    }
+
+  private:
+    struct Entry {
+        engine::Vector2 from;
+        engine::Vector2 target;
+        float step = 0.0f;
+        Landing landing;
+        bool used = false;
+    };
+    static constexpr std::size_t kSize = 1024;
+
+    static std::size_t Slot(engine::Vector2 from, engine::Vector2 target, float step) {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const float f : {from.x, from.y, target.x, target.y, step}) {
+            h = (h ^ std::bit_cast<std::uint32_t>(f)) * 1099511628211ull;
+        }
+        return static_cast<std::size_t>(h ^ (h >> 29)) % kSize;
+    }
+
+    std::array<Entry, kSize> entries_{};
+};
+
+// Where the steps of a walk land. Summed one by one in floats the steps drift from their exact
+// sum by a few units in the last place of the coordinates per step; unless the exact count of
+// steps lies that close to a whole number, the walk lands on the target in the frame of the
+// rounded-up count, and the steps need not be taken one by one.
+Landing Land(engine::Vector2 from, engine::Vector2 target, float step) {
+    if (!(step > 0.0f)) {
+        return Step(from, target, step);
+    }
+    const double distance = static_cast<double>((target - from).Magnitude());
+    const double steps = distance / static_cast<double>(step);
+    const double reach = static_cast<double>(std::max({std::fabs(from.x), std::fabs(from.y),
+                                                       std::fabs(target.x), std::fabs(target.y)})) +
+                         distance;
+    // float's unit in the last place at `reach` is below reach x 2^-23; allow four per step,
+    // and the distance at which two points count as the same.
+    const double drift = ((steps + 2.0) * 4.0 * reach * 0x1p-23 + 1e-4) / static_cast<double>(step);
+    const double whole = std::ceil(steps);
+    if (steps < 1.0 || whole - steps < drift || steps - (whole - 1.0) < drift ||
+        whole > static_cast<double>(INT32_MAX)) {
+        static LandingCache cache;
+        return cache.Find(from, target, step);
+    }
+    return {static_cast<std::int64_t>(whole), target, true};
+}
+
+}  // namespace
 
 engine::Vector2 ChainMotion::PointIn(const engine::Object& point, const engine::Object& frame) {
     const engine::Vector2 d = point.transform().Position() - frame.transform().Position();
@@ -14,11 +125,33 @@ engine::Vector2 ChainMotion::PointIn(const engine::Object& point, const engine::
 
 engine::Routine ChainMotion::WalkTo(engine::Transform& mover, engine::Vector2 target, float speed,
                                     const engine::Time& time) {
-    while (!engine::Vector2::Same(mover.localPosition, target)) {
-        mover.localPosition =
-            engine::Vector2::MoveTowards(mover.localPosition, target, time.deltaTime * speed);
+    if (!engine::Vector2::Same(mover.localPosition, target)) {
+        co_await MoveTo(mover, target, speed, time);
+    }
+}
+
+engine::Routine ChainMotion::MoveTo(engine::Transform& mover, engine::Vector2 target, float speed,
+                                    const engine::Time& time) {
+    // A frame that takes no time (the one before the first) moves nothing: the walk's first
+    // step is the next frame's.
+    while (!(time.deltaTime > 0.0f)) {
         co_await engine::NextFrame{};
     }
+    const engine::Vector2 from = mover.localPosition;
+    const float step = time.deltaTime * speed;
+    const Landing landing = Land(from, target, step);
+
+    const WalkEnd stop(mover);
+    // The walk began when the last frame ended: this frame's step is its first.
+    mover.BeginWalk(target, speed, time.time - static_cast<double>(time.deltaTime), time.time);
+    if (!landing.arrives) {
+        co_await engine::Wait{std::numeric_limits<double>::infinity()};
+    }
+    // Half a frame short of the last step's frame time: the routine goes on in the frame after
+    // the landing, as the walk stepped frame by frame checks it has arrived then.
+    co_await engine::Wait{(static_cast<double>(landing.frames) - 0.5) * static_cast<double>(time.deltaTime)};
+    mover.EndWalk();
+    mover.localPosition = landing.end;
 }
 
 }  // namespace game

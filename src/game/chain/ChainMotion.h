@@ -18,9 +18,17 @@ class ChainMotion {
     // Where `point` stands in the local space of `frame`.
     static engine::Vector2 PointIn(const engine::Object& point, const engine::Object& frame);
 
-    // Every frame moves `mover` towards `target` (in its parent's space) by at most frame time x
-    // `speed`, landing exactly on it, then waits one frame; ends once the mover stands on it.
+    // Walks `mover` to `target` (in its parent's space) at `speed` per second; ends at once if
+    // it stands there already. See MoveTo.
     static engine::Routine WalkTo(engine::Transform& mover, engine::Vector2 target, float speed,
+                                  const engine::Time& time);
+
+    // Moves `mover` to `target` at `speed` per second, however close it is. The figure moves as
+    // if stepped by frame time x `speed` each frame from this one on, landing exactly on the
+    // target, and the routine goes on in the frame after the landing; but it is resumed only
+    // then: meanwhile its position is worked out from the walk whenever something reads it.
+    // Stopped on the way, the figure stays where the walk had brought it.
+    static engine::Routine MoveTo(engine::Transform& mover, engine::Vector2 target, float speed,
                                   const engine::Time& time);
 };
 

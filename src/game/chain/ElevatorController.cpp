@@ -118,11 +118,10 @@ float ElevatorController::FloorHeight(const KitchenController& floor) const {
 
 engine::Routine ElevatorController::RideToFloor(const KitchenController& floor) {
     engine::Transform& cabin = targetCabin->transform();
-    // The floor's height is read again every frame: the world may be scrolled under the ride.
+    // The floor's height is read again on arrival: should the floor have moved under the ride,
+    // the cabin rides on to where it is now.
     for (float y = FloorHeight(floor); cabin.localPosition.y != y; y = FloorHeight(floor)) {
-        cabin.localPosition = engine::Vector2::MoveTowards(cabin.localPosition, {cabin.localPosition.x, y},
-                                                           time().deltaTime * movementSpeed);
-        co_await engine::NextFrame{};
+        co_await ChainMotion::MoveTo(cabin, {cabin.localPosition.x, y}, movementSpeed, time());
     }
 }
 

@@ -57,6 +57,75 @@ TEST_F(RoutineTest, WaitEndsOnTheFrameThatReachesTheTime) {
     }
 }
 
+TEST_F(RoutineTest, RoutinesDueTogetherRunInTheOrderTheyWereStarted) {
+    // However their waits were queued, the routines due in one frame run in the order of their
+    // slots, the order they were started in: the chain's figures depend on it.
+    auto r = [this](std::string name, std::vector<double> waits) -> Routine {
+        for (const double w : waits) {
+            co_await Wait{w};
+            trace.push_back(name + Frame());
+        }
+    };
+    host.StartRoutine(r("a", {3.0 / 60.0}));
+    host.StartRoutine(r("b", {1.0 / 60.0, 2.0 / 60.0}));
+    host.StartRoutine(r("c", {0.5 / 60.0, 0.5 / 60.0, 0.5 / 60.0}));
+    app.StepFrames(4);
+    EXPECT_EQ(trace, (std::vector<std::string>{"b1", "c1", "c2", "a3", "b3", "c3"}));
+}
+
+TEST_F(RoutineTest, ARoutineThatStartsManyMoreDoesNotDisturbTheOthersDueInItsFrame) {
+    // The first routine due starts so many that the scheduler must make room for them while
+    // the others of the frame are still to run.
+    int resumed = 0;
+    int started = 0;
+    auto idle = [&]() -> Routine {
+        ++started;
+        co_await Wait{10.0};
+    };
+    auto spawner = [&]() -> Routine {
+        co_await NextFrame{};
+        ++resumed;
+        for (int i = 0; i < 500; ++i) {
+            host.StartRoutine(idle());
+        }
+    };
+    auto other = [&]() -> Routine {
+        co_await NextFrame{};
+        ++resumed;
+    };
+    host.StartRoutine(spawner());
+    for (int i = 0; i < 20; ++i) {
+        host.StartRoutine(other());
+    }
+    app.Step();
+    EXPECT_EQ(resumed, 21);
+    EXPECT_EQ(started, 500);
+    EXPECT_EQ(app.routines().Count(), 500u);
+}
+
+TEST_F(RoutineTest, AStoppedWaitDoesNotWakeTheRoutineThatTakesItsSlot) {
+    int early = 0;
+    int late = 0;
+    auto r = [](int& count, double seconds) -> Routine {
+        co_await Wait{seconds};
+        ++count;
+        co_await Wait{seconds};
+        ++count;
+    };
+    RoutineHandle first = host.StartRoutine(r(early, 0.5));
+    const std::uint32_t slot = first.index;
+    host.StopRoutine(first);
+    const RoutineHandle second = host.StartRoutine(r(late, 1.0));
+    EXPECT_EQ(second.index, slot) << "the slot is reused";
+    app.StepSeconds(0.75);
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(late, 0) << "the stopped routine's wake-up at 0.5 s is not the new one's";
+    app.StepSeconds(0.25);
+    EXPECT_EQ(late, 1);
+    app.StepSeconds(1.0);
+    EXPECT_EQ(late, 2);
+}
+
 TEST_F(RoutineTest, LongWaitsDoNotDriftAfterManyFrames) {
     app.StepFrames(1'000'000);  // about 4.6 hours of game time
     std::uint64_t woke = 0;

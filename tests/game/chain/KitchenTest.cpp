@@ -38,7 +38,7 @@ TEST_F(KitchenTest, ATapSendsTheCookOnOneTripThatDropsItsCapacity) {
     KitchenController& kitchen = floor(0);
     ASSERT_EQ(kitchen.transporterController.size(), 1u);
     TransporterController& cook = *kitchen.transporterController[0];
-    const engine::Vector2 rest = cook.object().transform().localPosition;
+    const engine::Vector2 rest = cook.object().transform().LocalPosition();
     const double capacity = kitchen.kitchenProperties.transporterCapacity;
     ASSERT_GT(capacity, 0.0);
     ASSERT_NE(cook.animatorTransform, nullptr);
@@ -50,7 +50,7 @@ TEST_F(KitchenTest, ATapSendsTheCookOnOneTripThatDropsItsCapacity) {
     EXPECT_EQ(cook.animator->clip(), chain::kClipWalk);
     // Cooking at the work spot, then carrying back, turned round.
     ASSERT_TRUE(StepUntil([&] { return cook.animator->clip() == chain::kClipCook; }, 10));
-    EXPECT_TRUE(engine::Vector2::Same(cook.object().transform().localPosition, cook.exploitedPoint));
+    EXPECT_TRUE(engine::Vector2::Same(cook.object().transform().LocalPosition(), cook.exploitedPoint));
     EXPECT_FLOAT_EQ(facing(), outward);
     ASSERT_TRUE(StepUntil([&] { return cook.animator->clip() == chain::kClipWalkCarry; }, 10));
     EXPECT_FLOAT_EQ(facing(), outward * chain::kTurnScaleX);
@@ -61,7 +61,7 @@ TEST_F(KitchenTest, ATapSendsTheCookOnOneTripThatDropsItsCapacity) {
     ASSERT_TRUE(StepUntil([&] { return cook.isIdle; }, 20));
     EXPECT_EQ(kitchen.kitchenData->cash, capacity);
     EXPECT_EQ(kitchen.cashText->text, GameUtilities::Currencies::Convert(capacity));
-    EXPECT_TRUE(engine::Vector2::Same(cook.object().transform().localPosition, rest));
+    EXPECT_TRUE(engine::Vector2::Same(cook.object().transform().LocalPosition(), rest));
     EXPECT_EQ(cook.animator->clip(), chain::kClipIdle);
     EXPECT_FLOAT_EQ(facing(), outward) << "turned again at the drop, to face the way it set out";
     app.StepSeconds(20);
@@ -118,7 +118,7 @@ TEST_P(KitchenUpgradeTest, NewCooksJoinTheRowAndTripsGoOn) {
     TransporterController& first = *kitchen.transporterController[0];
     first.StartWorking();
     app.StepSeconds(1);
-    const engine::Vector2 midTrip = first.object().transform().localPosition;
+    const engine::Vector2 midTrip = first.object().transform().LocalPosition();
 
     kitchen.kitchenData->level = moreCooks;
     kitchen.Upgrade();
@@ -132,7 +132,7 @@ TEST_P(KitchenUpgradeTest, NewCooksJoinTheRowAndTripsGoOn) {
     EXPECT_EQ(second.isIdle, !managed);
     // The first cook is still on the same trip, where it was.
     EXPECT_FALSE(first.isIdle);
-    EXPECT_EQ(first.object().transform().localPosition, midTrip);
+    EXPECT_EQ(first.object().transform().LocalPosition(), midTrip);
     // An upgrade that gives no more cooks adds none.
     kitchen.kitchenData->level = moreCooks + 1;
     kitchen.Upgrade();

@@ -116,12 +116,12 @@ TEST_F(RestaurantTest, StockThatGrowsDuringTheLoadingWaitIsTakenUpToALoad) {
 TEST_F(RestaurantTest, AWaiterFindingNothingWalksTheRoundEmptyHanded) {
     StartWithElevatorStock(0.0);
     WaiterController& w = waiter();
-    const engine::Vector2 rest = w.object().transform().localPosition;
+    const engine::Vector2 rest = w.object().transform().LocalPosition();
     w.StartTransport();
     ASSERT_TRUE(StepUntil([&] { return w.isIdle; }, 20));
     EXPECT_EQ(database().cash, 0.0);
     EXPECT_EQ(elevator().processCount, 0);
-    EXPECT_TRUE(engine::Vector2::Same(w.object().transform().localPosition, rest));
+    EXPECT_TRUE(engine::Vector2::Same(w.object().transform().LocalPosition(), rest));
 }
 
 TEST_F(RestaurantTest, AnUpgradeWithMoreWaitersAddsThemToTheRow) {
