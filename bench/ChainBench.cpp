@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "PlayCommand.h"
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
@@ -40,8 +41,6 @@
 #include "store/PlayerPrefsMgr.h"
 
 namespace {
-
-std::atomic<long long> allocations{0};
 
 game::Configuration LoadConfig() {
     std::string error;
@@ -98,9 +97,9 @@ void BM_FullChainFrame(benchmark::State& state) {
     // Counted apart from the timed loop, where the benchmark library itself allocates between
     // its batches.
     constexpr int kCountedFrames = 60 * 60;
-    const long long before = allocations.load();
+    const long long before = bench::allocations.load();
     app.StepFrames(kCountedFrames);
-    state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / kCountedFrames;
+    state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) / kCountedFrames;
     state.counters["routines"] = static_cast<double>(app.routines().Count());
 }
 BENCHMARK(BM_FullChainFrame);
@@ -211,23 +210,5 @@ void BM_SaveRoster10000(benchmark::State& state) {
 BENCHMARK(BM_SaveRoster10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Counts every heap allocation of the process. The replacement pair is malloc and free, which
-// g++ cannot see are matched once it inlines them.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 BENCHMARK_MAIN();
