@@ -21,4 +21,25 @@ inline constexpr std::int32_t kAdRewardCount = 6;
 inline constexpr const char* kAdRewardNames[kAdRewardCount] = {"incomeBoost", "freeHire", "barrierCut",
                                                                "diamonds",    "fullSale", "offlineDouble"};
 
+// The member of `record` that belongs to `reward`: the advert settings of the configuration and
+// the saved watch records name one member per reward alike.
+template <typename Record>
+auto& ForReward(Record& record, AdReward reward) {
+    switch (reward) {
+        case AdReward::IncomeBoost:
+            return record.incomeBoost;
+        case AdReward::FreeHire:
+            return record.freeHire;
+        case AdReward::BarrierCut:
+            return record.barrierCut;
+        case AdReward::Diamonds:
+            return record.diamonds;
+        case AdReward::FullSale:
+            return record.fullSale;
+        case AdReward::OfflineDouble:
+            return record.offlineDouble;
+    }
+    return record.incomeBoost;
+}
+
 }  // namespace game

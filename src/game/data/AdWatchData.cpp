@@ -64,25 +64,11 @@ AdWatchData AdWatchData::FromJson(std::string_view text) {
 }
 
 const AdWatch& AdWatchData::Of(AdReward reward) const {
-    switch (reward) {
-        case AdReward::IncomeBoost:
-            return incomeBoost;
-        case AdReward::FreeHire:
-            return freeHire;
-        case AdReward::BarrierCut:
-            return barrierCut;
-        case AdReward::Diamonds:
-            return diamonds;
-        case AdReward::FullSale:
-            return fullSale;
-        case AdReward::OfflineDouble:
-            return offlineDouble;
-    }
-    return incomeBoost;
+    return ForReward(*this, reward);
 }
 
 AdWatch& AdWatchData::Of(AdReward reward) {
-    return const_cast<AdWatch&>(static_cast<const AdWatchData&>(*this).Of(reward));
+    return ForReward(*this, reward);
 }
 
 }  // namespace game

@@ -26,21 +26,7 @@ std::vector<std::string> Configuration::Validate() const {
 }
 
 const Configuration::AdLimit& Configuration::Ads::Of(AdReward reward) const {
-    switch (reward) {
-        case AdReward::IncomeBoost:
-            return incomeBoost;
-        case AdReward::FreeHire:
-            return freeHire;
-        case AdReward::BarrierCut:
-            return barrierCut;
-        case AdReward::Diamonds:
-            return diamonds;
-        case AdReward::FullSale:
-            return fullSale;
-        case AdReward::OfflineDouble:
-            return offlineDouble;
-    }
-    return incomeBoost;
+    return ForReward(*this, reward);
 }
 
 std::int32_t Configuration::BarrierCount(std::int32_t maxFloor, std::int32_t barrierStep) {
