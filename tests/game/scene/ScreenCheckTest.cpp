@@ -67,6 +67,7 @@ class ScreenCheckScreen : public ::testing::Test {
         engine::Scene& s = app.CreateScene("check");
         app.SetActiveScene(s);
         root = &UiKit::Node(s.root(), "screen", {360, 640}, {720, 1280});
+        UiKit::Image(*root, "paper", {}, {720, 1280}, "", UiKit::kCream);  // dark letters read on it
     }
     std::vector<ScreenCheck::Finding> Run() const { return ScreenCheck::Run(*root); }
 
@@ -246,7 +247,8 @@ TEST_F(ScreenCheckGame, AFreshGameShowsNothingCoveredOrCutWhilePlayedAndInEveryP
     EXPECT_EQ(CheckEveryPanel(), "");
 }
 
-// Saves of the balance bot's play (stockpot-sim play --seed 1), after half an hour and six hours.
+// Saves of the balance bot's play (stockpot-sim play --seed 1), after half an hour, two hours and six
+// hours.
 class ScreenCheckSaves : public ScreenCheckGame, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
@@ -262,7 +264,8 @@ TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     EXPECT_EQ(CheckEveryPanel(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves, ::testing::Values("half_hour.json", "six_hours.json"));
+INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves,
+                         ::testing::Values("half_hour.json", "two_hours.json", "six_hours.json"));
 
 TEST_F(ScreenCheckGame, AGameAtTheManagerStepShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     StartMid();
