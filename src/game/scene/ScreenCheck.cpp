@@ -360,7 +360,7 @@ ScreenCheck::Report ScreenCheck::Inspect(const engine::Object& root) {
         // whole lettering, or the text stands in it.
         for (const Drawn* p : signs) {
             const bool clear =
-                p->order > t->order ? between(*t, p->order) : between(*p, t->order) || backed(*p, *t);
+                p->order > t->order ? between(*t, p->order) : (between(*p, t->order) || backed(*p, *t));
             if (!IsAncestor(*p->object, *t->object) && p->ink.Overlaps(t->ink) && !p->ink.Covers(t->ink) &&
                 !clear) {
                 findings.push_back(textFinding(Kind::TouchesPicture, *t, *p->object));
@@ -390,29 +390,27 @@ ScreenCheck::Report ScreenCheck::Inspect(const engine::Object& root) {
             }
         }
     }
-    // Contrast: an outlined text against its rim, any other against the pictures under the most
-    // of its lettering, laid over the black the screen starts from.
+    // Contrast: against the pictures under the most of a text's lettering, laid over the black
+    // the screen starts from, or against its rim.
     for (const Drawn* t : shown) {
-        const auto* rim = t->object->GetComponent<engine::ui::Outline>();
         engine::Color back{0.0f, 0.0f, 0.0f, 1.0f};
         std::string by;
-        {
-            for (const Drawn& p : walk.pictures) {
-                if (p.order > t->order) {
-                    break;
-                }
-                if (p.ink.Cut(t->ink).Area() * 2.0f < t->ink.Area()) {
-                    continue;
-                }
-                const engine::Color layer = Layer(p);
-                back = Over(back, layer);
-                if (layer.a >= 0.5f) {
-                    by = Path(*p.object);
-                }
+        for (const Drawn& p : walk.pictures) {
+            if (p.order > t->order) {
+                break;
+            }
+            if (p.ink.Cut(t->ink).Area() * 2.0f < t->ink.Area()) {
+                continue;
+            }
+            const engine::Color layer = Layer(p);
+            back = Over(back, layer);
+            if (layer.a >= 0.5f) {
+                by = Path(*p.object);
             }
         }
         const engine::Color ink = Over(back, t->text->color);
         float ratio = Contrast(ink, back);
+        const auto* rim = t->object->GetComponent<engine::ui::Outline>();
         // A rim of another colour shows the letters against itself; one of their own colour
         // only makes them bolder.
         if (rim != nullptr && rim->width >= 1.0f && rim->effectColor.a >= 0.5f) {
