@@ -88,6 +88,8 @@ float Advance(unsigned char c) {
 
 constexpr float kLineHeight = 1.17f;  // the face's line spacing, in ems
 constexpr float kBoldWidth = 1.1f;
+// A picture that covers this much of what is under it (its art times its tint) hides it.
+constexpr float kBackingCover = 0.85f;
 
 struct Drawn {
     const engine::Object* object = nullptr;
@@ -329,12 +331,12 @@ ScreenCheck::Report ScreenCheck::Inspect(const engine::Object& root) {
             signs.push_back(&p);
         }
     }
-    // A text drawn over a sign on a backing of its own (a badge, a disc) that holds its whole
-    // lettering is clear of the sign.
-    auto backed = [&](const Drawn& sign, const Drawn& text) {
+    // A text drawn over something on a backing of its own (a badge, a disc, a toast's strip) that
+    // holds its whole lettering and hides what is under it is clear of what is under it.
+    auto backed = [&](const Drawn& under, const Drawn& text) {
         return std::any_of(walk.pictures.begin(), walk.pictures.end(), [&](const Drawn& b) {
-            return b.order > sign.order && b.order < text.order && b.ink.Covers(text.ink) &&
-                   Layer(b).a >= 0.9f && !IsAncestor(*b.object, *sign.object);
+            return b.order > under.order && b.order < text.order && b.ink.Covers(text.ink) &&
+                   Layer(b).a >= kBackingCover && !IsAncestor(*b.object, *under.object);
         });
     };
     for (const Drawn* t : shown) {
@@ -351,7 +353,8 @@ ScreenCheck::Report ScreenCheck::Inspect(const engine::Object& root) {
         // A button is a trouble on either side: drawn over a text it hides it, under one the text
         // hides what the button says and takes the eye off where to tap.
         for (const Drawn& b : walk.buttons) {
-            const bool clear = b.order > t->order ? between(*t, b.order) : between(b, t->order);
+            const bool clear =
+                b.order > t->order ? between(*t, b.order) : (between(b, t->order) || backed(b, *t));
             if (!IsAncestor(*b.object, *t->object) && b.ink.Overlaps(t->ink) && !clear) {
                 findings.push_back(textFinding(Kind::CoveredByButton, *t, *b.object));
             }

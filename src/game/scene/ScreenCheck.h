@@ -25,8 +25,10 @@ namespace game {
 //   manager's desk, the stove) is no such button or picture: the figures walk in front of it, and
 //   what it says (its caption, the skill's time and picture) stands where nothing walks;
 // - every sign touching a text it does not belong to; a picture that holds the text's whole
-//   lettering (its badge, its button's face) or that the text stands in is the text's own;
-//   backgrounds, panel bodies and passing effects (coins, sparks, the fill of a bar) never count;
+//   lettering (its badge, its button's face) or that the text stands in is the text's own, and a
+//   text on an opaque backing of its own (a disc, a toast's strip) is clear of what the backing
+//   hides; backgrounds, panel bodies and passing effects (coins, sparks, the fill of a bar) never
+//   count;
 // - every shown text under 4.5:1 contrast with what is behind it: an outlined text against its
 //   rim, any other against the pictures under its lettering, laid over one another in drawing
 //   order, each as the mean colour of its art (SpriteLooks.h) times its tint, or a plain

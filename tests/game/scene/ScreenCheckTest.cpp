@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -19,10 +20,15 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/OfflinePopup.h"
 #include "game/chain/ChainFixture.h"
 #include "game/data/Database.h"
 #include "game/data/Enumerations.h"
 #include "game/data/ManagerProfile.h"
+#include "game/panels/ManagerPopup.h"
+#include "game/panels/SellManagerPopup.h"
+#include "game/presentation/Notification.h"
+#include "game/presentation/Rating.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/SpriteLooks.h"
 #include "game/scene/UiKit.h"
@@ -376,6 +382,57 @@ TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     ASSERT_GE(database().played().kitchen.size(), 3u);  // the save was read, not a fresh game
     EXPECT_EQ(CheckWhilePlaying(20.0), "");
     EXPECT_EQ(CheckEveryPanel(), "");
+}
+
+// The boxes that open of themselves, not from a button of the main screen, over a late save:
+// a question, a toast, the rating prompt, the offline earnings and the sale of a manager.
+TEST_F(ScreenCheckGame, TheBoxesThatOpenOfThemselvesShowNothingCoveredOrCut) {
+    const std::filesystem::path file =
+        std::filesystem::path(__FILE__).parent_path() / "saves" / "six_hours.json";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    shell::PlayerPrefsHelper::SetString(config.general.dataName, text.str());
+    Start();
+    const ManagerProfile* seated = nullptr;
+    for (const ManagerProfile& p : database().played().profile) {
+        seated = p.assign ? &p : seated;
+    }
+    ASSERT_NE(seated, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    } boxes[] = {
+        {"question", [&] { scene.notification->Confirm([] {}, "Spend 120 diamonds to finish now?"); },
+         [&] { scene.notification->Cancel(); }},
+        {"toast", [&] { scene.notification->Warning("Not enough diamonds"); }, [] {}},
+        {"rating", [&] { scene.rating->Show(true); }, [&] { scene.rating->Show(false); }},
+        {"offline earnings",
+         [&] {
+             scene.offlinePopup->awaySeconds = 7200;
+             scene.offlinePopup->Show();
+         },
+         [&] { scene.offlinePopup->Close(1); }},
+        {"sale",
+         [&] {
+             scene.managerPopup->sellManager->Show(
+                 *seated, [] {}, [] {});
+         },
+         [&] { scene.managerPopup->sellManager->Cancel(); }},
+    };
+    std::string out;
+    for (const auto& box : boxes) {
+        box.open();
+        app.Step();
+        for (const ScreenCheck::Finding& f : ScreenCheck::Run(*scene.root)) {
+            out += std::string(box.name) + ": " + ScreenCheck::Describe(f) + "\n";
+        }
+        box.close();
+        app.Step();
+    }
+    EXPECT_EQ(out, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves,
