@@ -1,7 +1,7 @@
 // stockpot: the game in a window, or one picture of it drawn off-screen.
 //
-//   stockpot [--save STORE.json] [--first-frame]
-//   stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]...
+//   stockpot [--save STORE.json] [--first-frame] [--check]
+//   stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]... [--check]
 
 #include <SDL.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -31,6 +32,7 @@
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/ScreenCheck.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerAddress.h"
 #include "shell/ui/Portico_Loading.h"
@@ -54,6 +56,12 @@ constexpr const char* kUsage =
                                       tap at virtual pixels (%d x %d) at even intervals,
                                       run N frames (default 120) and write the picture;
                                       --shell starts at the shell's loading screen instead
+       --check                        the screen check: texts, buttons and pictures a player
+                                      must read that something covers, texts that do not fit
+                                      their box or are under 4.5:1 contrast. In a window, F9
+                                      prints what is on screen to stderr; with --screenshot,
+                                      the last frame's findings go to stderr and the picture
+                                      shows their boxes (red) and every checked text (green)
 
 The game server is the setting STOCKPOT_SERVER, else "server" in portico.json in the data
 folder; without one the game plays offline.
@@ -66,6 +74,7 @@ struct Options {
     std::vector<engine::Vector2> taps;
     bool shell = false;
     bool firstFrame = false;
+    bool check = false;
 };
 
 // What the game brings to the window: its scene size and its sounds.
@@ -102,6 +111,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
         };
         if (arg == "--shell") {
             o.shell = true;
+        } else if (arg == "--check") {
+            o.check = true;
         } else if (arg == "--first-frame") {
             o.firstFrame = true;
         } else if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap") {
@@ -157,6 +168,40 @@ void BuildFirstScene(engine::App& app, const game::Configuration& config) {
     loading.isTourist = shell::HttpDataManager::UrlHost.empty();
 }
 
+// Runs the screen check over the active scene and prints what it finds to stderr.
+game::ScreenCheck::Report CheckScreen(const engine::App& app) {
+    game::ScreenCheck::Report report;
+    if (app.ActiveScene() != nullptr) {
+        report = game::ScreenCheck::Inspect(app.ActiveScene()->root());
+    }
+    for (const game::ScreenCheck::Finding& f : report.findings) {
+        std::fprintf(stderr, "check: %s\n", game::ScreenCheck::Describe(f).c_str());
+    }
+    std::fprintf(stderr, "check: %zu findings over %zu texts\n", report.findings.size(), report.texts.size());
+    return report;
+}
+
+// Draws the check's boxes over the picture: every checked text thin and green, every finding
+// thick and red.
+void DrawCheck(SDL_Renderer& renderer, const game::ScreenCheck::Report& report) {
+    auto frame = [&](const game::ScreenCheck::Rect& r, int thickness) {
+        for (int i = 0; i < thickness; ++i) {
+            const auto d = static_cast<float>(i);
+            const SDL_FRect box{r.x0 - d, r.y0 - d, r.x1 - r.x0 + 2 * d, r.y1 - r.y0 + 2 * d};
+            SDL_RenderDrawRectF(&renderer, &box);
+        }
+    };
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&renderer, 40, 200, 60, 220);
+    for (const game::ScreenCheck::Rect& r : report.texts) {
+        frame(r, 1);
+    }
+    SDL_SetRenderDrawColor(&renderer, 230, 30, 30, 255);
+    for (const game::ScreenCheck::Finding& f : report.findings) {
+        frame(f.box, 3);
+    }
+}
+
 // Points the bridge at the server of the settings and hands it the stores.
 void SetUpShell(bridge::StoreLink& link, engine::Preferences& prefs, engine::CredentialStore& credentials,
                 const std::filesystem::path& dataDir) {
@@ -199,8 +244,12 @@ int Screenshot(const Options& o, const game::Configuration& config) {
         game::GameScene::Build(app, config);
     }
     engine::sdl::SdlBackend backend(app, GameContent());
+    std::function<void(SDL_Renderer&)> overlay;
+    if (o.check) {
+        overlay = [&app](SDL_Renderer& renderer) { DrawCheck(renderer, CheckScreen(app)); };
+    }
     const bool ok =
-        backend.OpenOffscreen(error) && backend.RunOffscreen(o.frames, o.taps, o.screenshot, error);
+        backend.OpenOffscreen(error) && backend.RunOffscreen(o.frames, o.taps, o.screenshot, error, overlay);
     if (o.shell) {
         bridge::AppFaceMgr::Instance().Detach();
         std::error_code ignored;
@@ -225,7 +274,18 @@ int ReportFirstFrame(engine::sdl::SdlBackend& backend, engine::App& app) {
 
 // Runs the game in a window until it is closed; the store link saves as the game asks. With
 // `firstFrame`, only until the first frame is on screen, and nothing is saved.
-int RunWindow(const game::Configuration& config, const bridge::StoreLink& link, bool firstFrame) {
+// With `check`, F9 runs the screen check over what the window shows.
+void OfferCheck(engine::sdl::SdlBackend& backend, const engine::App& app, bool check) {
+    if (check) {
+        backend.onKey = [&app](SDL_Keycode key) {
+            if (key == SDLK_F9) {
+                CheckScreen(app);
+            }
+        };
+    }
+}
+
+int RunWindow(const game::Configuration& config, const bridge::StoreLink& link, bool firstFrame, bool check) {
     engine::App app;
     game::GameScene::Build(app, config);
     // The game starts (builds its chain) before the window opens, in a frame that takes no time,
@@ -241,6 +301,7 @@ int RunWindow(const game::Configuration& config, const bridge::StoreLink& link, 
     if (firstFrame) {
         return ReportFirstFrame(backend, app);
     }
+    OfferCheck(backend, app, check);
     backend.Run();  // returns after the quit notice, when the game has saved
     if (!link.lastText().empty() && !link.lastPersisted()) {
         return Fail("the game could not be saved at the end: " + link.SaveError());
@@ -249,7 +310,7 @@ int RunWindow(const game::Configuration& config, const bridge::StoreLink& link, 
 }
 
 // Runs the shell and the game in a window until it is closed (with `firstFrame`, as above).
-int RunShell(const game::Configuration& config, bridge::StoreLink& link, bool firstFrame) {
+int RunShell(const game::Configuration& config, bridge::StoreLink& link, bool firstFrame, bool check) {
     engine::App app;
     BuildFirstScene(app, config);
     engine::sdl::SdlBackend backend(app, GameContent());
@@ -264,6 +325,7 @@ int RunShell(const game::Configuration& config, bridge::StoreLink& link, bool fi
         bridge::AppFaceMgr::Instance().Detach();
         return status;
     }
+    OfferCheck(backend, app, check);
     backend.Run();  // returns after the quit notice, when the game has saved
     // The quit's upload gets a moment to finish; the local copy is written already.
     for (int frame = 0;
@@ -281,13 +343,13 @@ int RunShell(const game::Configuration& config, bridge::StoreLink& link, bool fi
 
 // Plays the shell and the game from and to the player's own store in the data folder, or the
 // game alone from and to a store file of the player's choosing.
-int Play(const game::Configuration& config, const std::string& savePath, bool firstFrame) {
+int Play(const game::Configuration& config, const std::string& savePath, bool firstFrame, bool check) {
     if (!savePath.empty()) {
         bridge::LocalStore::OpenResult opened = bridge::LocalStore::OpenFile(savePath);
         if (!opened.store) {
             return Fail(opened.error);
         }
-        return RunWindow(config, opened.store->link(), firstFrame);
+        return RunWindow(config, opened.store->link(), firstFrame, check);
     }
     const engine::DataDirectory::Result directory = engine::DataDirectory::Path();
     if (!directory.ok()) {
@@ -299,7 +361,7 @@ int Play(const game::Configuration& config, const std::string& savePath, bool fi
     }
     engine::CredentialStore credentials(directory.path);
     SetUpShell(opened.store->link(), opened.store->prefs(), credentials, directory.path);
-    return RunShell(config, opened.store->link(), firstFrame);
+    return RunShell(config, opened.store->link(), firstFrame, check);
 }
 
 }  // namespace
@@ -326,5 +388,5 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         return Screenshot(options, *config);
     }
-    return Play(*config, options.savePath, options.firstFrame);
+    return Play(*config, options.savePath, options.firstFrame, options.check);
 }

@@ -258,6 +258,26 @@ TEST_F(SimCliTest, TheGameRefusesToRunTwiceOnOneDataFolder) {
     EXPECT_EQ(out, "stockpot: the game is already running on " + data.string() + "; close it first\n");
     EXPECT_FALSE(std::filesystem::exists(data / "preferences.sqlite3"));
 }
+
+TEST_F(SimCliTest, TheGamesScreenshotCarriesTheScreenCheck) {
+    const std::filesystem::path png = dir / "check.png";
+    const std::string command = "STOCKPOT_DATA_DIR=" + (dir / "data").string() +
+                                " SDL_AUDIODRIVER=dummy " STOCKPOT_GAME " --screenshot " + png.string() +
+                                " --frames 30 --check 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        out += buffer;
+    }
+    const int raw = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out;
+    // A fresh game shows nothing to find; the last line says over how many texts it looked.
+    EXPECT_NE(out.find("check: 0 findings over "), std::string::npos) << out;
+    EXPECT_EQ(out.find("check: \""), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(png));
+}
 #endif
 
 TEST_F(SimCliTest, PlayRefusesBadHours) {

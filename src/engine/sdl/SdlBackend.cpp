@@ -415,6 +415,9 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
             input_.TypeText(e.text.text);
             break;
         case SDL_KEYDOWN:
+            if (e.key.repeat == 0 && onKey) {
+                onKey(e.key.keysym.sym);
+            }
             switch (e.key.keysym.sym) {
                 case SDLK_BACKSPACE:
                     input_.Backspace();
@@ -510,7 +513,7 @@ void SdlBackend::DrawNow() {
 }
 
 bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,
-                              std::string& error) {
+                              std::string& error, const std::function<void(SDL_Renderer&)>& overlay) {
     if (surface_ == nullptr) {
         error = "screenshots are drawn off-screen: open the backend with OpenOffscreen";
         return false;
@@ -528,6 +531,10 @@ bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, cons
     }
     app_.SetRenderer(renderer_.get());
     DrawNow();
+    if (overlay) {
+        SDL_RenderSetClipRect(sdlRenderer_, nullptr);
+        overlay(*sdlRenderer_);
+    }
     return SavePng(pngPath, error);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,10 +74,15 @@ class SdlBackend {
     void Run();
 
     // Steps the app `frames` times with its fixed frame time, with the taps (virtual pixels)
-    // spread evenly over the frames, then draws the scene and writes it as a PNG. Off-screen
-    // only.
+    // spread evenly over the frames, then draws the scene and writes it as a PNG. `overlay`, if
+    // set, draws over the scene before it is written (with the renderer, in virtual pixels, which
+    // off-screen are the picture's pixels). Off-screen only.
     bool RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,
-                      std::string& error);
+                      std::string& error, const std::function<void(SDL_Renderer&)>& overlay = {});
+
+    // A key pressed in the window (not a repeat), for the program's own switches; the game's
+    // input fields get their keys as well.
+    std::function<void(SDL_Keycode)> onKey;
 
     // What the loop does between frames, for tests and tools: handles the queued events (false
     // once the loop should end), or one event; runs one frame.

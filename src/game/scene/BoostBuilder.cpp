@@ -129,12 +129,12 @@ BoostManager& BoostBuilder::Build(engine::Object& hud, engine::Object& overlay, 
     engine::Object& badge =
         UiKit::Image(group, "boostBadge", kBadgePosition, kBadgeSize, sprites::kBoostBadge).object();
     manager.mainScreenEffective =
-        &UiKit::Label(badge, "effective", {}, kBadgeSize, "", kBadgeFontSize, UiKit::kWhite);
+        &UiKit::Rimmed(UiKit::Label(badge, "effective", {}, kBadgeSize, "", kBadgeFontSize, UiKit::kWhite));
     manager.mainScreenEffective->bold = true;
     badge.SetActive(false);
     manager.mainScreenRemaining =
-        &UiKit::Label(group, "remaining", {0.0f, kRemainingY}, {kGroupSize.x, kRemainingHeight},
-                      strings::kBoostNone, kRemainingFontSize, UiKit::kWhite);
+        &UiKit::Rimmed(UiKit::Label(group, "remaining", {0.0f, kRemainingY}, {kGroupSize.x, kRemainingHeight},
+                                    strings::kBoostNone, kRemainingFontSize, UiKit::kWhite));
     return manager;
 }
 

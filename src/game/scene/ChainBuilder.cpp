@@ -20,6 +20,7 @@
 #include "game/chain/RestaurantController.h"
 #include "game/chain/TransporterController.h"
 #include "game/chain/WaiterController.h"
+#include "game/managers/ManagerController.h"
 #include "game/panels/KitchenPopup.h"
 #include "game/panels/ManagerPopup.h"
 #include "game/presentation/Strings.h"
@@ -56,8 +57,9 @@ engine::ui::Button& TapArea(Object& parent, Vector2 position, Vector2 size, std:
 engine::ui::Text& LevelButton(Object& parent, Vector2 position, std::function<void()> onClick) {
     engine::ui::Button& b = UiKit::Button(parent, Name(buttons::kLevel), position, kLevelButtonSize,
                                           sprites::kLevelBadge, "", std::move(onClick));
-    engine::ui::Text& text = UiKit::Label(b.object(), "levelText", {}, kLevelButtonSize,
-                                          std::string(strings::kLevelPrefix) + "1", kTextSize, UiKit::kWhite);
+    engine::ui::Text& text =
+        UiKit::Rimmed(UiKit::Label(b.object(), "levelText", {}, kLevelButtonSize,
+                                   std::string(strings::kLevelPrefix) + "1", kTextSize, UiKit::kWhite));
     text.bold = true;
     return text;
 }
@@ -136,6 +138,9 @@ void BuildFloor(Object& floor) {
     // The manager stands behind the row of cooks; the cooks walk in front of the desk.
     kitchen.managerController =
         &ManagerSlotBuilder::Build(floor, kFloorManager, boost, [k] { k->ShowManagerProfile(); });
+    engine::Object& skillIcon = kitchen.managerController->skillSprite->object();
+    skillIcon.transform().localPosition = kFloorSkillIcon.position;
+    skillIcon.transform().size = kFloorSkillIcon.size;
     kitchen.managerPanel = [k] { ManagerPopup::Instance().Show(*k); };
     kitchen.upgradePanel = [k] { KitchenPopup::Instance().Show(*k); };
     kitchen.kitchenGroup = &UiKit::Node(floor, "cooks", {}, floor.transform().size);
@@ -290,8 +295,8 @@ engine::ui::Text& PriceButton(Object& parent, std::string_view name, const layou
     if (picture != nullptr) {
         *picture = &UiKit::PictureOf(button.object());
     }
-    engine::ui::Text& text =
-        UiKit::Label(button.object(), "price", price.position, price.size, "", price.fontSize, UiKit::kWhite);
+    engine::ui::Text& text = UiKit::Rimmed(UiKit::Label(button.object(), "price", price.position, price.size,
+                                                        "", price.fontSize, UiKit::kWhite));
     text.bold = true;
     return text;
 }
@@ -355,8 +360,9 @@ BarrierController& BuildBarrierPanel(Object& floors) {
     engine::ui::Button& reduce =
         UiKit::Button(running, Name(buttons::kReduceProcess), kReduceButton.position, kReduceButton.size,
                       sprites::kButtonBlue, "", [b] { b->ReduceProcess(); });
-    barrier.process.reduceTimeText = &UiKit::Label(reduce.object(), "time", kReduceTime.position,
-                                                   kReduceTime.size, "", kReduceTime.fontSize, UiKit::kWhite);
+    barrier.process.reduceTimeText =
+        &UiKit::Rimmed(UiKit::Label(reduce.object(), "time", kReduceTime.position, kReduceTime.size, "",
+                                    kReduceTime.fontSize, UiKit::kWhite));
     barrier.process.reduceTimeText->bold = true;
     barrier.process.diamondText = &PriceButton(
         running, buttons::kFinishDiamond, kFinishButton, sprites::kButtonGreen, kFinishIcon.position,

@@ -68,6 +68,9 @@ inline constexpr Vector2 kDropTableSize{76.0f, 30.0f};
 inline constexpr Vector2 kStoveOffset{50.0f, 1.0f};
 inline constexpr Vector2 kStoveSize{80.0f, 90.0f};
 inline constexpr Vector2 kFloorManager{40.0f, -5.0f};
+// The seated manager's skill picture stands beside its time, from the slot's centre: the cooks
+// walk through the slot's lower part, and the upgrade arrows stand to its right.
+inline constexpr Place kFloorSkillIcon{{140.0f, -42.0f}, {48.0f, 48.0f}};
 inline constexpr Place kFloorNumber{{-205.0f, -62.0f}, {50.0f, 36.0f}, 30.0f};
 inline constexpr Place kFloorStock{{-130.0f, -62.0f}, {100.0f, 30.0f}, kSmallTextSize};
 inline constexpr Vector2 kFloorLevelButton{300.0f, -52.0f};
@@ -76,9 +79,10 @@ inline constexpr Vector2 kTapKitchenHint{255.0f, 40.0f};
 inline constexpr float kTapKitchenHintWidth = 200.0f;
 // The manager hint stands beside the empty desk, in the row's upper part where nothing walks,
 // its arrow turned to point left at the desk; its text wraps onto two lines.
-inline constexpr Vector2 kManagerHint{145.0f, -40.0f};
+// Its text stops short of the upgrade arrows, its arrow short of its text.
+inline constexpr Vector2 kManagerHint{135.0f, -40.0f};
 inline constexpr float kManagerHintWidth = 150.0f;
-inline constexpr Vector2 kManagerHintArrow{-52.0f, 0.0f};
+inline constexpr Vector2 kManagerHintArrow{-56.0f, 0.0f};
 inline constexpr Place kManagerHintText{{22.0f, 0.0f}, {110.0f, 62.0f}, kSmallTextSize};
 
 // A waiter's load shows over its head.
@@ -90,10 +94,13 @@ inline constexpr Vector2 kWaiterLoadSize{120.0f, 28.0f};
 inline constexpr Vector2 kChef{292.0f, 0.0f};
 inline constexpr Vector2 kCounterOffset{75.0f, -5.0f};  // from the waiters' serving spot
 inline constexpr Vector2 kCounterSize{100.0f, 110.0f};
-inline constexpr Vector2 kRestaurantManager{115.0f, -kRestaurantHeight / 2 + 75.0f};
-inline constexpr Vector2 kJumpCash{220.0f, -10.0f};
-inline constexpr Vector2 kRestaurantLevelButton{290.0f, -kRestaurantHeight / 2 + 32.0f};
-inline constexpr Vector2 kRestaurantIndicators{224.0f, -kRestaurantHeight / 2 + 14.0f};
+// The manager's skill time, the upgrade arrows and the level button stand side by side in the
+// upper band, the arrows clear of the time's widest text ("59m59s") and of the level text.
+inline constexpr Vector2 kRestaurantManager{103.0f, -kRestaurantHeight / 2 + 75.0f};
+// A sale's amount rises over the counter, right of the manager's skill picture.
+inline constexpr Vector2 kJumpCash{275.0f, -20.0f};
+inline constexpr Vector2 kRestaurantLevelButton{302.0f, -kRestaurantHeight / 2 + 32.0f};
+inline constexpr Vector2 kRestaurantIndicators{231.0f, -kRestaurantHeight / 2 + 14.0f};
 inline constexpr Place kRestaurantTitle{{290.0f, -kRestaurantHeight / 2 + 84.0f}, {136.0f, 30.0f}, 20.0f};
 inline constexpr Vector2 kTapRestaurantHint{60.0f, 100.0f};
 
@@ -107,7 +114,7 @@ inline constexpr Vector2 kElevatorLevelButton{0.0f, 40.0f};
 inline constexpr Place kElevatorStockCaption{{0.0f, 79.0f}, {kShaftWidth, 20.0f}, 15.0f};
 inline constexpr Place kElevatorStock{{0.0f, 101.0f}, {kShaftWidth, 30.0f}, kSmallTextSize};
 inline constexpr Vector2 kElevatorIndicators{-32.0f, 126.0f};
-inline constexpr Vector2 kElevatorManager{-120.0f - kShaftX, 75.0f};
+inline constexpr Vector2 kElevatorManager{-128.0f - kShaftX, 75.0f};  // beside the shaft
 // In the cabin: the cargo bar on its floor, growing upwards, and the cargo text.
 inline constexpr Place kCargoBar{{0.0f, 48.0f}, {70.0f, 0.0f}};
 inline constexpr Place kCargoCaption{{0.0f, -46.0f}, {96.0f, 18.0f}, 14.0f};
@@ -135,7 +142,7 @@ inline constexpr Place kUnlockCashPrice{{25.0f, 0.0f}, {150.0f, 40.0f}, kPriceTe
 inline constexpr Place kUnlockDiamondButton{{220.0f, 25.0f}, {180.0f, kButtonHeight}};
 inline constexpr Vector2 kUnlockDiamondIcon{-55.0f, 0.0f};
 inline constexpr Place kUnlockDiamondPrice{{20.0f, 0.0f}, {110.0f, 40.0f}, kPriceTextSize};
-inline constexpr Vector2 kUnlockFloorHint{-20.0f, 70.0f};  // under the cash button
+inline constexpr Vector2 kUnlockFloorHint{-20.0f, 86.0f};  // under the cash button, clear of its price
 inline constexpr float kUnlockFloorHintWidth = 300.0f;
 
 // The barrier, locked.

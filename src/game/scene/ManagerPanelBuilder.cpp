@@ -175,12 +175,14 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
     engine::ui::Button& hire =
         UiKit::Button(body, std::string(buttons::kHire), {-kHireX, kHireY}, kHireSize, sprites::kButtonGreen,
                       "", [target] { target->HireManager(false); });
-    UiKit::Label(hire.object(), "label", {0.0f, kHireCaptionY}, {kHireSize.x, kHireCaptionHeight},
-                 strings::kManagerHire, kHireCaptionFontSize, UiKit::kWhite)
+    UiKit::Rimmed(UiKit::Label(hire.object(), "label", {0.0f, kHireCaptionY},
+                               {kHireSize.x, kHireCaptionHeight}, strings::kManagerHire, kHireCaptionFontSize,
+                               UiKit::kWhite))
         .bold = true;
     UiKit::Image(hire.object(), "cashIcon", kHireCashIcon.position, kHireCashIcon.size, sprites::kIconCash);
-    popup.managerPriceText = &UiKit::Label(hire.object(), "price", kHirePrice.position, kHirePrice.size, "",
-                                           kHirePrice.fontSize, UiKit::kWhite, TextAlign::Left);
+    popup.managerPriceText =
+        &UiKit::Rimmed(UiKit::Label(hire.object(), "price", kHirePrice.position, kHirePrice.size, "",
+                                    kHirePrice.fontSize, UiKit::kWhite, TextAlign::Left));
     popup.managerPriceText->bold = true;
     popup.hireManagerButton = &UiKit::PictureOf(hire.object());
     popup.enableSprite = std::string(sprites::kButtonGreen);
@@ -190,13 +192,14 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
     engine::ui::Button& special =
         UiKit::Button(body, std::string(buttons::kHireSpecial), {kHireX, kHireY}, kHireSize,
                       sprites::kButtonBlue, "", [target] { target->HireManager(true); });
-    UiKit::Label(special.object(), "label", {0.0f, kHireCaptionY}, {kHireSize.x, kHireCaptionHeight},
-                 strings::kManagerHireSpecial, kHireCaptionFontSize, UiKit::kWhite)
+    UiKit::Rimmed(UiKit::Label(special.object(), "label", {0.0f, kHireCaptionY},
+                               {kHireSize.x, kHireCaptionHeight}, strings::kManagerHireSpecial,
+                               kHireCaptionFontSize, UiKit::kWhite))
         .bold = true;
     UiKit::Image(special.object(), "adIcon", kSpecialAdIcon.position, kSpecialAdIcon.size,
                  sprites::kManagerAd);
-    UiKit::Label(special.object(), "note", kSpecialNote.position, kSpecialNote.size,
-                 strings::kManagerHireSpecialNote, kSpecialNote.fontSize, UiKit::kWhite);
+    UiKit::Rimmed(UiKit::Label(special.object(), "note", kSpecialNote.position, kSpecialNote.size,
+                               strings::kManagerHireSpecialNote, kSpecialNote.fontSize, UiKit::kWhite));
     popup.hireSpecialButton = &special.object();
 
     // The hint of the hire step points at the hire button.

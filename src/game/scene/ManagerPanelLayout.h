@@ -40,7 +40,7 @@ inline constexpr Vector2 kHireSize{290.0f, 110.0f};
 inline constexpr float kHireCaptionY = -24.0f;
 inline constexpr float kHireCaptionHeight = 40.0f;
 inline constexpr float kHireCaptionFontSize = 30.0f;
-inline constexpr Place kHireCashIcon{{-60.0f, 24.0f}, {34.0f, 34.0f}};
+inline constexpr Place kHireCashIcon{{-66.0f, 24.0f}, {34.0f, 34.0f}};  // clear of the price
 inline constexpr Place kHirePrice{{30.0f, 24.0f}, {150.0f, 40.0f}, 28.0f};
 inline constexpr Place kSpecialAdIcon{{-100.0f, 24.0f}, {34.0f, 34.0f}};
 inline constexpr Place kSpecialNote{{15.0f, 24.0f}, {200.0f, 36.0f}, 22.0f};

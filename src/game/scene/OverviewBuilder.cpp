@@ -72,11 +72,6 @@ void BuildRow(Object& row) {
     item.title = &UiKit::Label(row, "title", {kTextX + 30.0f, -44.0f}, {kLineSize.x + 60.0f, 28.0f}, "",
                                22.0f, UiKit::kInk, TextAlign::Left);
     item.title->bold = true;
-    Object& floorBadge = UiKit::Node(row, "floorBadge", {-282.0f, -46.0f}, {40.0f, 40.0f});
-    UiKit::Image(floorBadge, "back", {}, {40.0f, 40.0f}, "", UiKit::kGold).cornerRadius = 20.0f;
-    item.floorBadge = &floorBadge;
-    item.floorText = &UiKit::Label(floorBadge, "number", {}, {40.0f, 40.0f}, "", 24.0f);
-    item.floorText->bold = true;
 
     Object& assigned = UiKit::Node(row, "assignLayout", {}, kRowSize);
     item.avatarImage = &UiKit::Image(assigned, "avatar", {-235.0f, 0.0f}, {110.0f, 110.0f}, "");
@@ -103,6 +98,13 @@ void BuildRow(Object& row) {
     UiKit::Image(empty, "avatar", {-235.0f, 0.0f}, {100.0f, 100.0f}, sprites::kManagerEmpty);
     Line(empty, "note", 8.0f, 22.0f).SetText(strings::kOverviewNoManager);
     item.unassignLayout = &empty;
+
+    // The floor's number on its disc, over the picture's corner.
+    Object& floorBadge = UiKit::Node(row, "floorBadge", {-282.0f, -46.0f}, {40.0f, 40.0f});
+    UiKit::Image(floorBadge, "back", {}, {40.0f, 40.0f}, "", UiKit::kGold).cornerRadius = 20.0f;
+    item.floorBadge = &floorBadge;
+    item.floorText = &UiKit::Label(floorBadge, "number", {}, {40.0f, 40.0f}, "", 24.0f);
+    item.floorText->bold = true;
 }
 
 }  // namespace

@@ -123,12 +123,13 @@ Object& CommonParts(Object& overlay, std::string name, UpgradePopup& p) {
     engine::ui::Button& upgrade =
         UiKit::Button(body, std::string(buttons::kUpgrade), kUpgradeButton.position, kUpgradeButton.size,
                       sprites::kButtonGreen, "", [popup] { popup->Upgrade(); });
-    UiKit::Label(upgrade.object(), "label", kUpgradeCaption.position, kUpgradeCaption.size,
-                 strings::kPanelUpgrade, kUpgradeCaption.fontSize, UiKit::kWhite)
+    UiKit::Rimmed(UiKit::Label(upgrade.object(), "label", kUpgradeCaption.position, kUpgradeCaption.size,
+                               strings::kPanelUpgrade, kUpgradeCaption.fontSize, UiKit::kWhite))
         .bold = true;
     UiKit::Image(upgrade.object(), "icon", kUpgradeIcon.position, kUpgradeIcon.size, sprites::kIconCash);
-    p.upgradePrice = &UiKit::Label(upgrade.object(), "price", kUpgradePrice.position, kUpgradePrice.size, "",
-                                   kUpgradePrice.fontSize, UiKit::kWhite);
+    p.upgradePrice =
+        &UiKit::Rimmed(UiKit::Label(upgrade.object(), "price", kUpgradePrice.position, kUpgradePrice.size, "",
+                                    kUpgradePrice.fontSize, UiKit::kWhite));
     p.upgradeButton = &UiKit::PictureOf(upgrade.object());
     p.enableSprite = std::string(sprites::kButtonGreen);
     p.disableSprite = std::string(sprites::kButtonGrey);

@@ -37,7 +37,7 @@ inline constexpr Place kRowName{{-150.0f, 0.0f}, {280.0f, 40.0f}, 26.0f};
 // The value now and its increase stand apart even for the longest rates ("371.7M/s", "+12.5M/s").
 inline constexpr Place kRowCurrent{{70.0f, 0.0f}, {150.0f, 40.0f}, 26.0f};
 inline constexpr Place kRowNext{{220.0f, 0.0f}, {140.0f, 40.0f}, 26.0f};
-inline constexpr engine::Color kIncreaseColor{0.15f, 0.55f, 0.15f, 1.0f};
+inline constexpr engine::Color kIncreaseColor{0.1f, 0.42f, 0.1f, 1.0f};  // over 4.5:1 on the row
 
 // The purchase sizes: one button each, left to right in the order of the marker positions; the
 // marker frame lies over the chosen one.

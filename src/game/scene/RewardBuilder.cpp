@@ -101,12 +101,13 @@ OfflinePopup& BuildOffline(Object& overlay, const Configuration& config, GameSce
         UiKit::Button(body, std::string(buttons::kOfflineDouble), {0.0f, 110.0f}, {400.0f, 104.0f},
                       sprites::kButtonGreen, "", [target] { target->DoubleReward(); });
     UiKit::Image(twice.object(), "adIcon", {-160.0f, 0.0f}, {48.0f, 48.0f}, sprites::kManagerAd);
-    UiKit::Label(twice.object(), "label", {20.0f, -18.0f}, {320.0f, 40.0f}, strings::kOfflineDouble, 30.0f,
-                 UiKit::kWhite)
+    UiKit::Rimmed(UiKit::Label(twice.object(), "label", {20.0f, -18.0f}, {320.0f, 40.0f},
+                               strings::kOfflineDouble, 30.0f, UiKit::kWhite))
         .bold = true;
     UiKit::Image(twice.object(), "cashIcon", {-40.0f, 22.0f}, {30.0f, 30.0f}, sprites::kIconCash);
-    offline.rewardedCash = &UiKit::Label(twice.object(), "rewarded", {50.0f, 22.0f}, {160.0f, 34.0f}, "",
-                                         26.0f, UiKit::kWhite, engine::ui::TextAlign::Left);
+    offline.rewardedCash =
+        &UiKit::Rimmed(UiKit::Label(twice.object(), "rewarded", {50.0f, 22.0f}, {160.0f, 34.0f}, "", 26.0f,
+                                    UiKit::kWhite, engine::ui::TextAlign::Left));
     offline.rewardedCash->bold = true;
     ads.Bind(AdReward::OfflineDouble, &UiKit::Label(twice.object(), "status", {0.0f, 52.0f + kStatusGap},
                                                     {400.0f, 26.0f}, "", kStatusTextSize));
@@ -133,10 +134,10 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
         UiKit::Button(root, std::string(buttons::kFreeDiamonds), {}, kRewardButtonSize, sprites::kButtonGreen,
                       "", [target] { target->GetFreeCash(); });
     UiKit::Image(claim.object(), "diamond", {kRewardIconX, 0.0f}, {28.0f, 28.0f}, sprites::kIconDiamond);
-    UiKit::Label(
-        claim.object(), "label", {kRewardTextX, 0.0f}, {kRewardTextWidth, 30.0f},
-        std::string(strings::kFreeDiamondsPrefix) + bonus + std::string(strings::kFreeDiamondsSuffix), 16.0f,
-        UiKit::kWhite)
+    UiKit::Rimmed(UiKit::Label(claim.object(), "label", {kRewardTextX, 0.0f}, {kRewardTextWidth, 30.0f},
+                               std::string(strings::kFreeDiamondsPrefix) + bonus +
+                                   std::string(strings::kFreeDiamondsSuffix),
+                               16.0f, UiKit::kWhite))
         .bold = true;
     engine::Object& badge = UiKit::Image(claim.object(), "badge",
                                          {kRewardButtonSize.x / 2 - 6.0f, -kRewardButtonSize.y / 2 + 6.0f},
@@ -153,20 +154,22 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
     UiKit::Image(watch.object(), "adIcon", {kRewardIconX, 0.0f}, {28.0f, 28.0f}, sprites::kManagerAd);
     Object& label =
         UiKit::Node(watch.object(), "label", {kRewardTextX, 0.0f}, {kRewardTextWidth, kRewardButtonSize.y});
-    UiKit::Label(label, "reward", {-12.0f, -11.0f}, {kRewardTextWidth - 24.0f, 26.0f},
-                 std::string(strings::kAdDiamondsPrefix) + bonus, 18.0f, UiKit::kWhite,
-                 engine::ui::TextAlign::Right)
+    UiKit::Rimmed(UiKit::Label(label, "reward", {-12.0f, -11.0f}, {kRewardTextWidth - 24.0f, 26.0f},
+                               std::string(strings::kAdDiamondsPrefix) + bonus, 18.0f, UiKit::kWhite,
+                               engine::ui::TextAlign::Right))
         .bold = true;
     UiKit::Image(label, "diamond", {kRewardTextWidth / 2 - 10.0f, -11.0f}, {20.0f, 20.0f},
                  sprites::kIconDiamond);
-    ads.Bind(AdReward::Diamonds, &UiKit::Label(label, "status", {0.0f, 13.0f}, {kRewardTextWidth, 20.0f}, "",
-                                               13.0f, UiKit::kCream));
+    ads.Bind(AdReward::Diamonds,
+             &UiKit::Rimmed(UiKit::Label(label, "status", {0.0f, 13.0f}, {kRewardTextWidth, 20.0f}, "", 13.0f,
+                                         UiKit::kCream)));
     free.watchAdsLabel = &label;
-    free.watchAdsRemaining = &UiKit::Label(watch.object(), "remaining", {kRewardTextX, 10.0f},
-                                           {kRewardTextWidth, 24.0f}, "", 18.0f, UiKit::kWhite);
+    free.watchAdsRemaining =
+        &UiKit::Rimmed(UiKit::Label(watch.object(), "remaining", {kRewardTextX, 10.0f},
+                                    {kRewardTextWidth, 24.0f}, "", 18.0f, UiKit::kWhite));
     free.watchAdsRemaining->bold = true;
-    UiKit::Label(free.watchAdsRemaining->object(), "caption", {0.0f, -22.0f}, {kRewardTextWidth, 20.0f},
-                 strings::kAdDiamondsLater, 13.0f, UiKit::kCream);
+    UiKit::Rimmed(UiKit::Label(free.watchAdsRemaining->object(), "caption", {0.0f, -22.0f},
+                               {kRewardTextWidth, 20.0f}, strings::kAdDiamondsLater, 13.0f, UiKit::kCream));
     free.watchAdsRemaining->object().SetActive(false);
     free.watchAdsButton = &watch.object();
     watch.object().SetActive(false);

@@ -100,8 +100,8 @@ engine::ui::Text& DiamondButton(Object& card, Vector2 position, std::function<vo
                                    sprites::kButtonGreen, "", std::move(onClick))
                          .object();
     UiKit::Image(button, "diamondIcon", {-40.0f, -2.0f}, {34.0f, 34.0f}, sprites::kIconDiamond);
-    engine::ui::Text& price = UiKit::Label(button, "price", {22.0f, -2.0f}, {90.0f, 40.0f}, "", 28.0f,
-                                           UiKit::kWhite, TextAlign::Left);
+    engine::ui::Text& price = UiKit::Rimmed(UiKit::Label(button, "price", {22.0f, -2.0f}, {90.0f, 40.0f}, "",
+                                                         28.0f, UiKit::kWhite, TextAlign::Left));
     price.bold = true;
     return price;
 }
@@ -111,7 +111,8 @@ engine::ui::Text& MoneyButton(Object& card, Vector2 position, Vector2 size, std:
     Object& button = UiKit::Button(card, std::string(buttons::kBuy), position, size, sprites::kButtonBlue, "",
                                    std::move(onClick))
                          .object();
-    engine::ui::Text& price = UiKit::Label(button, "price", {0.0f, -2.0f}, size, "", 28.0f, UiKit::kWhite);
+    engine::ui::Text& price =
+        UiKit::Rimmed(UiKit::Label(button, "price", {0.0f, -2.0f}, size, "", 28.0f, UiKit::kWhite));
     price.bold = true;
     return price;
 }

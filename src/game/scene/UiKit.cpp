@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 
 namespace game {
@@ -22,6 +23,15 @@ engine::ui::Text& UiKit::Label(engine::Object& parent, std::string name, engine:
     t.color = color;
     t.align = align;
     return t;
+}
+
+engine::ui::Text& UiKit::Rimmed(engine::ui::Text& text) {
+    auto* rim = text.object().GetComponent<engine::ui::Outline>();
+    if (rim == nullptr) {
+        rim = &text.object().AddComponent<engine::ui::Outline>();
+    }
+    rim->effectColor = kInk;
+    return text;
 }
 
 engine::ui::Picture& UiKit::Image(engine::Object& parent, std::string name, engine::Vector2 position,
@@ -50,7 +60,7 @@ engine::ui::Button& UiKit::Button(engine::Object& parent, std::string name, engi
         b.onClick.Add(std::move(onClick));
     }
     if (!label.empty()) {
-        Label(p.object(), "label", {}, size, label, fontSize, kWhite).bold = true;
+        Rimmed(Label(p.object(), "label", {}, size, label, fontSize, kWhite)).bold = true;
     }
     return b;
 }

@@ -31,6 +31,10 @@ class UiKit {
                                    engine::Color color = kInk,
                                    engine::ui::TextAlign align = engine::ui::TextAlign::Center);
 
+    // A dark rim round light letters, so that they read on a coloured button or badge: the letters
+    // meet the rim with a contrast well over 4.5:1 whatever the colour under it.
+    static engine::ui::Text& Rimmed(engine::ui::Text& text);
+
     // A picture of a sprite; an empty sprite name draws a plain rectangle of the colour.
     static engine::ui::Picture& Image(engine::Object& parent, std::string name, engine::Vector2 position,
                                       engine::Vector2 size, std::string_view sprite,
@@ -41,7 +45,8 @@ class UiKit {
                                       engine::Vector2 size, std::string_view sprite,
                                       engine::Color color = kWhite);
 
-    // A button: a picture that takes taps and runs `onClick`; `label` may be empty.
+    // A button: a picture that takes taps and runs `onClick`; `label` may be empty (the label is
+    // white and bold, in a dark rim).
     static engine::ui::Button& Button(engine::Object& parent, std::string name, engine::Vector2 position,
                                       engine::Vector2 size, std::string_view sprite, std::string_view label,
                                       std::function<void()> onClick, float fontSize = 26.0f);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,12 +17,20 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/OfflinePopup.h"
 #include "game/chain/ChainFixture.h"
 #include "game/data/Database.h"
 #include "game/data/Enumerations.h"
 #include "game/data/ManagerProfile.h"
+#include "game/panels/ManagerPopup.h"
+#include "game/panels/SellManagerPopup.h"
+#include "game/presentation/Notification.h"
+#include "game/presentation/Rating.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/SpriteLooks.h"
 #include "game/scene/UiKit.h"
 #include "store/PlayerPrefsHelper.h"
 
@@ -67,6 +78,7 @@ class ScreenCheckScreen : public ::testing::Test {
         engine::Scene& s = app.CreateScene("check");
         app.SetActiveScene(s);
         root = &UiKit::Node(s.root(), "screen", {360, 640}, {720, 1280});
+        UiKit::Image(*root, "paper", {}, {720, 1280}, "", UiKit::kCream);  // dark letters read on it
     }
     std::vector<ScreenCheck::Finding> Run() const { return ScreenCheck::Run(*root); }
 
@@ -111,6 +123,115 @@ TEST_F(ScreenCheckScreen, FindsATextThatDoesNotFitAndIgnoresWhatAPanelHides) {
     EXPECT_EQ(f[0].where, "screen/sign");
     EXPECT_EQ(f[1].where, "screen/long");
     EXPECT_EQ(f[0].kind, ScreenCheck::Kind::DoesNotFit);
+}
+
+TEST_F(ScreenCheckScreen, FindsSignsAndButtonsUnderAFigureButNotAStationsFurniture) {
+    UiKit::Image(*root, "skill", {0, 0}, {64, 64}, "skill_cooking_speed_on");
+    UiKit::Button(*root, "boost", {200, 0}, {100, 54}, "button_green", "", [] {});
+    UiKit::Button(*root, "desk", {-200, 0}, {116, 146}, "manager_desk", "", [] {});
+    UiKit::Image(*root, "stove", {0, 300}, {80, 90}, "stove");
+    for (const float x : {0.0f, 200.0f, -200.0f}) {
+        UiKit::Node(*root, "cook", {x, 20}, {56, 92}).AddComponent<engine::Skeleton>("cook");
+    }
+    UiKit::Node(*root, "cook", {0, 300}, {56, 92}).AddComponent<engine::Skeleton>("cook");
+    const std::vector<ScreenCheck::Finding> f = Run();
+    ASSERT_EQ(f.size(), 2u) << Report(f);
+    EXPECT_EQ(f[0].where, "screen/boost");
+    EXPECT_EQ(f[0].widget, ScreenCheck::Widget::Button);
+    EXPECT_EQ(f[1].where, "screen/skill");
+    EXPECT_EQ(f[1].widget, ScreenCheck::Widget::Picture);
+    EXPECT_EQ(f[1].kind, ScreenCheck::Kind::CoveredByFigure);
+}
+
+TEST_F(ScreenCheckScreen, FindsASignTouchingATextButNotOneThatIsTheTextsOwn) {
+    // An upgrade arrow against a time: a finding.
+    UiKit::Label(*root, "time", {0, -300}, {100, 40}, "8m45s", 24);
+    UiKit::Image(*root, "arrow", {45, -300}, {26, 20}, "level_up");
+    // A badge holding its whole text, and a number on a disc of its own over a picture's corner.
+    UiKit::Label(UiKit::Image(*root, "item", {0, 0}, {76, 76}, "boost_item_x2").object(), "x", {}, {76, 76},
+                 "x2", 20);
+    UiKit::Image(*root, "avatar", {0, 300}, {110, 110}, "manager_junior");
+    engine::Object& badge = UiKit::Node(*root, "badge", {-50, 250}, {40, 40});
+    UiKit::Image(badge, "disc", {}, {40, 40}, "", UiKit::kGold);
+    UiKit::Label(badge, "number", {}, {40, 40}, "4", 24);
+    const std::vector<ScreenCheck::Finding> f = Run();
+    ASSERT_EQ(f.size(), 1u) << Report(f);
+    EXPECT_EQ(f[0].kind, ScreenCheck::Kind::TouchesPicture);
+    EXPECT_EQ(f[0].where, "screen/time");
+    EXPECT_EQ(f[0].by, "screen/arrow");
+}
+
+TEST(ScreenCheckContrast, RunsFromOneToTwentyOne) {
+    EXPECT_NEAR(ScreenCheck::Contrast({0, 0, 0, 1}, {1, 1, 1, 1}), 21.0f, 0.01f);
+    EXPECT_NEAR(ScreenCheck::Contrast({0.3f, 0.6f, 0.9f, 1}, {0.3f, 0.6f, 0.9f, 1}), 1.0f, 0.001f);
+    EXPECT_FLOAT_EQ(ScreenCheck::Contrast(UiKit::kInk, UiKit::kCream),
+                    ScreenCheck::Contrast(UiKit::kCream, UiKit::kInk));
+}
+
+// One text over one backdrop: whether the pass finds it too faint.
+TEST(ScreenCheckContrast, FindsTextsTooFaintForWhatIsBehindThem) {
+    constexpr engine::Color kLightGreen{0.45f, 0.8f, 0.35f, 1.0f};
+    constexpr engine::Color kDarkGreen{0.1f, 0.42f, 0.1f, 1.0f};
+    struct Case {
+        const char* name;
+        const char* sprite;  // the backdrop's art; empty: a plain rectangle of `back`
+        engine::Color back;  // the backdrop's tint or colour
+        bool shade;          // a half-dark shade laid over the backdrop
+        engine::Color ink;
+        const engine::Color* rim;  // an outline's colour, if any
+        bool faint;
+    };
+    const Case cases[] = {
+        {"dark letters on paper", "", UiKit::kCream, false, UiKit::kInk, nullptr, false},
+        {"white on a green button", "button_green", UiKit::kWhite, false, UiKit::kWhite, nullptr, true},
+        {"white in a dark rim on a green button", "button_green", UiKit::kWhite, false, UiKit::kWhite,
+         &UiKit::kInk, false},
+        {"white on the wooden bar", "hud_bar", UiKit::kWhite, false, UiKit::kWhite, nullptr, false},
+        {"a rim of the letters' own colour makes them no clearer", "panel", UiKit::kWhite, false, kLightGreen,
+         &kLightGreen, true},
+        {"dark green on the panel", "panel", UiKit::kWhite, false, kDarkGreen, &kDarkGreen, false},
+        {"a grey tint darkens the art", "panel", {0.3f, 0.3f, 0.3f, 1.0f}, false, UiKit::kInk, nullptr, true},
+        {"dark letters under a shade", "", UiKit::kCream, true, UiKit::kInk, nullptr, true},
+        {"white under a shade", "", UiKit::kCream, true, UiKit::kWhite, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::App app{1};
+        engine::Scene& s = app.CreateScene("check");
+        app.SetActiveScene(s);
+        engine::Object& root = UiKit::Node(s.root(), "screen", {360, 640}, {720, 1280});
+        UiKit::Image(root, "back", {}, {400, 200}, c.sprite, c.back);
+        if (c.shade) {
+            UiKit::Image(root, "shade", {}, {400, 200}, "", UiKit::kShade);
+        }
+        engine::ui::Text& text = UiKit::Label(root, "text", {}, {300, 60}, "Music: On", 28, c.ink);
+        if (c.rim != nullptr) {
+            UiKit::Rimmed(text);
+            text.object().GetComponent<engine::ui::Outline>()->effectColor = *c.rim;
+        }
+        const std::vector<ScreenCheck::Finding> f = ScreenCheck::Run(root);
+        const bool faint = std::any_of(f.begin(), f.end(), [](const ScreenCheck::Finding& x) {
+            return x.kind == ScreenCheck::Kind::LowContrast;
+        });
+        EXPECT_EQ(faint, c.faint) << Report(f);
+    }
+}
+
+// Every picture of the art has its look in the table the pass reads (figures' frames aside).
+TEST(ScreenCheckArt, EveryPictureHasALook) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(STOCKPOT_ASSETS_DIR) / "art")) {
+        const std::string name = entry.path().stem().string();
+        const bool frame = entry.path().extension() == ".svg" && !name.empty() &&
+                           std::isdigit(static_cast<unsigned char>(name.back())) != 0 &&
+                           name.find('_') != std::string::npos;
+        if (entry.path().extension() != ".svg" || frame) {
+            continue;
+        }
+        const bool known = std::any_of(std::begin(sprites::kLooks), std::end(sprites::kLooks),
+                                       [&](const sprites::Look& l) { return l.sprite == name; });
+        EXPECT_TRUE(known) << name;
+    }
 }
 
 // The real game scene, checked frame after frame while the chain works, and with each panel open.
@@ -246,7 +367,8 @@ TEST_F(ScreenCheckGame, AFreshGameShowsNothingCoveredOrCutWhilePlayedAndInEveryP
     EXPECT_EQ(CheckEveryPanel(), "");
 }
 
-// Saves of the balance bot's play (stockpot-sim play --seed 1), after half an hour and six hours.
+// Saves of the balance bot's play (stockpot-sim play --seed 1), after half an hour, two hours and six
+// hours.
 class ScreenCheckSaves : public ScreenCheckGame, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
@@ -262,7 +384,59 @@ TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     EXPECT_EQ(CheckEveryPanel(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves, ::testing::Values("half_hour.json", "six_hours.json"));
+// The boxes that open of themselves, not from a button of the main screen, over a late save:
+// a question, a toast, the rating prompt, the offline earnings and the sale of a manager.
+TEST_F(ScreenCheckGame, TheBoxesThatOpenOfThemselvesShowNothingCoveredOrCut) {
+    const std::filesystem::path file =
+        std::filesystem::path(__FILE__).parent_path() / "saves" / "six_hours.json";
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    shell::PlayerPrefsHelper::SetString(config.general.dataName, text.str());
+    Start();
+    const ManagerProfile* seated = nullptr;
+    for (const ManagerProfile& p : database().played().profile) {
+        seated = p.assign ? &p : seated;
+    }
+    ASSERT_NE(seated, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    } boxes[] = {
+        {"question", [&] { scene.notification->Confirm([] {}, "Spend 120 diamonds to finish now?"); },
+         [&] { scene.notification->Cancel(); }},
+        {"toast", [&] { scene.notification->Warning("Not enough diamonds"); }, [] {}},
+        {"rating", [&] { scene.rating->Show(true); }, [&] { scene.rating->Show(false); }},
+        {"offline earnings",
+         [&] {
+             scene.offlinePopup->awaySeconds = 7200;
+             scene.offlinePopup->Show();
+         },
+         [&] { scene.offlinePopup->Close(1); }},
+        {"sale",
+         [&] {
+             scene.managerPopup->sellManager->Show(
+                 *seated, [] {}, [] {});
+         },
+         [&] { scene.managerPopup->sellManager->Cancel(); }},
+    };
+    std::string out;
+    for (const auto& box : boxes) {
+        box.open();
+        app.Step();
+        for (const ScreenCheck::Finding& f : ScreenCheck::Run(*scene.root)) {
+            out += std::string(box.name) + ": " + ScreenCheck::Describe(f) + "\n";
+        }
+        box.close();
+        app.Step();
+    }
+    EXPECT_EQ(out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves,
+                         ::testing::Values("half_hour.json", "two_hours.json", "six_hours.json"));
 
 TEST_F(ScreenCheckGame, AGameAtTheManagerStepShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     StartMid();
