@@ -23,7 +23,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/ShellLink.h"
 #include "game/managers/ManagerController.h"
-#include "game/presentation/Strings.h"
+#include "game/rules/FigureText.h"
 #include "game/rules/GameUtilities.h"
 #include "game/rules/Rounding.h"
 
@@ -222,8 +222,7 @@ void GameManager::ShowDiamonds() {
 
 void GameManager::ShowIdleCash(double idleCash) {
     (void)idleCash;  // the counter shows what is earned now, of which the idle income is a part
-    Text::ToText(idleCashText,
-                 GameUtilities::Currencies::Convert(IncomeNow()) + std::string(strings::kIdleCashSuffix));
+    Text::ToText(idleCashText, FigureText::Rate(IncomeNow()));
 }
 
 void GameManager::Update() {
