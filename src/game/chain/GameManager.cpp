@@ -50,7 +50,6 @@ void GameManager::Start() {
     database = &DataManager::Instance().database;
     ShowDiamonds();
     ShowCash();
-    ShowIdleCash(database->played().idleCash);
 
     InitKitchen();
     InitElevator();
@@ -62,8 +61,13 @@ void GameManager::Start() {
         barrier->Initialize();
     }
     if (boostManager != nullptr) {
+        boostManager->onTotalEffectiveChange.Add(
+            [this](std::int32_t) { ShowIdleCash(database->played().idleCash); });
         boostManager->Initialize();
     }
+    // The income counter shows what is earned now, so it is first drawn once a boost running
+    // in the saved game is counted in.
+    ShowIdleCash(database->played().idleCash);
     onCashChange.Invoke(database->cash);
     if (ShellLink* link = ShellLink::Current()) {
         link->OnValueChangedEvent();
