@@ -510,6 +510,7 @@ SdlRenderer::Label SdlRenderer::PrepareLabel(std::string_view text, float fontSi
     label.rendered = texts_.Get(text, style);
     label.w = static_cast<float>(label.rendered.width) * k / scale_;
     label.h = static_cast<float>(label.rendered.height) * k / scale_;
+    label.outline = static_cast<float>(style.outline) * k / scale_;
     label.alpha = Byte(color.a);
     return label;
 }
@@ -539,10 +540,17 @@ float SdlRenderer::AlignedX(const Box& box, float width, ui::TextAlign align) {
 }
 
 void SdlRenderer::DrawText(const ui::Text& text, const ui::Outline* outline, const Placement& at) {
-    const Label label =
+    Label label =
         PrepareLabel(text.text, text.fontSize, text.color, text.bold, text.align, outline, at, at.box.w);
     if (label.rendered.texture == nullptr) {
         return;
+    }
+    const float letters = label.w - 2.0f * label.outline;
+    if (letters > at.box.w && at.box.w > 0.0f) {
+        // A word wider than its rectangle is never cut: the text is drawn smaller, to fit.
+        const float fit = at.box.w / letters;
+        label.w *= fit;
+        label.h *= fit;
     }
     ++drawn_;
     BlitLabel(label, AlignedX(at.box, label.w, text.align), at.box.y + (at.box.h - label.h) * 0.5f, at);

@@ -91,6 +91,7 @@ class SdlRenderer : public Renderer {
         TextCache::Rendered rendered;
         float w = 0.0f;  // drawn size in virtual pixels
         float h = 0.0f;
+        float outline = 0.0f;  // of that, the outline's thickness on each side
         Uint8 alpha = 255;
     };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/platform/Log.h"
+#include "engine/ui/TextWrap.h"
 
 namespace engine::sdl {
 
@@ -110,18 +111,28 @@ SDL_Surface* TextCache::RenderSurface(std::string_view textView, const Style& st
     if (font == nullptr) {
         return nullptr;
     }
-    const std::string text(textView);
+    std::string text(textView);
     int width = 0;
     int height = 0;
     TTF_SizeUTF8(font, text.c_str(), &width, &height);
-    const bool wrap =
-        text.find('\n') != std::string::npos || (style.wrapWidth > 0 && width > style.wrapWidth);
-    const int wrapWidth = style.wrapWidth > 0 ? style.wrapWidth : 0;
+    const bool breaks = text.find('\n') != std::string::npos;
+    const bool wrap = breaks || (style.wrapWidth > 0 && width > style.wrapWidth);
+    if (wrap) {
+        // The lines are broken here, at spaces only, and the font breaks them only where told:
+        // its own wrapping cuts a word that is wider than the width.
+        std::string run;
+        const ui::TextWrap::Measure measure = [font, &run](std::string_view part) {
+            run.assign(part);
+            int w = 0;
+            TTF_SizeUTF8(font, run.c_str(), &w, nullptr);
+            return static_cast<float>(w);
+        };
+        text = ui::TextWrap::Wrap(text, static_cast<float>(style.wrapWidth), measure).text;
+    }
     const SDL_Color inner{style.color.r, style.color.g, style.color.b, 255};
     TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
-    SDL_Surface* surface =
-        wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), inner, static_cast<Uint32>(wrapWidth))
-             : TTF_RenderUTF8_Blended(font, text.c_str(), inner);
+    SDL_Surface* surface = wrap ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), inner, 0)
+                                : TTF_RenderUTF8_Blended(font, text.c_str(), inner);
     if (surface == nullptr || style.outline <= 0) {
         return surface;
     }

@@ -95,7 +95,11 @@ void BoostManager::TotalEffectiveCompute() {
 
     // Item factors are small and few; the clamp only keeps a damaged record from wrapping.
     const std::int64_t product = itemFactor * adFactor * packFactor;
+    const std::int32_t before = totalEffective;
     totalEffective = static_cast<std::int32_t>(std::clamp<std::int64_t>(product, INT32_MIN, INT32_MAX));
+    if (totalEffective != before) {
+        onTotalEffectiveChange.Invoke(totalEffective);
+    }
 
     if (mainScreenEffective != nullptr && mainScreenEffective->object().Parent() != nullptr) {
         mainScreenEffective->object().Parent()->SetActive(totalEffective > boosts::kNeutralFactor);

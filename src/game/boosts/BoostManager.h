@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Countdown.h"
+#include "engine/core/Event.h"
 #include "engine/core/FirstInstance.h"
 #include "engine/core/Routine.h"
 #include "game/boosts/BoostsConstants.h"
@@ -56,6 +57,9 @@ class BoostManager : public engine::FirstInstance<BoostManager> {
     engine::Object* targetPopup = nullptr;
     engine::Object* enablePanel = nullptr;
     engine::Object* disablePanel = nullptr;
+    // Raised with the new multiplier whenever it changes, so that what shows the boosted income
+    // follows a boost that starts or ends at once.
+    engine::Event<std::int32_t> onTotalEffectiveChange;
 
     void OnApplicationPause(bool paused) override;
 

@@ -23,7 +23,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/ShellLink.h"
 #include "game/managers/ManagerController.h"
-#include "game/presentation/Strings.h"
+#include "game/rules/FigureText.h"
 #include "game/rules/GameUtilities.h"
 #include "game/rules/Rounding.h"
 
@@ -50,7 +50,6 @@ void GameManager::Start() {
     database = &DataManager::Instance().database;
     ShowDiamonds();
     ShowCash();
-    ShowIdleCash(database->played().idleCash);
 
     InitKitchen();
     InitElevator();
@@ -62,8 +61,13 @@ void GameManager::Start() {
         barrier->Initialize();
     }
     if (boostManager != nullptr) {
+        boostManager->onTotalEffectiveChange.Add(
+            [this](std::int32_t) { ShowIdleCash(database->played().idleCash); });
         boostManager->Initialize();
     }
+    // The income counter shows what is earned now, so it is first drawn once a boost running
+    // in the saved game is counted in.
+    ShowIdleCash(database->played().idleCash);
     onCashChange.Invoke(database->cash);
     if (ShellLink* link = ShellLink::Current()) {
         link->OnValueChangedEvent();
@@ -222,8 +226,7 @@ void GameManager::ShowDiamonds() {
 
 void GameManager::ShowIdleCash(double idleCash) {
     (void)idleCash;  // the counter shows what is earned now, of which the idle income is a part
-    Text::ToText(idleCashText,
-                 GameUtilities::Currencies::Convert(IncomeNow()) + std::string(strings::kIdleCashSuffix));
+    Text::ToText(idleCashText, FigureText::Rate(IncomeNow()));
 }
 
 void GameManager::Update() {

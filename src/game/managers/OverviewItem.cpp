@@ -12,6 +12,7 @@
 #include "game/managers/OverviewConstants.h"
 #include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
+#include "game/rules/FigureText.h"
 #include "game/rules/GameProcess.h"
 #include "game/rules/GameUtilities.h"
 
@@ -48,8 +49,7 @@ void OverviewItem::Initialize(ManagerProfile* shown, Location location, double t
     }
     ShowReady(shown->state == ManagerState::Ready);
     ManagerTexts::ShowGrade(experience, shown->experience);
-    GameUtilities::String::ToText(performance, GameUtilities::Currencies::Convert(totalExtraction) +
-                                                   std::string(strings::kOverviewUnit));
+    GameUtilities::String::ToText(performance, FigureText::Rate(totalExtraction));
     GameUtilities::String::ToText(duration, ManagerTexts::DurationText(*shown));
     GameUtilities::String::ToText(effective, ManagerTexts::EffectiveText(*shown));
 }

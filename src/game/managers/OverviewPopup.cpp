@@ -13,8 +13,8 @@
 #include "game/managers/OverviewItem.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
-#include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
+#include "game/rules/FigureText.h"
 #include "game/rules/GameUtilities.h"
 
 namespace game {
@@ -57,8 +57,7 @@ void OverviewPopup::Show() {
         }
     }
 
-    GameUtilities::String::ToText(
-        totalExtractionText, GameUtilities::Currencies::Convert(total) + std::string(strings::kOverviewUnit));
+    GameUtilities::String::ToText(totalExtractionText, FigureText::Rate(total));
     if (activateButton != nullptr) {
         activateButton->sprite = count > 0 ? enableSprite : disableSprite;
     }

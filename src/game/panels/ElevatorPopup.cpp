@@ -20,7 +20,7 @@ std::vector<UpgradePanel::Row> ElevatorPopup::Rows() {
     return {{currentTotal, nextTotal, Form::PerSecond},
             {currentLoad, nextLoad, Form::Short},
             {currentLoading, nextLoading, Form::PerSecond},
-            {currentSpeed, nextSpeed, Form::Rounded}};
+            {currentSpeed, nextSpeed, Form::Speed}};
 }
 
 std::vector<double> ElevatorPopup::Values(const ElevatorProperties& p) {

@@ -30,7 +30,7 @@ std::vector<UpgradePanel::Row> KitchenPopup::Rows() {
             {currentTransporter, nextTransporter, Form::Integer},
             {currentCapacity, nextCapacity, Form::Short},
             {currentWorking, nextWorking, Form::PerSecond},
-            {currentSpeed, nextSpeed, Form::Rounded}};
+            {currentSpeed, nextSpeed, Form::Speed}};
 }
 
 std::vector<double> KitchenPopup::Values(const KitchenProperties& p) {

@@ -24,10 +24,6 @@ inline constexpr int kStep50Index = 2;
 inline constexpr int kStepMaxIndex = 3;
 inline constexpr int kDefaultStepIndex = kUnitStepIndex;
 
-// Rounded values (walking and riding speeds) keep two decimals: the elevator's speed is stored
-// with two, so its per-level gain shows instead of rounding away.
-inline constexpr int kRoundedDigits = 2;
-
 // Milestone bars when no milestone lies above: full, every bonus has been reached.
 inline constexpr float kNoMilestoneFill = 1.0f;
 

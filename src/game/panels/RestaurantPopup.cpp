@@ -21,7 +21,7 @@ std::vector<UpgradePanel::Row> RestaurantPopup::Rows() {
             {currentWaiter, nextWaiter, Form::Integer},
             {currentLoadPerWaiter, nextLoadPerWaiter, Form::Short},
             {currentLoading, nextLoading, Form::PerSecond},
-            {currentSpeed, nextSpeed, Form::Rounded}};
+            {currentSpeed, nextSpeed, Form::Speed}};
 }
 
 std::vector<double> RestaurantPopup::Values(const RestaurantProperties& p) {

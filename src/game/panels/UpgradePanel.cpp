@@ -7,6 +7,7 @@
 #include "game/boosts/BoostsConstants.h"
 #include "game/panels/PanelsConstants.h"
 #include "game/presentation/Strings.h"
+#include "game/rules/FigureText.h"
 #include "game/rules/GameProcess.h"
 #include "game/rules/GameUtilities.h"
 #include "game/rules/Rounding.h"
@@ -52,18 +53,19 @@ std::string UpgradePanel::ValueText(double value, Form form) {
         case Form::Short:
             return GameUtilities::Currencies::Convert(value);
         case Form::PerSecond:
-            return Join(GameUtilities::Currencies::Convert(value), strings::kPanelPerSecond);
+            return FigureText::Rate(value);
         case Form::Integer:
             return std::to_string(Rounding::TruncateToInt32(value));
-        case Form::Rounded:
-            return GameUtilities::DecimalText(Rounding::HalfEven(value, panels::kRoundedDigits),
-                                              panels::kRoundedDigits);
+        case Form::Speed:
+            return FigureText::Whole(value);
     }
     return {};
 }
 
 std::string UpgradePanel::IncreaseText(double now, double next, Form form) {
-    return Join(strings::kPanelIncreaseMark, ValueText(next - now, form));
+    // A whole figure gains what its two readings differ by, so "252" and "+3" read "255" after.
+    const double gain = form == Form::Speed ? FigureText::WholeGain(now, next) : next - now;
+    return Join(strings::kPanelIncreaseMark, ValueText(gain, form));
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ class UpgradePanel {
         Short,      // the short cash form: "1.25K"
         PerSecond,  // the short cash form and a rate unit: "1.25K/s"
         Integer,    // a count: "3"
-        Rounded,    // a speed, to a fixed number of decimals: "101.33"
+        Speed,      // a walking or riding speed, in whole units: "253"
     };
 
     // One value row: the value now and what the purchase adds to it.

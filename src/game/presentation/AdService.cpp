@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/data/Configuration.h"
 #include "game/presentation/Notification.h"
@@ -107,7 +108,10 @@ std::string AdService::StatusText(AdReward reward) const {
 }
 
 void AdService::WriteStatus(AdReward reward, std::string& out) const {
-    const Status status = StatusOf(reward);
+    WriteStatus(reward, StatusOf(reward), out);
+}
+
+void AdService::WriteStatus(AdReward reward, const Status& status, std::string& out) const {
     out.clear();
     if (status.leftToday == 0) {
         out += strings::kAdNoneLeft;
@@ -197,20 +201,40 @@ void AdService::CloseAdvert() {
     engine::SetShown(overlay, false);
 }
 
-void AdService::Bind(AdReward reward, engine::ui::Text* status) {
+void AdService::Bind(AdReward reward, engine::ui::Text* status, engine::ui::Picture* face) {
     if (status == nullptr) {
         return;
     }
-    bindings_.push_back({reward, status});
-    Text::ToText(status, StatusText(reward));
+    bindings_.push_back({reward, status, face, face != nullptr ? face->sprite : std::string()});
+    const Status now = StatusOf(reward);
+    WriteStatus(reward, now, line_);
+    Text::ToText(status, line_);
+    ShowFace(bindings_.back(), now);
+}
+
+void AdService::ShowFace(const Binding& binding, const Status& status) const {
+    if (binding.face == nullptr || disableSprite.empty()) {
+        return;
+    }
+    const std::string& look = status.Available() ? binding.enableSprite : disableSprite;
+    if (binding.face->sprite != look) {
+        binding.face->sprite = look;
+    }
 }
 
 void AdService::Refresh() {
     for (const Binding& b : bindings_) {
-        if (!b.status->object().activeInHierarchy()) {
+        const bool shown = b.status->object().activeInHierarchy();
+        if (!shown && b.face == nullptr) {
             continue;
         }
-        WriteStatus(b.reward, line_);
+        const Status status = StatusOf(b.reward);
+        // A hidden button's face is kept right as well, so a panel opens with it as it is.
+        ShowFace(b, status);
+        if (!shown) {
+            continue;
+        }
+        WriteStatus(b.reward, status, line_);
         if (b.status->text != line_) {
             Text::ToText(b.status, line_);
         }

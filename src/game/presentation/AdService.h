@@ -14,8 +14,9 @@
 namespace engine {
 class Object;
 namespace ui {
+class Picture;
 class Text;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace game {
@@ -34,6 +35,7 @@ class AdService : public engine::FirstInstance<AdService> {
     engine::Object* overlay = nullptr;  // the advert, over everything else
     engine::ui::Text* countdownText = nullptr;
     engine::ui::Text* closeLabel = nullptr;  // "Skip" while it plays, "Close" after
+    std::string disableSprite;               // a reward button's face while its advert cannot play
 
     // Where the reward stands now.
     struct Status {
@@ -55,8 +57,10 @@ class AdService : public engine::FirstInstance<AdService> {
     // The overlay's close button: before the end the advert is skipped and pays nothing.
     void CloseAdvert();
 
-    // A reward button's status line, kept up to date while the game runs.
-    void Bind(AdReward reward, engine::ui::Text* status);
+    // A reward button's status line, kept up to date while the game runs. Given the button's
+    // face, the button also looks disabled while its advert cannot play (the line says why),
+    // and takes its own look back when the advert is due.
+    void Bind(AdReward reward, engine::ui::Text* status, engine::ui::Picture* face = nullptr);
     void Refresh();
 
     void Awake() override;
@@ -80,7 +84,11 @@ class AdService : public engine::FirstInstance<AdService> {
     struct Binding {
         AdReward reward;
         engine::ui::Text* status;
+        engine::ui::Picture* face;
+        std::string enableSprite;  // the face's own look
     };
+    void WriteStatus(AdReward reward, const Status& status, std::string& out) const;
+    void ShowFace(const Binding& binding, const Status& status) const;
     std::vector<Binding> bindings_;
     mutable AdWatchData watched_;
     mutable bool loaded_ = false;

@@ -14,8 +14,6 @@ namespace game::strings {
 inline constexpr std::string_view kLevelPrefix = "Lv. ";
 // After the loading screen's progress figure.
 inline constexpr std::string_view kLoadingSuffix = "%";
-// After the idle income in the top bar ("1.25K/s").
-inline constexpr std::string_view kIdleCashSuffix = "/s";
 // The cabin's cargo text while the cabin is empty.
 inline constexpr std::string_view kCabinEmpty = "0";
 // Over the elevator's two figures: what waits at the top for the waiters, what the cabin carries.
@@ -98,8 +96,6 @@ inline constexpr std::string_view kSoldSuffix = "!";
 inline constexpr std::string_view kOverviewSeparator = " Lv. ";
 // By Location: Kitchen, Elevator, Restaurant.
 inline constexpr std::array<std::string_view, 3> kOverviewStations = {"Kitchen", "Elevator", "Restaurant"};
-// After an output figure, "1.25K/s".
-inline constexpr std::string_view kOverviewUnit = "/s";
 inline constexpr std::string_view kOverviewTitle = "Overview";
 inline constexpr std::string_view kOverviewTotal = "All kitchens";
 inline constexpr std::string_view kOverviewNoManager = "No manager";
@@ -155,9 +151,8 @@ inline constexpr std::string_view kPanelRestaurantTitle = "Restaurant level ";
 inline constexpr std::string_view kPanelLevelPrefix = "Lv. ";
 inline constexpr std::string_view kPanelNoMilestone = "All bonuses";
 inline constexpr std::string_view kPanelLevelCountPrefix = "x";
-// An increase ("+12"), a rate ("350/s"), the diamond bonus ("+5").
+// An increase ("+12") and the diamond bonus ("+5"); a rate's unit is the figures' own ("350/s").
 inline constexpr std::string_view kPanelIncreaseMark = "+";
-inline constexpr std::string_view kPanelPerSecond = "/s";
 inline constexpr std::string_view kPanelDiamondPrefix = "+";
 // At the maximum level: every increase and the level count, and the price.
 inline constexpr std::string_view kPanelMaxText = "MAX";

@@ -127,4 +127,7 @@ inline constexpr std::string_view kSH = "h";
 inline constexpr std::string_view kSM = "m";
 inline constexpr std::string_view kSS = "s";
 
+// The unit after a rate: output, transport and income per second ("1.25K/s").
+inline constexpr std::string_view kPerSecond = "/s";
+
 }  // namespace game::rules

@@ -101,7 +101,9 @@ inline constexpr Vector2 kRestaurantManager{103.0f, -kRestaurantHeight / 2 + 75.
 inline constexpr Vector2 kJumpCash{275.0f, -20.0f};
 inline constexpr Vector2 kRestaurantLevelButton{302.0f, -kRestaurantHeight / 2 + 32.0f};
 inline constexpr Vector2 kRestaurantIndicators{231.0f, -kRestaurantHeight / 2 + 14.0f};
-inline constexpr Place kRestaurantTitle{{290.0f, -kRestaurantHeight / 2 + 84.0f}, {136.0f, 30.0f}, 20.0f};
+// The name on the sign that hangs under the level button: the box is the sign's face in the
+// restaurant's picture, and the name is set small enough to stand clear of its frame.
+inline constexpr Place kRestaurantTitle{{290.0f, -kRestaurantHeight / 2 + 79.5f}, {126.0f, 27.0f}, 18.0f};
 inline constexpr Vector2 kTapRestaurantHint{60.0f, 100.0f};
 
 // --- Elevator (the shaft's top; the cabin's home is level with the waiters' pick-up spot) -----
@@ -164,7 +166,7 @@ inline constexpr Place kFinishPrice{{18.0f, 0.0f}, {90.0f, 40.0f}, kPriceTextSiz
 
 // The barrier, opened.
 inline constexpr Place kOpenedPicture{{-150.0f, 20.0f}, {90.0f, 70.0f}};
-inline constexpr Place kOpenedHint{{0.0f, 20.0f}, {220.0f, 32.0f}, kTextSize};
+inline constexpr Place kOpenedHint{{0.0f, 20.0f}, {220.0f, 66.0f}, kTextSize};  // two lines
 inline constexpr Place kDismissButton{{230.0f, 20.0f}, {170.0f, kButtonHeight}};
 
 }  // namespace game::layout::chain

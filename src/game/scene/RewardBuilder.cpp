@@ -57,6 +57,7 @@ AdService& BuildAdvert(Object& overlay, const Configuration& config) {
     Object& root = UiKit::Node(overlay, "advert", {}, kScreen);
     AdService& ads = root.AddComponent<AdService>();
     ads.config = &config;
+    ads.disableSprite = std::string(sprites::kButtonGrey);
     Object& screen = UiKit::Node(root, "screen", {}, kScreen);
     UiKit::Panel(screen, "shade", {}, kScreen, "", kAdvertShade);
     Object& card = UiKit::Panel(screen, "card", {0.0f, -40.0f}, kAdvertCardSize, sprites::kPanel).object();
@@ -197,7 +198,8 @@ void BehindAdvert(Object* button, AdService& ads, AdReward reward, std::function
     const float y = place == StatusPlace::Below ? size.y / 2 + kStatusTextSize / 2 : -size.y / 2 - kStatusGap;
     ads.Bind(reward,
              &UiKit::Label(*button, "adStatus", {0.0f, y}, {size.x + 80.0f, 22.0f}, "",
-                           place == StatusPlace::Below ? kStatusSmallTextSize : kStatusTextSize, color));
+                           place == StatusPlace::Below ? kStatusSmallTextSize : kStatusTextSize, color),
+             button->GetComponent<engine::ui::Picture>());
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Skeleton.h"
@@ -306,6 +309,66 @@ TEST_F(SdlRendererTest, TextIsDrawnInItsColourAlignedAndOutlined) {
     EXPECT_EQ(Count({60, 250, 600, 22}, white), 0) << "vertically centred: the top of the row is empty";
     EXPECT_GT(Count({60, 450, 600, 100}, white), 200) << "outlined text";
     EXPECT_GT(Count({60, 450, 600, 100}, kRed), 200) << "its outline";
+}
+
+// A text's lines break at spaces only, evenly, and a word wider than its rectangle is drawn
+// whole and smaller instead of cut in two.
+TEST_F(SdlRendererTest, TextWrapsAsASentenceAndALongWordFitsItsRectangle) {
+    auto addText = [&](const char* name, Vector2 centre, Vector2 size, const char* says) {
+        ui::Text& t = Place(scene.root(), name, centre, size).AddComponent<ui::Text>(says);
+        t.fontSize = 40;
+        t.bold = true;
+        t.color = kWhite;
+    };
+    addText("sign", {360, 200}, {150, 60}, "Restaurant");
+    addText("sentence", {360, 600}, {340, 160}, "The way is clear!");
+    backend->DrawNow();
+
+    // The ink of a region: the columns and the runs of rows (one run a line) it covers.
+    struct Ink {
+        int left = 10000;
+        int right = -1;
+        std::vector<std::pair<int, int>> lines;  // first and last row
+        std::vector<int> widths;
+    };
+    auto inkOf = [&](SDL_Rect r) {
+        Ink ink;
+        const Rgb white{255, 255, 255};
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            int rowLeft = 10000;
+            int rowRight = -1;
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                if (Count({x, y, 1, 1}, white, 120) > 0) {
+                    rowLeft = std::min(rowLeft, x);
+                    rowRight = std::max(rowRight, x);
+                }
+            }
+            if (rowRight < 0) {
+                continue;
+            }
+            ink.left = std::min(ink.left, rowLeft);
+            ink.right = std::max(ink.right, rowRight);
+            if (ink.lines.empty() || ink.lines.back().second < y - 3) {
+                ink.lines.push_back({y, y});
+                ink.widths.push_back(0);
+            }
+            ink.lines.back().second = y;
+            ink.widths.back() = std::max(ink.widths.back(), rowRight - rowLeft + 1);
+        }
+        return ink;
+    };
+
+    const Ink sign = inkOf({200, 120, 320, 160});
+    EXPECT_EQ(sign.lines.size(), 1u) << "one line, not the word cut in two";
+    EXPECT_GE(sign.left, 284);
+    EXPECT_LE(sign.right, 436);
+    EXPECT_GT(sign.right - sign.left, 130) << "the whole word, filling its rectangle";
+
+    const Ink sentence = inkOf({100, 480, 520, 240});
+    ASSERT_EQ(sentence.lines.size(), 2u);
+    // "The way" over "is clear!", not "The way is" over a lone "clear!".
+    EXPECT_LT(std::abs(sentence.widths[0] - sentence.widths[1]), 50)
+        << sentence.widths[0] << " and " << sentence.widths[1];
 }
 
 TEST_F(SdlRendererTest, ChangingTextsDoNotGrowTheCacheWithoutBound) {

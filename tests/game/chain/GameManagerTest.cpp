@@ -272,4 +272,26 @@ TEST_F(GameManagerTest, TheIncomeCounterShowsTappedSalesAndTheBoostedIdleIncome)
     EXPECT_EQ(manager().idleCashText->text, "3K/s");
 }
 
+// A boost running in the saved game counts from the first frame, and a boost that starts or
+// ends changes the counter on that frame, not a second later.
+TEST_F(GameManagerTest, TheIncomeCounterFollowsTheBoostFromTheFirstFrame) {
+    Database d = WithFloors(1);
+    d.played().idleCash = 1000.0;
+    d.played().boost.boosts.push_back({600, 10, 600});
+    Save(d);
+    Start();
+    ASSERT_EQ(scene.boostManager->totalEffective, 10);
+    EXPECT_EQ(manager().idleCashText->text, "10K/s");
+
+    scene.boostManager->AddBoostItem({600, 2, 2});
+    ASSERT_EQ(scene.boostManager->totalEffective, 12);
+    EXPECT_EQ(manager().idleCashText->text, "12K/s");
+    // The short item runs out after its two seconds; the frame it ends shows the rest at once.
+    while (scene.boostManager->totalEffective == 12 && app.time().time < 10.0) {
+        app.Step();
+    }
+    EXPECT_EQ(scene.boostManager->totalEffective, 10);
+    EXPECT_EQ(manager().idleCashText->text, "10K/s");
+}
+
 }  // namespace game::test

@@ -107,7 +107,7 @@ class UpgradePanelTest : public test::GameFixture {
         k.current = {kp.currentTotal, kp.currentTransporter, kp.currentCapacity, kp.currentWorking,
                      kp.currentSpeed};
         k.next = {kp.nextTotal, kp.nextTransporter, kp.nextCapacity, kp.nextWorking, kp.nextSpeed};
-        k.forms = {Form::PerSecond, Form::Integer, Form::Short, Form::PerSecond, Form::Rounded};
+        k.forms = {Form::PerSecond, Form::Integer, Form::Short, Form::PerSecond, Form::Speed};
         KitchenController* floor = kitchen;
         k.level = &floor->kitchenData->level;
         k.floor = floor->kitchenData->floor;
@@ -127,7 +127,7 @@ class UpgradePanelTest : public test::GameFixture {
         e.location = Location::Elevator;
         e.current = {ep.currentTotal, ep.currentLoad, ep.currentLoading, ep.currentSpeed};
         e.next = {ep.nextTotal, ep.nextLoad, ep.nextLoading, ep.nextSpeed};
-        e.forms = {Form::PerSecond, Form::Short, Form::PerSecond, Form::Rounded};
+        e.forms = {Form::PerSecond, Form::Short, Form::PerSecond, Form::Speed};
         ElevatorController* elevator = scene.elevator;
         e.level = &elevator->elevatorData->level;
         e.station = &elevator->object();
@@ -146,7 +146,7 @@ class UpgradePanelTest : public test::GameFixture {
         r.current = {rp.currentTotal, rp.currentWaiter, rp.currentLoadPerWaiter, rp.currentLoading,
                      rp.currentSpeed};
         r.next = {rp.nextTotal, rp.nextWaiter, rp.nextLoadPerWaiter, rp.nextLoading, rp.nextSpeed};
-        r.forms = {Form::PerSecond, Form::Integer, Form::Short, Form::PerSecond, Form::Rounded};
+        r.forms = {Form::PerSecond, Form::Integer, Form::Short, Form::PerSecond, Form::Speed};
         RestaurantController* restaurant = scene.restaurant;
         r.level = &restaurant->restaurantData->level;
         r.station = &restaurant->object();
@@ -435,6 +435,51 @@ TEST_F(UpgradePanelTest, TheIncreaseShownIsWhatThePurchaseAddsToTheStation) {
         }
         Press(*p.popup, buttons::kClose);
     }
+}
+
+// Speeds and rates never show a bare fraction: a speed reads as a whole number, and the speed
+// shown with its gain adds up to the speed shown once the purchase is made.
+TEST_F(UpgradePanelTest, SpeedsReadAsWholeNumbersAndRatesCarryTheirUnit) {
+    Build();
+    auto whole = [](const std::string& t, bool signed_) {
+        const std::size_t from = signed_ && !t.empty() && t[0] == '+' ? 1 : 0;
+        return t.size() > from && t.find_first_not_of("0123456789", from) == std::string::npos;
+    };
+    auto rate = [](const std::string& t) { return t.size() > 2 && t.ends_with("/s"); };
+    for (const Panel& p : Panels()) {
+        for (const std::int32_t level : {1, 9, 137}) {
+            SCOPED_TRACE(p.name + " at " + std::to_string(level));
+            SetLevel(p, level);
+            SetCash(1e300);
+            Open(p);
+            Press(*p.popup, buttons::kStep10);
+            std::vector<std::string> speedBefore;
+            for (std::size_t i = 0; i < p.forms.size(); ++i) {
+                const std::string& now = p.current[i]->text;
+                const std::string& gain = p.next[i]->text;
+                if (p.forms[i] == Form::Speed) {
+                    EXPECT_TRUE(whole(now, false)) << now;
+                    EXPECT_TRUE(whole(gain, true)) << gain;
+                    speedBefore = {now, gain};
+                } else if (p.forms[i] == Form::PerSecond) {
+                    EXPECT_TRUE(rate(now)) << now;
+                    EXPECT_TRUE(rate(gain)) << gain;
+                }
+            }
+            ASSERT_EQ(speedBefore.size(), 2u);
+            Press(*p.popup, buttons::kUpgrade);
+            EXPECT_EQ(std::stoi(p.current.back()->text),
+                      std::stoi(speedBefore[0]) + std::stoi(speedBefore[1].substr(1)));
+            Press(*p.popup, buttons::kStep1);
+            Press(*p.popup, buttons::kClose);
+        }
+    }
+    // The elevator's ride gains a fraction of a unit a level: whole readings still add up.
+    EXPECT_EQ(UpgradePanel::ValueText(252.5, Form::Speed), "252");
+    EXPECT_EQ(UpgradePanel::IncreaseText(252.5, 255.0, Form::Speed), "+3");
+    EXPECT_EQ(UpgradePanel::IncreaseText(255.0, 257.5, Form::Speed), "+3");
+    EXPECT_EQ(UpgradePanel::IncreaseText(180.0, 180.0, Form::Speed), "+0");
+    EXPECT_EQ(UpgradePanel::ValueText(1250.0, Form::PerSecond), "1.25K/s");
 }
 
 TEST_F(UpgradePanelTest, TheChosenStepOutlivesClosingAndSwitchingFloors) {

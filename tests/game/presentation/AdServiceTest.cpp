@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/ChainFixture.h"
@@ -162,6 +163,53 @@ TEST_F(AdvertRewardTest, TheFreeHireWaitsForItsAdvert) {
     Press(panel, buttons::kHireSpecial);
     EXPECT_FALSE(ads().Playing());
     EXPECT_EQ(database().played().profile.size(), 1u);
+}
+
+// While its advert cools down the free hire looks as a disabled button does and says when it is
+// ready; it lights up again once due, also when the panel was closed meanwhile.
+TEST_F(AdvertRewardTest, TheFreeHireLooksDisabledUntilItsAdvertIsDue) {
+    clock.Advance(hours{3});  // early in a local day: the hours this test plays stay in it
+    ASSERT_TRUE(Press(floor(0).object(), buttons::kManager));
+    engine::Object& panel = *scene.managerPopup->targetPopup;
+    engine::Object& button = *panel.FindDescendant(buttons::kHireSpecial);
+    const auto& face = *button.GetComponent<engine::ui::Picture>();
+    const engine::ui::Text& status = *button.FindDescendant("adStatus")->GetComponent<engine::ui::Text>();
+    const std::string bright = face.sprite;
+    ASSERT_NE(bright, ads().disableSprite);
+    EXPECT_EQ(status.text, "3 of 3 left today");
+
+    ASSERT_TRUE(Press(panel, buttons::kHireSpecial));
+    WatchToTheEnd();
+    EXPECT_EQ(face.sprite, ads().disableSprite);
+    EXPECT_EQ(status.text, "Ready in 1h");
+    // Still tappable: the tap says why nothing happens.
+    EXPECT_TRUE(Press(panel, buttons::kHireSpecial));
+    EXPECT_FALSE(ads().Playing());
+    EXPECT_EQ(Notification::instance->warning->text, "Next advert in 1h");
+
+    clock.Advance(minutes{30});
+    app.StepSeconds(2);
+    EXPECT_EQ(face.sprite, ads().disableSprite);
+    EXPECT_EQ(status.text, "Ready in 30m");
+
+    ASSERT_TRUE(Press(panel, buttons::kClose));
+    clock.Advance(minutes{30});
+    app.StepSeconds(2);
+    EXPECT_EQ(face.sprite, bright);
+    ASSERT_TRUE(Press(floor(0).object(), buttons::kManager));
+    EXPECT_EQ(face.sprite, bright);
+
+    // The day's adverts used up: disabled until the next day.
+    for (int i = 0; i < 2; ++i) {
+        clock.Advance(hours{1});
+        app.StepSeconds(2);
+        ASSERT_TRUE(Press(panel, buttons::kHireSpecial));
+        WatchToTheEnd();
+    }
+    clock.Advance(hours{1});
+    app.StepSeconds(2);
+    EXPECT_EQ(status.text, "Back tomorrow");
+    EXPECT_EQ(face.sprite, ads().disableSprite);
 }
 
 }  // namespace

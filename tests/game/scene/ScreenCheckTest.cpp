@@ -19,9 +19,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/OfflinePopup.h"
 #include "game/chain/ChainFixture.h"
+#include "game/data/BarrierData.h"
 #include "game/data/Database.h"
 #include "game/data/Enumerations.h"
 #include "game/data/ManagerProfile.h"
@@ -448,6 +450,28 @@ TEST_F(ScreenCheckGame, ALateGameShowsNothingCoveredOrCutWhilePlayedAndInEveryPa
     StartLate();
     EXPECT_EQ(CheckWhilePlaying(30.0), "");
     EXPECT_EQ(CheckEveryPanel(), "");
+}
+
+// The barrier under the last floor in each of its states, scrolled into view: locked, its works
+// running, and opened ("The way is clear!" takes two lines).
+TEST_F(ScreenCheckGame, TheBarrierShowsNothingCoveredOrCutInEachOfItsStates) {
+    std::string out;
+    for (const BarrierState state : {BarrierState::Locked, BarrierState::Process, BarrierState::Unlocked}) {
+        Database d = WithFloors(config.kitchen.barrierStep);
+        d.tutorialCompleted = {1, 2, 3, 4, 5, 6};
+        d.played().barrier.state = state;
+        d.played().barrier.unlockRemaining = state == BarrierState::Process ? 1000 : 0;
+        Save(d);
+        Start();
+        scene.scroll->ScrollTo(scene.scroll->MaxOffset());
+        app.Step();
+        for (const ScreenCheck::Finding& f : ScreenCheck::Run(*scene.root)) {
+            out += std::to_string(static_cast<int>(state)) + ": " + ScreenCheck::Describe(f) + "\n";
+        }
+        app.SendQuit();
+        app.UnloadScene(*scene.scene);
+    }
+    EXPECT_EQ(out, "");
 }
 
 }  // namespace
