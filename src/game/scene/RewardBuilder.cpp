@@ -183,7 +183,7 @@ enum class StatusPlace { Below, Above };
 
 // Puts the reward of an existing button behind an advert and shows the reward's status by it.
 void BehindAdvert(Object* button, AdService& ads, AdReward reward, std::function<void()> grant,
-                  StatusPlace place, engine::Color color = UiKit::kInk) {
+                  StatusPlace place, engine::Color color = UiKit::kInk, bool rimmed = false) {
     if (button == nullptr) {
         return;
     }
@@ -196,10 +196,11 @@ void BehindAdvert(Object* button, AdService& ads, AdReward reward, std::function
     clickable->onClick.Add([service, reward, grant] { service->Play(reward, grant); });
     const Vector2 size = button->transform().size;
     const float y = place == StatusPlace::Below ? size.y / 2 + kStatusTextSize / 2 : -size.y / 2 - kStatusGap;
-    ads.Bind(reward,
-             &UiKit::Label(*button, "adStatus", {0.0f, y}, {size.x + 80.0f, 22.0f}, "",
-                           place == StatusPlace::Below ? kStatusSmallTextSize : kStatusTextSize, color),
-             button->GetComponent<engine::ui::Picture>());
+    engine::ui::Text& status =
+        UiKit::Label(*button, "adStatus", {0.0f, y}, {size.x + 80.0f, 22.0f}, "",
+                     place == StatusPlace::Below ? kStatusSmallTextSize : kStatusTextSize, color);
+    // Light letters stand on whatever lies under the button's edge, so they get a dark rim.
+    ads.Bind(reward, rimmed ? &UiKit::Rimmed(status) : &status, button->GetComponent<engine::ui::Picture>());
 }
 
 }  // namespace
@@ -222,7 +223,7 @@ RewardBuilder::Parts RewardBuilder::Build(GameScene& g, const Configuration& con
     BarrierController* barrier = g.barrier;
     BehindAdvert(
         barrier->object().FindDescendant(buttons::kReduceProcess), ads, AdReward::BarrierCut,
-        [barrier] { barrier->ReduceProcess(); }, StatusPlace::Below, UiKit::kWhite);
+        [barrier] { barrier->ReduceProcess(); }, StatusPlace::Below, UiKit::kWhite, true);
     ManagerPopup* managers = g.managerPopup;
     BehindAdvert(
         managers->hireSpecialButton, ads, AdReward::FreeHire, [managers] { managers->HireManager(true); },
