@@ -223,7 +223,7 @@ inline constexpr std::string_view kInventoryHint = "Using an item boosts your in
 inline constexpr std::string_view kNoticeYes = "Yes";
 inline constexpr std::string_view kNoticeNo = "No";
 inline constexpr std::string_view kNoticeTitle = "Are you sure?";
-// The settings panel: "Music: On", "Sound: Off".
+// The settings panel: "Music: On", "Sound: Off", "Numbers: Scientific", "Reduced motion: On".
 inline constexpr std::string_view kSettingsTitle = "Settings";
 inline constexpr std::string_view kSettingsMusic = "Music: ";
 inline constexpr std::string_view kSettingsSound = "Sound: ";

@@ -43,8 +43,8 @@ inline constexpr float kMotionRowY = 260.0f;
 // holds the longest one, "Confirm diamonds: Off", on one line.
 inline constexpr Vector2 kSwitchRowSize{580.0f, 100.0f};
 inline constexpr Place kSwitchIcon{{-250.0f, 0.0f}, {64.0f, 64.0f}};
-inline constexpr Place kSwitchLabel{{-30.0f, 0.0f}, {350.0f, 60.0f}, 26.0f};
-inline constexpr float kSwitchLabelOutline = 3.0f;
+inline constexpr Place kSwitchLabel{{-30.0f, 0.0f}, {350.0f, 44.0f}, 26.0f};
+inline constexpr float kSwitchLabelOutline = 1.5f;
 inline constexpr Place kSwitchButton{{218.0f, 0.0f}, {130.0f, 66.0f}};
 // The label's letters and outline: dark green while on, dark red while off, each over 4.5:1
 // against the cream panel.

@@ -9,6 +9,7 @@
 #include "game/chain/ChainFixture.h"
 #include "game/data/DatabaseJson.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/ScreenCheck.h"
 #include "store/PlayerPrefsHelper.h"
 
 namespace game::test {
@@ -57,6 +58,10 @@ TEST_F(SettingPopupTest, TheDisplaySwitchesTakeEffectAtOnceAndAreKeptAcrossARest
     EXPECT_EQ(panel().motionButtonImage->sprite, panel().buttonEnableSprite);
     const GameSetting chosen{Notation::Scientific, false, true};
     EXPECT_EQ(database().gameSetting, chosen);
+    // The longest labels fit beside their switches.
+    for (const ScreenCheck::Finding& f : ScreenCheck::Run(*scene.root)) {
+        ADD_FAILURE() << ScreenCheck::Describe(f);
+    }
 
     // A change of setting is written out within a second, with no pause of the app needed.
     app.StepSeconds(1.0);
