@@ -79,7 +79,7 @@ TEST_F(SimCliTest, AFreshRecordPassesCheckSave) {
     const SimRun fresh = Sim("fresh-record");
     ASSERT_EQ(fresh.status, 0) << fresh.out;
     const auto record = nlohmann::json::parse(fresh.out);
-    EXPECT_EQ(record.size(), 9u);
+    EXPECT_EQ(record.size(), 10u);
 
     const std::string store = nlohmann::json{{"stockpot.game", fresh.out}}.dump();
     const std::string path = Write("store.json", store);

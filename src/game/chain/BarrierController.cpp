@@ -210,9 +210,9 @@ void BarrierController::UnlockKitchenWithDiamond() {
     if (Notification::instance == nullptr) {
         return;
     }
-    Notification::instance->Confirm([this, n, d] { ConfirmFloorWithDiamond(n, d); },
-                                    std::string(strings::kUnlockFloorConfirm1) + std::to_string(d) +
-                                        std::string(strings::kUnlockConfirm2));
+    Notification::instance->ConfirmSpending([this, n, d] { ConfirmFloorWithDiamond(n, d); },
+                                            std::string(strings::kUnlockFloorConfirm1) + std::to_string(d) +
+                                                std::string(strings::kUnlockConfirm2));
 }
 
 void BarrierController::ConfirmFloorWithDiamond(std::int32_t floors, std::int32_t diamonds) {
@@ -296,9 +296,9 @@ void BarrierController::UnlockBarrierWithDiamond() {
     if (Notification::instance == nullptr) {
         return;
     }
-    Notification::instance->Confirm([this, d] { ConfirmFinishWithDiamond(d); },
-                                    std::string(strings::kFinishBarrierConfirm) + std::to_string(d) +
-                                        std::string(strings::kUnlockConfirm2));
+    Notification::instance->ConfirmSpending([this, d] { ConfirmFinishWithDiamond(d); },
+                                            std::string(strings::kFinishBarrierConfirm) + std::to_string(d) +
+                                                std::string(strings::kUnlockConfirm2));
 }
 
 void BarrierController::ConfirmFinishWithDiamond(std::int32_t offered) {

@@ -18,6 +18,7 @@
 #include "game/chain/ElevatorController.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
+#include "game/chain/WaiterController.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
@@ -210,6 +211,34 @@ void GameManager::SetDiamond(std::int32_t amount) {
         diamonds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     ShowDiamonds();
     DataManager::Changed(kSaveDelay);
+}
+
+void GameManager::RedrawNumbers() {
+    if (database == nullptr) {
+        return;
+    }
+    using Currencies = GameUtilities::Currencies;
+    ShowCash();
+    ShowIdleCash(database->played().idleCash);
+    for (KitchenController* kitchen : kitchenController) {
+        Text::ToText(kitchen->cashText, Currencies::Convert(kitchen->kitchenData->cash));
+    }
+    if (elevator != nullptr) {
+        Text::ToText(elevator->cashText, Currencies::Convert(elevator->elevatorData->cash));
+        Text::ToText(elevator->cabinText, Currencies::Convert(elevator->totalCashTransport));
+    }
+    if (restaurant != nullptr) {
+        for (WaiterController* waiter : restaurant->waiterController) {
+            if (waiter->cashText != nullptr && waiter->cashText->object().activeSelf()) {
+                Text::ToText(waiter->cashText, Currencies::Convert(waiter->totalCashTransfer));
+            }
+        }
+    }
+    if (barrier != nullptr) {
+        barrier->Refresh();
+    }
+    // The level panels and the hiring panel redraw their prices on a cash change.
+    onCashChange.Invoke(database->cash);
 }
 
 void GameManager::ShowCash() {

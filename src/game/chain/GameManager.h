@@ -63,6 +63,9 @@ class GameManager : public engine::Singleton<GameManager> {
     enum class CashChange { Purchase, Earning };
     void SetCash(double amount, CashChange change = CashChange::Purchase);
     void SetDiamond(std::int32_t amount);
+    // Writes every amount the chain, the balance and the open panels show again, in the player's
+    // notation as it is now.
+    void RedrawNumbers();
     static bool IsDoneTutorial(std::int32_t step);
     static void TutorialDone(std::int32_t step);
 

@@ -13,6 +13,7 @@
 #include "game/chain/KitchenController.h"
 #include "game/chain/LevelUpIndicators.h"
 #include "game/chain/WaiterController.h"
+#include "game/data/DataManager.h"
 #include "game/data/RestaurantData.h"
 #include "game/managers/ManagerController.h"
 #include "game/presentation/JumpCash.h"
@@ -66,7 +67,9 @@ void RestaurantController::SetCash(double cash) {
     manager.SetCash(income, GameManager::CashChange::Earning);
     totalIncome += income;
 
-    if (cash > chain::kEmpty && !jumpCashPrefab.Empty() && jumpCashPosition != nullptr) {
+    // With reduced motion a sale is told by the cash figure alone, without a rising amount.
+    if (cash > chain::kEmpty && !jumpCashPrefab.Empty() && jumpCashPosition != nullptr &&
+        !DataManager::Setting().reducedMotion) {
         // One floating amount at a time: the newest sale takes the place of one still rising.
         for (std::size_t i = jumpCashPosition->ChildCount(); i > 0; --i) {
             engine::Object& old = jumpCashPosition->Child(i - 1);

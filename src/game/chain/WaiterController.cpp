@@ -10,6 +10,7 @@
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/RestaurantController.h"
+#include "game/data/DataManager.h"
 #include "game/data/ElevatorData.h"
 #include "game/managers/ManagerController.h"
 #include "game/rules/GameUtilities.h"
@@ -88,7 +89,8 @@ engine::Routine WaiterController::Transport() {
         const double load = Capacity();
         totalCashTransfer = load >= cashAfterTransfer ? cashAfterTransfer : load;
         elevatorController->SetCash(-totalCashTransfer);
-        if (cashText != nullptr && !LoadShownNearby()) {
+        // The carried amount travels with the waiter: with reduced motion it is not shown.
+        if (cashText != nullptr && !LoadShownNearby() && !DataManager::Setting().reducedMotion) {
             cashText->object().SetActive(true);
             GameUtilities::String::ToText(cashText, GameUtilities::Currencies::Convert(totalCashTransfer));
         }

@@ -55,6 +55,9 @@ class DataManager : public engine::Singleton<DataManager> {
         }
     }
 
+    // The player's settings on the scene's data manager; the defaults while there is none.
+    static GameSetting Setting() { return Exists() ? Instance().database.gameSetting : GameSetting{}; }
+
     // Why the last write-out did not reach storage; empty while saving works.
     const std::string& saveError() const { return saveError_; }
     // Raised when saving starts failing (with the reason) and when it works again (empty).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/FreeCoinData.h"
+#include "game/data/GameSetting.h"
 #include "game/data/Item.h"
 #include "game/data/RecordList.h"
 #include "game/data/Restaurant.h"
@@ -23,6 +24,7 @@ struct Database {
     std::vector<std::string> nonConsume;  // ids of one-time packs already bought
     FreeCoinData freeCashData;
     SoundSetting soundSetting;
+    GameSetting gameSetting;
     RecordList<Restaurant> restaurant;
     std::vector<std::int32_t> tutorialCompleted;  // tutorial steps done, in order, maybe repeated
 

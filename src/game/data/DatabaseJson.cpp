@@ -166,6 +166,13 @@ void ReadInto(Reader& in, SoundSetting& s) {
     in.Field("sound", s.sound).Field("music", s.music);
 }
 
+void ReadInto(Reader& in, GameSetting& s) {
+    bool ok = true;
+    in.Enum("notation", s.notation, kNotationCount, ok)
+        .Field("confirmDiamonds", s.confirmDiamonds)
+        .Field("reducedMotion", s.reducedMotion);
+}
+
 // Any of the readers of a nested record above, as a value to hand to the reader.
 auto ReadAny = [](Reader& in, auto& record) { ReadInto(in, record); };
 
@@ -240,6 +247,9 @@ nlohmann::ordered_json DatabaseJson::ToJson(const Database& d) {
                                         {"lastTimeWatchAd", d.freeCashData.lastTimeWatchAd},
                                         {"lastTimeGetFree", d.freeCashData.lastTimeGetFree}}},
                  {"soundSetting", OJson{{"sound", d.soundSetting.sound}, {"music", d.soundSetting.music}}},
+                 {"gameSetting", OJson{{"notation", Int(d.gameSetting.notation)},
+                                       {"confirmDiamonds", d.gameSetting.confirmDiamonds},
+                                       {"reducedMotion", d.gameSetting.reducedMotion}}},
                  {"restaurant", Array(d.restaurant)},
                  {"tutorialCompleted", d.tutorialCompleted}};
 }
@@ -277,6 +287,7 @@ DatabaseJson::ReadResult DatabaseJson::Read(std::string_view text, const Configu
         .Field("nonConsume", d.nonConsume)
         .Object("freeCashData", d.freeCashData, ReadAny)
         .Object("soundSetting", d.soundSetting, ReadAny)
+        .Object("gameSetting", d.gameSetting, ReadAny)
         .List(
             "restaurant", d.restaurant, [&](std::size_t) { return freshRestaurant; },
             [](Reader& e, Restaurant& r) { return ReadInto(e, r); })

@@ -41,6 +41,12 @@ enum class BarrierState : std::int32_t {
     Unlocked = 2,
 };
 
+// How large amounts are written: with a letter suffix ("1.23M") or as a power of ten ("1.23e6").
+enum class Notation : std::int32_t {
+    Short = 0,
+    Scientific = 1,
+};
+
 // Whether a manager skill changes anything at a station: the upgrade discount acts everywhere,
 // cooks walk and cook, the elevator loads, rides and carries, waiters walk, load and carry.
 constexpr bool SkillActsAt(ManagerSkill skill, Location location) {
@@ -64,6 +70,7 @@ inline constexpr std::int32_t kExperienceCount = 4;
 inline constexpr std::int32_t kLocationCount = 3;
 inline constexpr std::int32_t kManagerStateCount = 3;
 inline constexpr std::int32_t kBarrierStateCount = 3;
+inline constexpr std::int32_t kNotationCount = 2;
 
 // The same counts by type, for code that reads any enumeration (JsonRecord).
 constexpr std::int32_t EnumCount(ManagerSkill) {
@@ -80,6 +87,9 @@ constexpr std::int32_t EnumCount(ManagerState) {
 }
 constexpr std::int32_t EnumCount(BarrierState) {
     return kBarrierStateCount;
+}
+constexpr std::int32_t EnumCount(Notation) {
+    return kNotationCount;
 }
 
 }  // namespace game

@@ -53,9 +53,20 @@ void CoinItemPool::MakeWait() {
     }
 }
 
+double CoinItemPool::Share(double cash) const {
+    return itemCount > 0 ? Rounding::HalfEven(cash / itemCount) : 0.0;
+}
+
 void CoinItemPool::Pool(engine::Object& target, double cash) {
     MakeWait();
     SoundManager::Instance().Play(sounds::kCoinShower);
+    if (DataManager::Setting().reducedMotion && credit) {
+        const double paid = Share(cash) * itemCount;
+        if (paid != 0.0) {
+            credit(paid);
+        }
+        return;
+    }
     if (coinParent != nullptr) {
         // The coins fly over any panel that paid them out (the shop, the offline earnings).
         coinParent->SetSiblingIndex(std::numeric_limits<int>::max());
@@ -66,7 +77,7 @@ void CoinItemPool::Pool(engine::Object& target, double cash) {
 engine::Routine CoinItemPool::Spawn(engine::Object& target, double cash) {
     // Every coin pays the same rounded share, so the coins together may pay a little more or
     // less than `cash`.
-    const double share = itemCount > 0 ? Rounding::HalfEven(cash / itemCount) : 0.0;
+    const double share = Share(cash);
     unthrown_ += share * itemCount;
     for (int i = 0; i < itemCount; ++i) {
         unthrown_ -= share;

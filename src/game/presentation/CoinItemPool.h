@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
@@ -21,9 +23,13 @@ class CoinItemPool : public engine::Behaviour {
     float spawnDeltaTime = presentation::kCoinInterval;
     engine::Object* coinParent = nullptr;
     engine::Template coinPrefab;
+    // Where a payout goes when it is paid at once instead of by coins (the game manager's
+    // SetCash), set by the scene.
+    std::function<void(double)> credit;
 
     void Start() override;
 
+    // With reduced motion the payout arrives at once, the same amount the coins would pay.
     void Pool(engine::Object& target, double cash);
     engine::Routine Spawn(engine::Object& target, double cash);
 
@@ -32,6 +38,9 @@ class CoinItemPool : public engine::Behaviour {
     void Settle();
 
   private:
+    // What each coin of a payout of `cash` pays: the coins together may pay a little more or less.
+    double Share(double cash) const;
+
     double unthrown_ = 0.0;  // cash of the coins the running showers have not thrown yet
 
     // Makes the wait between two coins, also for a payout asked for before the first frame.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "game/data/DataManager.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/rules/GameUtilities.h"
@@ -21,6 +22,14 @@ void Notification::Confirm(std::function<void()> onDone, const std::string& text
     SoundManager::Instance().Play(sounds::kNotice);
     BringToFront();
     engine::SetShown(confirmPopup, true);
+}
+
+void Notification::ConfirmSpending(std::function<void()> onDone, const std::string& text) {
+    if (DataManager::Setting().confirmDiamonds) {
+        Confirm(std::move(onDone), text);
+    } else if (onDone) {
+        onDone();
+    }
 }
 
 void Notification::Warning(const std::string& text) {

@@ -26,6 +26,9 @@ class Notification : public engine::FirstInstance<Notification> {
 
     // Asks a question; `done` runs when the player agrees. A new question replaces an open one.
     void Confirm(std::function<void()> onDone, const std::string& text);
+    // Asks before diamonds are spent, as Confirm does; when the player has turned these questions
+    // off, `onDone` runs at once, as a yes would.
+    void ConfirmSpending(std::function<void()> onDone, const std::string& text);
     // Shows a toast, restarting it when one is shown already.
     void Warning(const std::string& text);
     void Apply();   // the yes button

@@ -6,6 +6,9 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataConstants.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameSetting.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/presentation/Strings.h"
@@ -25,7 +28,8 @@ struct SwitchLook {
     const std::string& iconOff;
 };
 
-void Draw(const SwitchLook& s, bool on, const SettingPopup& panel) {
+void Draw(const SwitchLook& s, bool on, const SettingPopup& panel,
+          std::string_view onWord = strings::kSettingsOn, std::string_view offWord = strings::kSettingsOff) {
     if (s.icon != nullptr) {
         s.icon->sprite = on ? s.iconOn : s.iconOff;
     }
@@ -42,11 +46,67 @@ void Draw(const SwitchLook& s, bool on, const SettingPopup& panel) {
     // on their thin outline alone to be read.
     s.label->color = on ? panel.enableOutlineColor : panel.disableOutlinecolor;
     std::string text(s.labelText);
-    text.append(on ? strings::kSettingsOn : strings::kSettingsOff);
+    text.append(on ? onWord : offWord);
     GameUtilities::String::ToText(s.label, text);
 }
 
+const std::string kNoIcon;
+
 }  // namespace
+
+void SettingPopup::Start() {
+    TakeSetting();
+    DrawSettings();
+}
+
+void SettingPopup::TakeSetting() {
+    if (gameSetting == nullptr) {
+        gameSetting = &DataManager::Instance().database.gameSetting;
+    }
+}
+
+void SettingPopup::DrawSettings() {
+    // Both notations are a choice, neither is "off": the switch shows which, the label keeps the
+    // one ink.
+    Draw({nullptr, notationButtonImage, notationStatusLabel, strings::kSettingsNumbers, kNoIcon, kNoIcon},
+         gameSetting->notation == Notation::Scientific, *this, strings::kSettingsScientific,
+         strings::kSettingsShort);
+    if (notationStatusLabel != nullptr) {
+        notationStatusLabel->color = enableOutlineColor;
+        if (auto* outline = notationStatusLabel->object().GetComponent<engine::ui::Outline>()) {
+            outline->effectColor = enableOutlineColor;
+        }
+    }
+    Draw({nullptr, confirmButtonImage, confirmStatusLabel, strings::kSettingsConfirmDiamonds, kNoIcon,
+          kNoIcon},
+         gameSetting->confirmDiamonds, *this);
+    Draw({nullptr, motionButtonImage, motionStatusLabel, strings::kSettingsReducedMotion, kNoIcon, kNoIcon},
+         gameSetting->reducedMotion, *this);
+}
+
+void SettingPopup::NotationChange() {
+    TakeSetting();
+    gameSetting->notation = gameSetting->notation == Notation::Short ? Notation::Scientific : Notation::Short;
+    DrawSettings();
+    if (redrawNumbers) {
+        redrawNumbers();
+    }
+    DataManager::Changed(kSaveDelay);
+}
+
+void SettingPopup::ConfirmDiamondsChange() {
+    TakeSetting();
+    gameSetting->confirmDiamonds = !gameSetting->confirmDiamonds;
+    DrawSettings();
+    DataManager::Changed(kSaveDelay);
+}
+
+void SettingPopup::ReducedMotionChange() {
+    TakeSetting();
+    gameSetting->reducedMotion = !gameSetting->reducedMotion;
+    DrawSettings();
+    DataManager::Changed(kSaveDelay);
+}
 
 void SettingPopup::Show(bool value) {
     if (value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -15,8 +16,11 @@ class Text;
 
 namespace game {
 
-// The settings panel with its two switches. It only draws them; the switches themselves are
-// SoundManager's.
+struct GameSetting;
+
+// The settings panel. It draws the sound and music switches, which are SoundManager's, and owns
+// the three switches of how the game shows itself: the number notation, the question before
+// diamonds are spent and reduced motion. Those are kept in the saved record.
 class SettingPopup : public engine::Behaviour {
   public:
     engine::Object* popup = nullptr;
@@ -31,9 +35,32 @@ class SettingPopup : public engine::Behaviour {
     engine::Color enableOutlineColor;
     engine::Color disableOutlinecolor;
 
+    // The saved settings, shared with the record; taken from the data manager when first needed.
+    GameSetting* gameSetting = nullptr;
+    engine::ui::Text* notationStatusLabel = nullptr;
+    engine::ui::Text* confirmStatusLabel = nullptr;
+    engine::ui::Text* motionStatusLabel = nullptr;
+    engine::ui::Picture* notationButtonImage = nullptr;
+    engine::ui::Picture* confirmButtonImage = nullptr;
+    engine::ui::Picture* motionButtonImage = nullptr;
+    // Writes every amount on screen again after the notation changed, set by the scene.
+    std::function<void()> redrawNumbers;
+
+    void Start() override;
+
     void Show(bool value);
     void MusicChange(bool value);
     void SoundChange(bool value);
+
+    // The three switch buttons: each turns its setting over, draws it and has it saved.
+    void NotationChange();
+    void ConfirmDiamondsChange();
+    void ReducedMotionChange();
+
+  private:
+    void TakeSetting();
+    // Draws the three switches from the saved settings.
+    void DrawSettings();
 };
 
 }  // namespace game

@@ -218,12 +218,17 @@ inline constexpr std::string_view kInventoryHint = "Using an item boosts your in
 inline constexpr std::string_view kNoticeYes = "Yes";
 inline constexpr std::string_view kNoticeNo = "No";
 inline constexpr std::string_view kNoticeTitle = "Are you sure?";
-// The settings panel: "Music: On", "Sound: Off".
+// The settings panel: "Music: On", "Sound: Off", "Numbers: Scientific", "Reduced motion: On".
 inline constexpr std::string_view kSettingsTitle = "Settings";
 inline constexpr std::string_view kSettingsMusic = "Music: ";
 inline constexpr std::string_view kSettingsSound = "Sound: ";
 inline constexpr std::string_view kSettingsOn = "On";
 inline constexpr std::string_view kSettingsOff = "Off";
+inline constexpr std::string_view kSettingsNumbers = "Numbers: ";
+inline constexpr std::string_view kSettingsShort = "Short";
+inline constexpr std::string_view kSettingsScientific = "Scientific";
+inline constexpr std::string_view kSettingsConfirmDiamonds = "Confirm diamonds: ";
+inline constexpr std::string_view kSettingsReducedMotion = "Reduced motion: ";
 // The rating prompt.
 inline constexpr std::string_view kRateTitle = "Enjoying Stockpot?";
 inline constexpr std::string_view kRateMessage = "A quick rating helps a lot!";

@@ -8,6 +8,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTimeText.h"
 #include "engine/ui/Text.h"
+#include "game/data/DataManager.h"
 #include "game/rules/Rounding.h"
 #include "game/rules/RulesConstants.h"
 
@@ -44,6 +45,52 @@ std::string GameUtilities::DecimalText(double value, int maxDecimals) {
 }
 
 std::string GameUtilities::Currencies::Convert(double input) {
+    return Convert(input, DataManager::Setting().notation);
+}
+
+namespace {
+
+// Decimals of the scientific form's mantissa for a power of ten: SCD while the power has one
+// digit, one fewer for each further digit, so the text stays as short as the short form's
+// ("1.23e6", "2.17e14" would not fit where "217.1T" fits; "2.2e14" does).
+int ScientificDecimals(int exponent) {
+    int decimals = kSCD;
+    for (int e = exponent; e >= 10 && decimals > 0; e /= 10) {
+        --decimals;
+    }
+    return decimals;
+}
+
+// "1.23e6": the amount as a mantissa from 1 to below 10 times a power of ten. An amount at or
+// above T0 only; one that is not finite is written as the short form writes it.
+std::string Scientific(double input) {
+    if (!std::isfinite(input)) {
+        return GameUtilities::DecimalText(input, kSCD);
+    }
+    auto mantissa = [input](int exponent) {
+        return Rounding::HalfEven(input / std::pow(10.0, exponent), ScientificDecimals(exponent));
+    };
+    int exponent = static_cast<int>(std::floor(std::log10(input)));
+    double m = mantissa(exponent);
+    // log10 may land a hair off at an exact power, and 9.995 rounds up to 10: both move the
+    // power so the mantissa stays from 1 to below 10.
+    if (m >= 10.0) {
+        m = mantissa(++exponent);
+    } else if (m < 1.0) {
+        m = mantissa(--exponent);
+    }
+    std::string text = GameUtilities::DecimalText(m, ScientificDecimals(exponent));
+    text.append(kScientificMark);
+    text += std::to_string(exponent);
+    return text;
+}
+
+}  // namespace
+
+std::string GameUtilities::Currencies::Convert(double input, Notation notation) {
+    if (notation == Notation::Scientific && input >= kT0) {
+        return Scientific(input);
+    }
     if (input < kT0) {
         return DecimalText(Rounding::HalfEven(input), 0);
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/data/Enumerations.h"
+
 namespace engine {
 class Clock;
 namespace ui {
@@ -22,8 +24,11 @@ class GameUtilities {
         // The suffixes of the short cash form: entry a stands for amounts of B^(a+1).
         static const std::array<std::string_view, 30> format;
 
-        // "950", "1.25K", "12.5M", "999.9aa".
+        // In the player's notation (the short form while no game is loaded).
         static std::string Convert(double input);
+        // Short: "950", "1.25K", "12.5M", "999.9aa". Scientific: "950", "1.25e3", "1.25e7". Below
+        // T0 both give the whole amount.
+        static std::string Convert(double input, Notation notation);
     };
 
     struct DateTime {

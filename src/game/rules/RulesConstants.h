@@ -114,6 +114,13 @@ inline constexpr double kT2 = 100.0;
 inline constexpr std::int32_t kDHI = 1;
 inline constexpr std::int32_t kDLO = 2;
 
+// SCD, the scientific form's decimals while the power of ten has one digit: "1.23e6" is no longer
+// than the short form's "123.4M"; each further digit of the power takes one decimal ("2.2e14"), so
+// both forms fit the same boxes.
+inline constexpr std::int32_t kSCD = 2;
+// The mark between the scientific form's mantissa and its power of ten.
+inline constexpr std::string_view kScientificMark = "e";
+
 // D, H, M, the seconds of a day, an hour and a minute: a day of 24 hours, an hour of 60 minutes
 // and a minute of 60 seconds.
 inline constexpr std::int32_t kM = 60;

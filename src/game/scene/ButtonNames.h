@@ -46,6 +46,9 @@ inline constexpr std::string_view kNo = "no";
 inline constexpr std::string_view kSettings = "settingsButton";
 inline constexpr std::string_view kMusic = "musicButton";
 inline constexpr std::string_view kSound = "soundButton";
+inline constexpr std::string_view kNotation = "notationButton";
+inline constexpr std::string_view kConfirmDiamonds = "confirmDiamondsButton";
+inline constexpr std::string_view kReducedMotion = "reducedMotionButton";
 inline constexpr std::string_view kBoost = "boostButton";
 inline constexpr std::string_view kWatchAd = "watchAdButton";
 

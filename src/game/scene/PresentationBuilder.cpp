@@ -138,6 +138,18 @@ SettingPopup& BuildSettings(Object& hud, Object& overlay, SoundManager& sound) {
               p.musicButtonImage, [manager] { manager->MusicChange(); });
     SwitchRow(body, kSoundRowY, "sound", buttons::kSound, p.soundIconImage, p.soundStatusLabel,
               p.soundButtonImage, [manager] { manager->SoundChange(); });
+    // The rows of how the game shows itself keep one icon in both states.
+    engine::ui::Picture* icon = nullptr;
+    SwitchRow(body, kNotationRowY, "notation", buttons::kNotation, icon, p.notationStatusLabel,
+              p.notationButtonImage, [settings] { settings->NotationChange(); });
+    icon->sprite = std::string(sprites::kIconNumbers);
+    SwitchRow(body, kConfirmRowY, "confirmDiamonds", buttons::kConfirmDiamonds, icon, p.confirmStatusLabel,
+              p.confirmButtonImage, [settings] { settings->ConfirmDiamondsChange(); });
+    icon->sprite = std::string(sprites::kIconConfirm);
+    SwitchRow(body, kMotionRowY, "reducedMotion", buttons::kReducedMotion, icon, p.motionStatusLabel,
+              p.motionButtonImage, [settings] { settings->ReducedMotionChange(); });
+    icon->sprite = std::string(sprites::kIconMotion);
+    p.redrawNumbers = [] { GameManager::Instance().RedrawNumbers(); };
     panel.SetActive(false);
     p.popup = &panel;
 
@@ -179,6 +191,7 @@ CoinItemPool& BuildCoins(Object& overlay) {
     pool.randomRadius = presentation::kCoinRadius;
     pool.spawnDeltaTime = presentation::kCoinInterval;
     pool.coinParent = &layer;
+    pool.credit = [](double cash) { GameManager::Instance().SetCash(cash); };
     pool.coinPrefab = engine::Template("coin", [](Object& coin) {
         coin.transform().size = kCoinSize;
         coin.AddComponent<engine::ui::Picture>(sprites::kCoin, kCoinSize);

@@ -30,17 +30,22 @@ inline constexpr engine::Color kToastColor{1.0f, 1.0f, 1.0f, 0.95f};  // the str
 
 // --- The settings panel -----------------------------------------------------------------------
 
-inline constexpr Vector2 kSettingsBodySize{600.0f, 480.0f};
-inline constexpr Place kSettingsTitle{{0.0f, -180.0f}, {400.0f, 50.0f}, 34.0f};
-inline constexpr Place kSettingsClose{{240.0f, -180.0f}, {80.0f, 80.0f}};
-inline constexpr float kMusicRowY = -50.0f;
-inline constexpr float kSoundRowY = 90.0f;
-// One switch row, from the row's centre: icon, label with its outline, switch button.
-inline constexpr Vector2 kSwitchRowSize{520.0f, 100.0f};
-inline constexpr Place kSwitchIcon{{-210.0f, 0.0f}, {80.0f, 80.0f}};
-inline constexpr Place kSwitchLabel{{-30.0f, 0.0f}, {240.0f, 60.0f}, 30.0f};
-inline constexpr float kSwitchLabelOutline = 3.0f;
-inline constexpr Place kSwitchButton{{180.0f, 0.0f}, {160.0f, 80.0f}};
+// Five switch rows under the title: music, sound, then how the game shows itself.
+inline constexpr Vector2 kSettingsBodySize{640.0f, 760.0f};
+inline constexpr Place kSettingsTitle{{0.0f, -310.0f}, {400.0f, 50.0f}, 34.0f};
+inline constexpr Place kSettingsClose{{260.0f, -310.0f}, {80.0f, 80.0f}};
+inline constexpr float kMusicRowY = -200.0f;
+inline constexpr float kSoundRowY = -85.0f;
+inline constexpr float kNotationRowY = 30.0f;
+inline constexpr float kConfirmRowY = 145.0f;
+inline constexpr float kMotionRowY = 260.0f;
+// One switch row, from the row's centre: icon, label with its outline, switch button. The label
+// holds the longest one, "Confirm diamonds: Off", on one line.
+inline constexpr Vector2 kSwitchRowSize{580.0f, 100.0f};
+inline constexpr Place kSwitchIcon{{-250.0f, 0.0f}, {64.0f, 64.0f}};
+inline constexpr Place kSwitchLabel{{-30.0f, 0.0f}, {350.0f, 44.0f}, 26.0f};
+inline constexpr float kSwitchLabelOutline = 1.5f;
+inline constexpr Place kSwitchButton{{218.0f, 0.0f}, {130.0f, 66.0f}};
 // The label's letters and outline: dark green while on, dark red while off, each over 4.5:1
 // against the cream panel.
 inline constexpr engine::Color kOutlineOn{0.1f, 0.42f, 0.1f, 1.0f};

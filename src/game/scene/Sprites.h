@@ -96,9 +96,12 @@ inline constexpr std::string_view kIconMusicOn = "icon_music_on";
 inline constexpr std::string_view kIconMusicOff = "icon_music_off";
 inline constexpr std::string_view kIconSoundOn = "icon_sound_on";
 inline constexpr std::string_view kIconSoundOff = "icon_sound_off";
-inline constexpr std::string_view kSwitchOn = "switch_on";    // a switch button, on
-inline constexpr std::string_view kSwitchOff = "switch_off";  // and off
-inline constexpr std::string_view kRateStars = "rate_stars";  // five stars on the rating prompt
+inline constexpr std::string_view kIconNumbers = "icon_numbers";  // the number notation switch
+inline constexpr std::string_view kIconConfirm = "icon_confirm";  // the diamond question switch
+inline constexpr std::string_view kIconMotion = "icon_motion";    // the reduced motion switch
+inline constexpr std::string_view kSwitchOn = "switch_on";        // a switch button, on
+inline constexpr std::string_view kSwitchOff = "switch_off";      // and off
+inline constexpr std::string_view kRateStars = "rate_stars";      // five stars on the rating prompt
 
 // --- Scene dressing ---------------------------------------------------------------------------
 inline constexpr std::string_view kHudBar = "hud_bar";        // the top bar's wooden board

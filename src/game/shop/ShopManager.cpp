@@ -46,8 +46,8 @@ const T* At(const std::vector<T>& list, int index) {
 
 void Confirm(std::string_view lead, std::int32_t price, std::function<void()> done) {
     if (Notification* notice = Notification::instance) {
-        notice->Confirm(std::move(done),
-                        std::string(lead) + std::to_string(price) + std::string(strings::kShopConfirm2));
+        notice->ConfirmSpending(
+            std::move(done), std::string(lead) + std::to_string(price) + std::string(strings::kShopConfirm2));
     }
 }
 

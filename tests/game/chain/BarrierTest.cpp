@@ -181,6 +181,17 @@ TEST_F(BarrierTest, AConfirmedFinishChecksTheDiamondsAndTheProcessAgain) {
     EXPECT_EQ(data().nextBarrierFloor, 2 * step());
 }
 
+TEST_F(BarrierTest, WithTheQuestionsOffAFinishIsPaidAtOnce) {
+    Database d = AtBarrier(BarrierState::Process, first().unlockDuration);
+    d.gameSetting.confirmDiamonds = false;
+    Save(d);
+    Start();
+    ASSERT_TRUE(Press(barrier().object(), buttons::kFinishDiamond));
+    EXPECT_FALSE(ConfirmOpen());
+    EXPECT_EQ(database().diamond, 100 - first().diamondToUnlock);
+    EXPECT_EQ(data().state, BarrierState::Unlocked);
+}
+
 TEST_F(BarrierTest, TooFewDiamondsWarnAndOpenNoBox) {
     Database d = AtBarrier(BarrierState::Process, first().unlockDuration);
     d.diamond = first().diamondToUnlock - 1;

@@ -15,6 +15,7 @@
 #include "game/data/ElevatorData.h"
 #include "game/managers/ManagerController.h"
 #include "game/presentation/JumpCash.h"
+#include "game/presentation/ObjectPool.h"
 #include "game/rules/GameUtilities.h"
 #include "game/scene/ButtonNames.h"
 
@@ -100,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CarryCase{"lessThanALoad", 0.4, 0.4, 1}, CarryCase{"moreThanALoad", 2.5, 1.0, 1},
                       CarryCase{"boosted", 2.5, 1.0, 2}, CarryCase{"fastLoading", 2.5, 1.0, 1, 2.0f}),
     [](const ::testing::TestParamInfo<CarryCase>& param) { return std::string(param.param.name); });
+
+// With reduced motion a sale pays what it pays with motion (the case "moreThanALoad" above) and
+// nothing floats: no amount over the waiter, none rising at the counter.
+TEST_F(RestaurantTest, WithReducedMotionASaleIsPaidInFullWithoutFloatingAmounts) {
+    Database d = WithFloors(1);
+    d.cash = 0.0;
+    d.gameSetting.reducedMotion = true;
+    Save(d);
+    Start();
+    elevator().elevatorData->cash = 2.5 * W();
+    WaiterController& w = waiter();
+    ASSERT_TRUE(Press(restaurant().object(), buttons::kTap));
+    bool shown = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            shown = shown || w.cashText->object().activeSelf();
+            return database().cash > 0.0;
+        },
+        40));
+    EXPECT_FALSE(shown);
+    EXPECT_DOUBLE_EQ(database().cash, W());
+    EXPECT_EQ(restaurant().jumpCashPosition->ChildCount(), 0u);
+    EXPECT_EQ(scene.objectPool->pools.count("jumpCash"), 0u);
+}
 
 TEST_F(RestaurantTest, StockThatGrowsDuringTheLoadingWaitIsTakenUpToALoad) {
     StartWithElevatorStock(0.0);

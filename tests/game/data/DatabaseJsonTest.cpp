@@ -45,6 +45,7 @@ Database RichRecord(const Configuration& c) {
     d.nonConsume = {"pack.starter", "pack.\"quoted\""};
     d.freeCashData = {false, 2, "2026-12-28T10:00:00+01:00", ""};
     d.soundSetting = {false, true};
+    d.gameSetting = {Notation::Scientific, false, true};
     d.tutorialCompleted = {1, 2, 2, 6};
     Restaurant& r = d.played();
     r.idleCash = 98.5;
@@ -68,9 +69,9 @@ Database RichRecord(const Configuration& c) {
 TEST(DatabaseJsonTest, FreshRecordHasEveryMemberInOrder) {
     const Configuration c = SmallConfig();
     const Json j = DatabaseJson::ToJson(Database(c, kNow));
-    EXPECT_EQ(Keys(j),
-              (std::vector<std::string>{"cash", "diamond", "targetRestaurant", "item", "nonConsume",
-                                        "freeCashData", "soundSetting", "restaurant", "tutorialCompleted"}));
+    EXPECT_EQ(Keys(j), (std::vector<std::string>{"cash", "diamond", "targetRestaurant", "item", "nonConsume",
+                                                 "freeCashData", "soundSetting", "gameSetting", "restaurant",
+                                                 "tutorialCompleted"}));
     ASSERT_EQ(j["restaurant"].size(), 1u);
     const Json& r = j["restaurant"][0];
     EXPECT_EQ(Keys(r), (std::vector<std::string>{"idleCash", "dateTime", "boost", "barrier", "elevator",
@@ -157,11 +158,19 @@ TEST(DatabaseJsonTest, MissingMembersTakeTheirFreshValues) {
         {"/restaurant/0/dateTime", [](const Database& d) { return d.played().dateTime == kNow; }},
         {"/restaurant/0/elevator",
          [](const Database& d) { return d.played().elevator.level == kStartLevel; }},
+        // A save from before the display settings: short numbers, questions asked, full motion.
+        {"/gameSetting", [](const Database& d) { return d.gameSetting == GameSetting{}; }},
+        {"/gameSetting/reducedMotion",
+         [](const Database& d) {
+             return d.gameSetting.notation == Notation::Scientific && !d.gameSetting.reducedMotion;
+         }},
     };
     for (const Case& k : cases) {
         const auto r = DatabaseJson::Read(Without(k.pointer), c, kNow);
         ASSERT_TRUE(r.database) << k.pointer << ": " << r.error;
         EXPECT_TRUE(k.check(*r.database)) << k.pointer;
+        // An older save is not a damaged one.
+        EXPECT_TRUE(r.repairs.empty()) << k.pointer << ": " << r.repairs.front();
     }
     const auto empty = DatabaseJson::Read("{}", c, kNow);
     ASSERT_TRUE(empty.database);
@@ -237,6 +246,20 @@ TEST(DatabaseJsonTest, OneBadEntryIsRepairedOrDroppedAndTheRestLoads) {
          }},
         {"", R"("soundSetting": {"music": 1, "sound": false})", "soundSetting.music: expected true or false",
          [](const Database& d) { return d.soundSetting.music && !d.soundSetting.sound; }},
+        {"", R"("gameSetting": {"notation": 7, "reducedMotion": true})",
+         "gameSetting.notation: 7 is not one of the values 0 to 1",
+         [](const Database& d) {
+             return d.gameSetting.notation == Notation::Short && d.gameSetting.reducedMotion;
+         }},
+        {"", R"("gameSetting": {"notation": "scientific"})", "gameSetting.notation: expected an integer",
+         [](const Database& d) { return d.gameSetting.notation == Notation::Short; }},
+        {"", R"("gameSetting": {"confirmDiamonds": 0, "notation": 1})",
+         "gameSetting.confirmDiamonds: expected true or false",
+         [](const Database& d) {
+             return d.gameSetting.confirmDiamonds && d.gameSetting.notation == Notation::Scientific;
+         }},
+        {"", R"("gameSetting": [])", "gameSetting: expected an object; ignored",
+         [](const Database& d) { return d.gameSetting == GameSetting{}; }},
         {"", R"("freeCashData": 5)", "freeCashData: expected an object; ignored",
          [](const Database& d) { return d.freeCashData.free; }},
         {"", R"("item": [{"effective": -3, "itemCount": 2}])", "item[0].effective: -3 is below 1",

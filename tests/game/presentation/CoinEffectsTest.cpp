@@ -83,6 +83,37 @@ TEST_F(CoinEffectsTest, CoinsStillOnTheirWayPayAtOnceWhenTheAppGoesAway) {
     }
 }
 
+// The same payout pays the same cash with reduced motion, at once and without a coin.
+TEST_F(CoinEffectsTest, WithReducedMotionAPayoutArrivesAtOnceAndInFull) {
+    parts.coinPool->itemCount = 3;
+    engine::Object& target = Target();
+    double before = database().cash;
+    parts.coinPool->Pool(target, 10.0);
+    app.StepSeconds(3.0);
+    const double byCoins = database().cash - before;
+    ASSERT_DOUBLE_EQ(byCoins, 9.0);
+
+    database().gameSetting.reducedMotion = true;
+    engine::Object& layer = *parts.coinPool->coinParent;
+    const std::size_t coins = layer.ChildCount();
+    before = database().cash;
+    parts.coinPool->Pool(target, 10.0);
+    EXPECT_DOUBLE_EQ(database().cash - before, byCoins);
+    // No coin left the pool: the three of the first shower all wait in it, hidden.
+    EXPECT_EQ(parts.objectPool->pools["coin"].size(), coins);
+    for (std::size_t i = 0; i < coins; ++i) {
+        EXPECT_FALSE(layer.Child(i).activeSelf());
+    }
+    app.StepSeconds(3.0);
+    EXPECT_DOUBLE_EQ(database().cash - before, byCoins);  // and nothing more later
+    EXPECT_EQ(layer.ChildCount(), coins);
+    EXPECT_EQ(Played(sounds::kCoinShower, true), 2u);  // the payout is still heard
+
+    // A quit with nothing in flight pays nothing twice.
+    app.SendQuit();
+    EXPECT_DOUBLE_EQ(database().cash - before, byCoins);
+}
+
 TEST_F(CoinEffectsTest, WithTheSoundOffCoinsLandSilently) {
     parts.soundManager->SoundChange();
     parts.coinPool->itemCount = 2;

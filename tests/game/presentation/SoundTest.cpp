@@ -139,7 +139,7 @@ TEST_F(SoundTest, SettingsPanelOpensWithItsSoundAndClosesSilently) {
     EXPECT_EQ(effects().playCount(), count);
 }
 
-// The switch labels' letters stand on the cream panel: both states' colours read at 4.5:1 or more.
+// The switch labels' letters stand on the cream panel: every label in both states reads at 4.5:1 or more.
 TEST_F(SoundTest, TheSwitchLabelsReadOnThePanel) {
     auto luminance = [](engine::Color c) {
         auto channel = [](float v) {
@@ -148,14 +148,21 @@ TEST_F(SoundTest, TheSwitchLabelsReadOnThePanel) {
         return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
     };
     const float panelLight = luminance(UiKit::kCream);
-    for (const bool on : {true, false}) {
-        SCOPED_TRACE(on);
-        if (!on) {
+    const std::string_view switches[] = {buttons::kMusic, buttons::kSound, buttons::kNotation,
+                                         buttons::kConfirmDiamonds, buttons::kReducedMotion};
+    for (const bool first : {true, false}) {
+        if (!first) {  // every switch turned over
             Press(*hud, buttons::kSettings);
-            Press(*panel().popup, buttons::kMusic);
+            for (std::string_view button : switches) {
+                Press(*panel().popup, button);
+            }
         }
-        const engine::Color letters = panel().musicStatusLabel->color;
-        EXPECT_GE((panelLight + 0.05f) / (luminance(letters) + 0.05f), 4.5f);
+        for (const engine::ui::Text* label :
+             {panel().musicStatusLabel, panel().soundStatusLabel, panel().notationStatusLabel,
+              panel().confirmStatusLabel, panel().motionStatusLabel}) {
+            SCOPED_TRACE(label->text);
+            EXPECT_GE((panelLight + 0.05f) / (luminance(label->color) + 0.05f), 4.5f);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/platform/ManualClock.h"
@@ -45,6 +46,39 @@ TEST(GameUtilitiesTest, ShortCashForm) {
         const double power = std::pow(1000.0, static_cast<double>(a + 1));
         EXPECT_EQ(Currencies::Convert(power), "1" + std::string(Currencies::format[a]));
     }
+}
+
+TEST(GameUtilitiesTest, ScientificCashForm) {
+    struct Case {
+        double input;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {-1500.5, "-1500"},  // below T0, and negative amounts, as in the short form
+        {999.4, "999"},
+        {999.5, "1000"},
+        {1000, "1e3"},
+        {1234, "1.23e3"},
+        {12500, "1.25e4"},
+        {99999, "1e5"},  // 9.9999 rounds up to 10: the next power
+        {999999, "1e6"},
+        {1.5e6, "1.5e6"},
+        {9.99e9, "9.99e9"},
+        {9.996e9, "1e10"},      // rounds up to the next power, which has two digits
+        {2.1712e14, "2.2e14"},  // a power of two digits takes one decimal less
+        {1e18, "1e18"},         // 1e18 / 1e18 is a hair off one in floating point
+        {1e90, "1e90"},         // the short form's last suffix: "1az"
+        {1e93, "1e93"},         // beyond the short form's table
+        {1.7976931348623157e308, "2e308"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Currencies::Convert(c.input, Notation::Scientific), c.text) << c.input;
+    }
+    // Without a game loaded the player's notation is the short one.
+    EXPECT_EQ(Currencies::Convert(1.5e6), "1.5M");
+    EXPECT_EQ(Currencies::Convert(1.5e6, Notation::Short), "1.5M");
 }
 
 TEST(GameUtilitiesTest, ShortDurationNamesAtMostTwoUnits) {

@@ -25,6 +25,7 @@
 #include "game/chain/ChainFixture.h"
 #include "game/data/BarrierData.h"
 #include "game/data/Database.h"
+#include "game/data/DatabaseJson.h"
 #include "game/data/Enumerations.h"
 #include "game/data/ManagerProfile.h"
 #include "game/panels/ManagerPopup.h"
@@ -439,6 +440,29 @@ TEST_F(ScreenCheckGame, TheBoxesThatOpenOfThemselvesShowNothingCoveredOrCut) {
 
 INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves,
                          ::testing::Values("half_hour.json", "two_hours.json", "six_hours.json"));
+
+// Amounts in scientific notation fit the boxes the short ones fit, over the same saves (the
+// six-hour one's amounts run past a billion billion).
+class ScreenCheckScientific : public ScreenCheckSaves {};
+
+TEST_P(ScreenCheckScientific, ShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
+    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "saves" / GetParam();
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    std::stringstream text;
+    text << in.rdbuf();
+    DatabaseJson::ReadResult read = DatabaseJson::Read(text.str(), config, clock.NowText());
+    ASSERT_TRUE(read.database) << read.error;
+    read.database->gameSetting.notation = Notation::Scientific;
+    Save(*read.database);
+    Start();
+    ASSERT_NE(scene.gameManager->mainScreenCash->text.find('e'), std::string::npos);
+    EXPECT_EQ(CheckWhilePlaying(20.0), "");
+    EXPECT_EQ(CheckEveryPanel(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckScientific,
+                         ::testing::Values("half_hour.json", "six_hours.json"));
 
 TEST_F(ScreenCheckGame, AGameAtTheManagerStepShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     StartMid();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -184,6 +185,33 @@ TEST_P(ShopDiamondPaymentTest, CancellingLeavesEverythingAsItWas) {
     EXPECT_FALSE(confirmBox().activeInHierarchy());
     EXPECT_EQ(database().diamond, GetParam().price);
     ExpectNothingBought();
+}
+
+// With the questions turned off a purchase is paid as a yes would pay it, and too few diamonds
+// are still refused with the same warning.
+TEST_P(ShopDiamondPaymentTest, WithTheQuestionsOffDiamondsPayAtOnceAndTooFewStillWarn) {
+    Start(GetParam().price);
+    database().gameSetting.confirmDiamonds = false;
+    cash = database().cash;
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy(GetParam().section, 0));
+    EXPECT_FALSE(confirmBox().activeInHierarchy());
+    EXPECT_EQ(database().diamond, 0);
+    if (std::string_view(GetParam().section) == "coin") {
+        LandCoins(cash, CoinAmount(0));
+        EXPECT_NEAR(database().cash - cash, CoinAmount(0), static_cast<double>(scene.coinPool->itemCount));
+    } else {
+        EXPECT_EQ(database().item.size(), 1u);
+    }
+
+    const double paid = database().cash;
+    ASSERT_TRUE(Buy(GetParam().section, 0));
+    EXPECT_FALSE(confirmBox().activeInHierarchy());
+    EXPECT_EQ(Toast(), "Not enough diamonds!");
+    EXPECT_EQ(database().diamond, 0);
+    app.Step();
+    EXPECT_EQ(database().cash, paid);
+    EXPECT_LE(database().item.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, ShopDiamondPaymentTest,
