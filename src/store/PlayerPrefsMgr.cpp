@@ -121,6 +121,7 @@ std::string PlayerPrefsMgr::SerializeData() const {
         w.Member(key, value);
     }
     w.EndObject();
+    w.Finish();
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,156 +12,148 @@ namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// The ASCII bytes that a JSON string cannot hold as they are.
-bool Special(unsigned char c) {
-    return c < 0x20 || c == '"' || c == '\\';
+// How a control character is written in a JSON string.
+const char* Control(unsigned char c) {
+    static const std::array<std::array<char, 7>, 0x20> kEscapes = [] {
+        std::array<std::array<char, 7>, 0x20> table{};
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            table[i] = {'\\', 'u', '0', '0', kHex[i >> 4], kHex[i & 0x0F], '\0'};
+        }
+        table['\b'] = {'\\', 'b'};
+        table['\t'] = {'\\', 't'};
+        table['\n'] = {'\\', 'n'};
+        table['\f'] = {'\\', 'f'};
+        table['\r'] = {'\\', 'r'};
+        return table;
+    }();
+    return kEscapes[c].data();
 }
 
-template <class Int>
-void AppendInteger(std::string& out, Int number) {
-    std::array<char, 24> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-    (void)ec;  // the buffer holds any 64-bit integer
-    out.append(buffer.data(), end);
+// Writes a printable ASCII byte at `at`, after a backslash when JSON needs one, with room for
+// two bytes there; returns where the next byte goes.
+char* Put(char* at, char ch) {
+    const std::size_t slash = ch == '"' || ch == '\\' ? 1 : 0;
+    at[0] = '\\';
+    at[slash] = ch;
+    return at + 1 + slash;
 }
+
+// Room for any 64-bit integer, and for any double in the library's form.
+constexpr std::size_t kIntegerRoom = 24;
+constexpr std::size_t kDoubleRoom = 64;
 
 }  // namespace
 
-void JsonWriter::Separate() {
+void JsonWriter::Grow(std::size_t bytes) {
+    out_.resize(std::max(2 * out_.size(), at_ + bytes + 256));
+}
+
+char* JsonWriter::Next(std::size_t bytes) {
+    char* at = Room(bytes + 1);
     if (afterKey_) {
         afterKey_ = false;
-        return;
+    } else if (first_) {
+        first_ = false;
+    } else {
+        *at++ = ',';
     }
-    if (!first_) {
-        out_ += ',';
-    }
-    first_ = false;
+    return at;
 }
 
-JsonWriter& JsonWriter::BeginObject() {
-    Separate();
-    out_ += '{';
+JsonWriter& JsonWriter::Mark(char open) {
+    char* at = Next(1);
+    *at++ = open;
+    Done(at);
     first_ = true;
     return *this;
 }
 
-JsonWriter& JsonWriter::EndObject() {
-    out_ += '}';
-    first_ = false;
-    return *this;
-}
-
-JsonWriter& JsonWriter::BeginArray() {
-    Separate();
-    out_ += '[';
-    first_ = true;
-    return *this;
-}
-
-JsonWriter& JsonWriter::EndArray() {
-    out_ += ']';
+JsonWriter& JsonWriter::Close(char close) {
+    char* at = Room(1);
+    *at++ = close;
+    Done(at);
     first_ = false;
     return *this;
 }
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
-    Separate();
-    AppendString(out_, name);
-    out_ += ':';
+    Done(Next(0));
+    String(name);
+    char* at = Room(1);
+    *at++ = ':';
+    Done(at);
     afterKey_ = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::Value(std::int32_t number) {
-    Separate();
-    AppendInteger(out_, number);
-    return *this;
+    return Value(static_cast<std::int64_t>(number));
 }
 
 JsonWriter& JsonWriter::Value(std::int64_t number) {
-    Separate();
-    AppendInteger(out_, number);
+    char* at = Next(kIntegerRoom);
+    Done(std::to_chars(at, at + kIntegerRoom, number).ptr);
     return *this;
 }
 
 JsonWriter& JsonWriter::Value(double number) {
-    Separate();
+    char* at = Next(kDoubleRoom);
     if (!std::isfinite(number)) {
-        out_ += "null";
+        Done(std::copy_n("null", 4, at));
         return *this;
     }
     // The library's own shortest round-trip digits, in its own form ("12.0", "1e+16"), so the
     // text matches its dump() to the byte.
-    std::array<char, 64> buffer{};
-    char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
-    out_.append(buffer.data(), end);
+    Done(nlohmann::detail::to_chars(at, at + kDoubleRoom, number));
     return *this;
 }
 
 JsonWriter& JsonWriter::Value(bool flag) {
-    Separate();
-    out_ += flag ? "true" : "false";
+    char* at = Next(5);
+    Done(flag ? std::copy_n("true", 4, at) : std::copy_n("false", 5, at));
     return *this;
 }
 
 JsonWriter& JsonWriter::Value(std::string_view text) {
-    Separate();
-    AppendString(out_, text);
+    Done(Next(0));
+    String(text);
     return *this;
 }
 
 void JsonWriter::AppendString(std::string& out, std::string_view text) {
-    const std::size_t start = out.size();
-    out.reserve(start + text.size() + 2);
-    out += '"';
-    const char* run = text.data();  // where the bytes not yet appended begin
-    const char* const end = text.data() + text.size();
-    for (const char* p = run; p != end; ++p) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x80) {
-            // Text beyond ASCII: the library checks its UTF-8 and replaces what is not, in its
-            // own way; such text is rare in a save, so it is left to the library.
-            out.resize(start);
-            out += nlohmann::json(std::string(text))
-                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            return;
-        }
-        if (!Special(c)) {
+    JsonWriter(out).Value(text);
+}
+
+void JsonWriter::String(std::string_view text) {
+    // Each byte is written after a backslash, which the next byte overwrites unless the byte
+    // needs it: a save's text is mostly quoted names, and this runs without a branch that
+    // guesses wrong at every quote.
+    char* at = Room(2 * text.size() + 2);
+    *at++ = '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c >= 0x80) [[unlikely]] {
+            if (c >= 0x80) {
+                // Text beyond ASCII: the library checks its UTF-8 and replaces what is not, in
+                // its own way; such text is rare in a save, so it is left to the library.
+                const std::string quoted =
+                    nlohmann::json(std::string(text))
+                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                Done(std::copy(quoted.begin(), quoted.end(), Room(quoted.size())));
+                return;
+            }
+            const char* escaped = Control(c);
+            const std::size_t length = std::char_traits<char>::length(escaped);
+            const auto written = static_cast<std::size_t>(at - out_.data());
+            // The room counted two bytes for this one.
+            out_.resize(out_.size() + length - 2);
+            at = std::copy(escaped, escaped + length, out_.data() + written);
             continue;
         }
-        out.append(run, static_cast<std::size_t>(p - run));
-        run = p + 1;
-        switch (c) {
-            case '"':
-                out.append("\\\"", 2);
-                break;
-            case '\\':
-                out.append("\\\\", 2);
-                break;
-            case '\b':
-                out.append("\\b", 2);
-                break;
-            case '\t':
-                out.append("\\t", 2);
-                break;
-            case '\n':
-                out.append("\\n", 2);
-                break;
-            case '\f':
-                out.append("\\f", 2);
-                break;
-            case '\r':
-                out.append("\\r", 2);
-                break;
-            default: {
-                const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0x0F]};
-                out.append(escaped, sizeof escaped);
-                break;
-            }
-        }
+        at = Put(at, ch);
     }
-    out.append(run, static_cast<std::size_t>(end - run));
-    out += '"';
+    *at++ = '"';
+    Done(at);
 }
 
 }  // namespace engine

@@ -291,6 +291,7 @@ void DatabaseJson::Write(const Database& d, std::string& text) {
     Array(w, "restaurant", d.restaurant);
     Array(w, "tutorialCompleted", d.tutorialCompleted);
     w.EndObject();
+    w.Finish();
 }
 
 DatabaseJson::ReadResult DatabaseJson::Read(std::string_view text, const Configuration& config,

@@ -101,6 +101,7 @@ TEST(JsonWriterTest, NestedListsAndObjectsMatchTheLibrary) {
     w.EndObject().EndArray();
     w.Member("last", "x");
     w.EndObject();
+    w.Finish();  // the room kept ahead of the text is cut
     EXPECT_EQ(out, "kept:" + Dumped(expected));
 }
 
