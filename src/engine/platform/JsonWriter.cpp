@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -36,6 +38,21 @@ char* Put(char* at, char ch) {
     at[0] = '\\';
     at[slash] = ch;
     return at + 1 + slash;
+}
+
+// Copies the printable ASCII bytes from `in` on to `at`, each after a backslash that the next
+// byte overwrites unless JSON needs it: a save's text is mostly quoted names, and this runs
+// without a branch that guesses wrong at every quote. Stops at `end` or at the first byte that
+// is not printable ASCII; `at` has room for two bytes per byte. Returns where both stopped.
+std::pair<const char*, char*> CopyPrintable(const char* in, const char* end, char* at) {
+    for (; in != end; ++in) {
+        const auto c = static_cast<unsigned char>(*in);
+        if (c < 0x20 || c >= 0x80) {
+            break;
+        }
+        at = Put(at, *in);
+    }
+    return {in, at};
 }
 
 // Room for any 64-bit integer, and for any double in the library's form.
@@ -125,32 +142,30 @@ void JsonWriter::AppendString(std::string& out, std::string_view text) {
 }
 
 void JsonWriter::String(std::string_view text) {
-    // Each byte is written after a backslash, which the next byte overwrites unless the byte
-    // needs it: a save's text is mostly quoted names, and this runs without a branch that
-    // guesses wrong at every quote.
     char* at = Room(2 * text.size() + 2);
     *at++ = '"';
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c >= 0x80) [[unlikely]] {
-            if (c >= 0x80) {
-                // Text beyond ASCII: the library checks its UTF-8 and replaces what is not, in
-                // its own way; such text is rare in a save, so it is left to the library.
-                const std::string quoted =
-                    nlohmann::json(std::string(text))
-                        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-                Done(std::copy(quoted.begin(), quoted.end(), Room(quoted.size())));
-                return;
-            }
-            const char* escaped = Control(c);
-            const std::size_t length = std::char_traits<char>::length(escaped);
-            const auto written = static_cast<std::size_t>(at - out_.data());
-            // The room counted two bytes for this one.
-            out_.resize(out_.size() + length - 2);
-            at = std::copy(escaped, escaped + length, out_.data() + written);
-            continue;
+    const char* in = text.data();
+    const char* const end = in + text.size();
+    while (true) {
+        std::tie(in, at) = CopyPrintable(in, end, at);
+        if (in == end) {
+            break;
         }
-        at = Put(at, ch);
+        const auto c = static_cast<unsigned char>(*in++);
+        if (c >= 0x80) {
+            // Text beyond ASCII: the library checks its UTF-8 and replaces what is not, in its
+            // own way; such text is rare in a save, so it is left to the library.
+            const std::string quoted = nlohmann::json(std::string(text))
+                                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            Done(std::copy(quoted.begin(), quoted.end(), Room(quoted.size())));
+            return;
+        }
+        const char* escaped = Control(c);
+        const std::size_t length = std::char_traits<char>::length(escaped);
+        const auto written = static_cast<std::size_t>(at - out_.data());
+        // The room counted two bytes for this one.
+        out_.resize(out_.size() + length - 2);
+        at = std::copy(escaped, escaped + length, out_.data() + written);
     }
     *at++ = '"';
     Done(at);

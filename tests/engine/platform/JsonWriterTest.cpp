@@ -35,6 +35,8 @@ TEST(JsonWriterTest, StringsAreEscapedAsTheLibraryDoes) {
         "\xED\xA0\x80",               // a surrogate
         "\xC0\xAF \xF4\x90\x80\x80",  // an overlong form and a code point past the last
         std::string(600, '"') + "\x01",
+        std::string(300, '\x1f'),             // each needs more room than two bytes
+        std::string(1000, 'a') + "\xC3\xA9",  // beyond ASCII found after a long run
     };
     for (const std::string& text : texts) {
         std::string out;
