@@ -14,6 +14,10 @@
 // save's own cost on the main thread; BM_DiskWriteFloor is the reference for the disk part:
 // committing a text of the same size, with no game around it. BM_SaveRoster10000 is the
 // in-memory save of a hostile record with ten thousand hired managers.
+// BM_WriteRecord: the record of the late game written as text, as each save does, beside the
+// floor BM_CopyRecordFloor (copying the same text) and the reference BM_DumpRecordDocument (the
+// JSON library dumping the record's document, once built). BM_WriteStore: the store written
+// out around the record.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -208,6 +212,59 @@ void BM_SaveRoster10000(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_SaveRoster10000)->Unit(benchmark::kMillisecond);
+
+// The record of the late game, as the save reads it from the store.
+game::Database LateRecord(const game::Configuration& config) {
+    shell::PlayerPrefsMgr store;
+    store.DeSerializeData(LateGame(config, 200));
+    return *game::DatabaseJson::Read(store.GetString(config.general.dataName, ""), config, "").database;
+}
+
+void BM_WriteRecord(benchmark::State& state) {
+    const game::Database db = LateRecord(LoadConfig());
+    std::string text;
+    for (auto _ : state) {
+        game::DatabaseJson::Write(db, text);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_WriteRecord)->Unit(benchmark::kMicrosecond);
+
+// The reference: the JSON library dumping the same record's document, already built (a save
+// that builds the document pays this and the building).
+void BM_DumpRecordDocument(benchmark::State& state) {
+    const game::Database db = LateRecord(LoadConfig());
+    const nlohmann::ordered_json document = game::DatabaseJson::ToJson(db);
+    std::string text;
+    for (auto _ : state) {
+        text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_DumpRecordDocument)->Unit(benchmark::kMicrosecond);
+
+// The floor: copying the record's text into a string that has the room, the least that
+// producing those bytes costs.
+void BM_CopyRecordFloor(benchmark::State& state) {
+    const std::string written = game::DatabaseJson::Write(LateRecord(LoadConfig()));
+    std::string text;
+    for (auto _ : state) {
+        text.assign(written);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_CopyRecordFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteStore(benchmark::State& state) {
+    shell::PlayerPrefsMgr store;
+    store.DeSerializeData(LateGame(LoadConfig(), 200));
+    for (auto _ : state) {
+        std::string text = store.SerializeData();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_WriteStore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -167,13 +167,14 @@ void Bot::ClaimDiamonds() {
 
 void Bot::WatchAdBoost() {
     game::BoostManager* boost = g_.boostManager;
-    if (boost == nullptr || boost->boostData == nullptr || boost->configuration == nullptr ||
-        !AdDue(game::AdReward::IncomeBoost)) {
+    if (boost == nullptr || boost->boostData == nullptr || boost->configuration == nullptr) {
         return;
     }
-    // Only when a whole ad's time fits under the cap: no advert is watched for nothing.
+    // Only when a whole ad's time fits under the cap: no advert is watched for nothing. This is
+    // asked before the advert's status, which costs more to work out.
     const auto& tuning = boost->configuration->boost;
-    if (boost->boostData->boostRemaining + tuning.boostIncomeDuration > tuning.boostIncomeMaxDuration) {
+    if (boost->boostData->boostRemaining + tuning.boostIncomeDuration > tuning.boostIncomeMaxDuration ||
+        !AdDue(game::AdReward::IncomeBoost)) {
         return;
     }
     if (Press(g_.hud, buttons::kBoost)) {
@@ -183,10 +184,12 @@ void Bot::WatchAdBoost() {
 }
 
 void Bot::FreeHire(double now) {
-    if (!AdDue(game::AdReward::FreeHire)) {
-        return;
-    }
     auto hire = [&](engine::Object& station) {
+        // Whether the free hire is due is asked only once there is a station to seat it on: it
+        // costs more to work out than the look along the stations.
+        if (!AdDue(game::AdReward::FreeHire)) {
+            return false;
+        }
         if (!Press(&station, buttons::kManager)) {
             return false;
         }
@@ -313,30 +316,33 @@ void Bot::ShopAndUseItems() {
     }
     const double others = items > 0 ? static_cast<double>(boosts.totalEffective) / static_cast<double>(items)
                                     : boosts.totalEffective;
-    std::string card;  // the best product's card
+    // The best product's card: its kind and its place among its kind's cards.
+    const char* kind = nullptr;
+    int card = 0;
     double bestValue = 0;
-    int index = 0;
     // The best buy overall, saved up for: a player who spends each diamond at once never
     // reaches the better offers.
     std::int32_t bestPrice = 0;
-    auto consider = [&](std::string name, double cash, std::int32_t price) {
+    auto consider = [&](const char* cardKind, int index, double cash, std::int32_t price) {
         const double value = cash / price;
         if (value > bestValue) {
             bestValue = value;
             bestPrice = price;
-            card = std::move(name);
+            kind = cardKind;
+            card = index;
         }
     };
+    int index = 0;
     for (const auto& coin : shop.coinProduct) {
-        consider("coin" + std::to_string(index++), shop.GetInstantCash() * coin.value, coin.price);
+        consider("coin", index++, shop.GetInstantCash() * coin.value, coin.price);
     }
     index = 0;
     for (const auto& boost : shop.boostProduct) {
         const double added = items > 0 ? boost.value : boost.value - 1;
-        consider("boost" + std::to_string(index++), idle * others * added * boost.time, boost.price);
+        consider("boost", index++, idle * others * added * boost.time, boost.price);
     }
-    if (!card.empty() && bestPrice <= db.diamond && idle > 0 && Press(g_.hud, buttons::kShop)) {
-        engine::Object* product = shop.targetPopup->FindDescendant(card);
+    if (kind != nullptr && bestPrice <= db.diamond && idle > 0 && Press(g_.hud, buttons::kShop)) {
+        engine::Object* product = shop.targetPopup->FindDescendant(kind + std::to_string(card));
         if (Press(product, buttons::kBuy) && Press(g_.notification->confirmPopup, buttons::kYes)) {
             ++timeline_.shopPurchases;
         }
@@ -377,7 +383,79 @@ double Bot::Throughput(int kitchenIndex, double kitchenFigure, double elevatorFi
     return std::min({s, elevatorFigure, restaurantFigure});
 }
 
-Bot::Choice Bot::BestChoice() const {
+const Bot::NextLevel& Bot::KitchenNext(std::size_t index) {
+    const game::KitchenController& k = *g_.gameManager->kitchenController[index];
+    if (kitchenNext_.size() <= index) {
+        kitchenNext_.resize(index + 1);
+    }
+    NextLevel& n = kitchenNext_[index];
+    const std::int32_t level = k.kitchenData->level;
+    if (!n.Holds(level, k.distance)) {
+        const game::GameProcess& rules = *g_.gameProcess;
+        const std::int32_t floor = k.kitchenData->floor;
+        n.level = level;
+        n.distance = k.distance;
+        n.next = rules.GetKitchenProperties(k.distance, floor, level + 1, game::chain::kKitchenMultiplier)
+                     .totalExtraction;
+        n.price = rules.GetUpgradePrice(level, 1, 0, Location::Kitchen, floor);
+    }
+    return n;
+}
+
+const Bot::NextLevel& Bot::ElevatorNext(float distance) {
+    NextLevel& n = elevatorNext_;
+    const std::int32_t level = g_.elevator->elevatorData->level;
+    if (!n.Holds(level, distance)) {
+        const game::GameProcess& rules = *g_.gameProcess;
+        n.level = level;
+        n.distance = distance;
+        n.figure = rules.GetElevatorProperties(distance, level).transportation;
+        n.next = rules.GetElevatorProperties(distance, level + 1).transportation;
+        n.price = rules.GetUpgradePrice(level, 1, 0, Location::Elevator, 0);
+    }
+    return n;
+}
+
+const Bot::NextLevel& Bot::RestaurantNext() {
+    NextLevel& n = restaurantNext_;
+    const std::int32_t level = g_.restaurant->restaurantData->level;
+    const float distance = game::layout::RestaurantWalkDistance();
+    if (!n.Holds(level, distance)) {
+        const game::GameProcess& rules = *g_.gameProcess;
+        n.level = level;
+        n.distance = distance;
+        n.next = rules.GetRestaurantProperties(distance, level + 1).transportation;
+        n.price = rules.GetUpgradePrice(level, 1, 0, Location::Restaurant, 0);
+    }
+    return n;
+}
+
+const Bot::NextLevel& Bot::NewFloor(std::int32_t floors) {
+    NextLevel& n = newFloor_;
+    const float distance = game::layout::KitchenWalkDistance();
+    if (!n.Holds(floors, distance)) {
+        const game::GameProcess& rules = *g_.gameProcess;
+        n.level = floors;
+        n.distance = distance;
+        n.figure = rules
+                       .GetKitchenProperties(distance, floors, game::kKitchenStartLevel,
+                                             game::chain::kKitchenMultiplier)
+                       .totalExtraction;
+        n.price = rules.GetFloorPrice(floors);
+    }
+    return n;
+}
+
+double Bot::ManagerPrice(std::int32_t count, Location where) {
+    Hire& h = hirePrice_[static_cast<std::size_t>(where)];
+    if (h.count != count) {
+        h.count = count;
+        h.price = g_.gameProcess->GetManagerPrice(count, where);
+    }
+    return h.price;
+}
+
+Bot::Choice Bot::BestChoice() {
     const game::GameProcess& rules = *g_.gameProcess;
     const game::Database& db = g_.dataManager->database;
     const game::Restaurant& played = db.played();
@@ -386,8 +464,8 @@ Bot::Choice Bot::BestChoice() const {
     // may still count fewer floors), so that now and after compare like with like.
     const float elevatorDistance =
         game::chain::kFloorHeight * static_cast<float>(std::max<std::size_t>(1, kitchens.size()));
-    const double e =
-        rules.GetElevatorProperties(elevatorDistance, g_.elevator->elevatorData->level).transportation;
+    const NextLevel& elevator = ElevatorNext(elevatorDistance);
+    const double e = elevator.figure;
     const double r = g_.restaurant->restaurantProperties.transportation;
     const double now = Throughput(-1, 0, e, r);
     Choice best;
@@ -403,7 +481,7 @@ Bot::Choice Bot::BestChoice() const {
 
     // Managers first: a station without one stops whenever the player looks away.
     auto hire = [&](engine::Object& station, Location where, int count) {
-        Choice c{Choice::Kind::Hire, &station, rules.GetManagerPrice(count, where), 0};
+        Choice c{Choice::Kind::Hire, &station, ManagerPrice(count, where), 0};
         if (c.price <= db.cash) {
             c.value = 1e300;  // always worth it when affordable
             best = c;
@@ -437,53 +515,33 @@ Bot::Choice Bot::BestChoice() const {
     };
     for (std::size_t i = 0; i < kitchens.size(); ++i) {
         const game::KitchenController& k = *kitchens[i];
-        const int level = k.kitchenData->level;
-        if (level >= rules.GetMaxLevel(Location::Kitchen)) {
+        if (k.kitchenData->level >= rules.GetMaxLevel(Location::Kitchen)) {
             continue;
         }
         const double own = k.kitchenProperties.totalExtraction;
-        const double next = rules
-                                .GetKitchenProperties(k.distance, k.kitchenData->floor, level + 1,
-                                                      game::chain::kKitchenMultiplier)
-                                .totalExtraction;
-        const double price = rules.GetUpgradePrice(level, 1, 0, Location::Kitchen, k.kitchenData->floor);
-        consider(
-            {Choice::Kind::Upgrade, const_cast<engine::Object*>(&k.object()), price, 0},
-            gainOf(Throughput(static_cast<int>(i), next, e, r), kitchenStage, kitchenStage - own + next));
+        const NextLevel& up = KitchenNext(i);
+        consider({Choice::Kind::Upgrade, const_cast<engine::Object*>(&k.object()), up.price, 0},
+                 gainOf(Throughput(static_cast<int>(i), up.next, e, r), kitchenStage,
+                        kitchenStage - own + up.next));
     }
-    if (!kitchens.empty()) {
-        const int level = g_.elevator->elevatorData->level;
-        if (level < rules.GetMaxLevel(Location::Elevator)) {
-            const double next = rules.GetElevatorProperties(elevatorDistance, level + 1).transportation;
-            consider({Choice::Kind::Upgrade, &g_.elevator->object(),
-                      rules.GetUpgradePrice(level, 1, 0, Location::Elevator, 0), 0},
-                     gainOf(Throughput(-1, 0, next, r), e, next));
-        }
+    if (!kitchens.empty() && g_.elevator->elevatorData->level < rules.GetMaxLevel(Location::Elevator)) {
+        consider({Choice::Kind::Upgrade, &g_.elevator->object(), elevator.price, 0},
+                 gainOf(Throughput(-1, 0, elevator.next, r), e, elevator.next));
     }
-    {
-        const int level = g_.restaurant->restaurantData->level;
-        if (level < rules.GetMaxLevel(Location::Restaurant)) {
-            const double next =
-                rules.GetRestaurantProperties(game::layout::RestaurantWalkDistance(), level + 1)
-                    .transportation;
-            consider({Choice::Kind::Upgrade, &g_.restaurant->object(),
-                      rules.GetUpgradePrice(level, 1, 0, Location::Restaurant, 0), 0},
-                     gainOf(Throughput(-1, 0, e, next), r, next));
-        }
+    if (g_.restaurant->restaurantData->level < rules.GetMaxLevel(Location::Restaurant)) {
+        const NextLevel& up = RestaurantNext();
+        consider({Choice::Kind::Upgrade, &g_.restaurant->object(), up.price, 0},
+                 gainOf(Throughput(-1, 0, e, up.next), r, up.next));
     }
     // A new floor pays once it has a manager; its price counts both.
     const game::BarrierController& b = *g_.barrier;
     const int n = static_cast<int>(kitchens.size());
     if (n < g_.barrier->config->kitchen.maxFloor) {
-        const double figure =
-            rules
-                .GetKitchenProperties(game::layout::KitchenWalkDistance(), n, game::kKitchenStartLevel,
-                                      game::chain::kKitchenMultiplier)
-                .totalExtraction;
-        const double floorPrice = rules.GetFloorPrice(n);
-        const double managerPrice = rules.GetManagerPrice(played.kitchenRecruitment, Location::Kitchen);
+        const NextLevel& floor = NewFloor(n);
+        const double floorPrice = floor.price;
+        const double managerPrice = ManagerPrice(played.kitchenRecruitment, Location::Kitchen);
         // The first floor, or a chain that has no throughput yet, is always worth a floor.
-        const double gain = n == 0 || now <= 0 ? 1e9 : Throughput(n, figure, e, r) - now;
+        const double gain = n == 0 || now <= 0 ? 1e9 : Throughput(n, floor.figure, e, r) - now;
         if (gain <= 0) {
             // not the bottleneck: another floor adds nothing yet
         } else if (Shown(b.general.barrierEnabled)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@ class Object;
 
 namespace game {
 enum class AdReward : std::int32_t;
+enum class Location : std::int32_t;
 class KitchenController;
 struct GameScene;
 }  // namespace game
@@ -62,7 +65,7 @@ class Bot {
     // boost item at once.
     void ShopAndUseItems();
     void UseItems();
-    Choice BestChoice() const;
+    Choice BestChoice();
     void Buy(const Choice& choice, double now);
     // The chain's idle throughput with one station's figure replaced (index -1: none).
     double Throughput(int kitchenIndex, double kitchenFigure, double elevatorFigure,
@@ -78,8 +81,35 @@ class Bot {
     // Seats a free manager on a station without one while the free hire is due.
     void FreeHire(double now);
 
+    // What one more level of a station brings and costs. The rules read only their arguments
+    // and the tuning, so the figures are worked out again only when the level or the way the
+    // station walks or rides changes, not at every look.
+    struct NextLevel {
+        std::int32_t level = -1;  // the level the figures start from
+        float distance = -1.0f;   // the walk or ride they count
+        double figure = 0;        // the station's figure at `level`
+        double next = 0;          // its figure at level + 1
+        double price = 0;         // the price of level + 1
+        bool Holds(std::int32_t l, float d) const { return level == l && distance == d; }
+    };
+    const NextLevel& KitchenNext(std::size_t index);
+    const NextLevel& ElevatorNext(float distance);
+    const NextLevel& RestaurantNext();
+    // The figure and price of the floor after the last one, and a manager's price by station.
+    const NextLevel& NewFloor(std::int32_t floors);
+    double ManagerPrice(std::int32_t count, game::Location where);
+
     game::GameScene& g_;
     Timeline timeline_;
+    std::vector<NextLevel> kitchenNext_;
+    NextLevel elevatorNext_;
+    NextLevel restaurantNext_;
+    NextLevel newFloor_;  // `level` holds the number of floors
+    struct Hire {
+        std::int32_t count = -1;
+        double price = 0;
+    };
+    std::array<Hire, 3> hirePrice_{};  // by station kind
 };
 
 }  // namespace sim

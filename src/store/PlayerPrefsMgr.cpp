@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonWriter.h"
 #include "engine/platform/Log.h"
 #include "store/StoreConstants.h"
 
@@ -105,13 +106,23 @@ std::vector<std::string> PlayerPrefsMgr::KeysStartingWith(const std::string& pre
 }
 
 std::string PlayerPrefsMgr::SerializeData() const {
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : dic_) {
-        object[key] = value;
-    }
+    // Written entry by entry in key order, as a JSON object of the same entries would be.
     // Text that is not valid UTF-8 cannot be written as JSON; it is written with replacement
     // characters instead of failing the whole write-out.
-    return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::size_t size = 2;
+    for (const auto& [key, value] : dic_) {
+        size += key.size() + value.size() + value.size() / 8 + 6;  // quotes, escapes, separators
+    }
+    std::string text;
+    text.reserve(size);
+    engine::JsonWriter w(text);
+    w.BeginObject();
+    for (const auto& [key, value] : dic_) {
+        w.Member(key, value);
+    }
+    w.EndObject();
+    w.Finish();
+    return text;
 }
 
 bool PlayerPrefsMgr::DeSerializeData(const std::string& json) {

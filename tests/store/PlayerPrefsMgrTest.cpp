@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -56,6 +59,24 @@ TEST(PlayerPrefsMgrTest, SerializesToAnObjectOfStringsAndBack) {
     PlayerPrefsMgr back;
     ASSERT_TRUE(back.DeSerializeData(text));
     EXPECT_EQ(back.dic(), m.dic());
+}
+
+// The written-out text is the library's dump of an object of the same entries, byte for byte,
+// so a store written before and after the writer changed reads and compares the same.
+TEST(PlayerPrefsMgrTest, WritesTheLibrarysOwnTextOfTheEntries) {
+    PlayerPrefsMgr m;
+    nlohmann::json expected = nlohmann::json::object();
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"stockpot.game", R"({"cash":1.5e+16,"dateTime":"2027-01-01T00:00:00+00:00","list":[1,2]})"},
+             {"a", ""},
+             {"Z first", "tab\there\nand \\ \x01"},
+             {"n\xC3\xA4me", "\xE2\x82\xAC and broken \xC3"},
+         }) {
+        m.SetString(key, value);
+        expected[key] = value;
+    }
+    EXPECT_EQ(m.SerializeData(), expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    EXPECT_EQ(PlayerPrefsMgr().SerializeData(), "{}");
 }
 
 TEST(PlayerPrefsMgrTest, TextThatIsNotAnObjectOfStringsChangesNothing) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/platform/JsonWriter.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/JsonFields.h"
@@ -32,57 +33,86 @@ double Finite(double v) {
     return std::clamp(v, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
 }
 
-OJson ToJson(const KitchenData& k) {
-    return OJson{{"level", k.level}, {"floor", k.floor}, {"cash", Finite(k.cash)}};
+void Write(engine::JsonWriter& w, const KitchenData& k) {
+    w.BeginObject()
+        .Member("level", k.level)
+        .Member("floor", k.floor)
+        .Member("cash", Finite(k.cash))
+        .EndObject();
 }
 
-OJson ToJson(const ManagerProfile& p) {
-    return OJson{{"assign", p.assign},
-                 {"price", Finite(p.price)},
-                 {"kitchenFloor", p.kitchenFloor},
-                 {"remainingTime", p.remainingTime},
-                 {"lastActive", p.lastActive},
-                 {"location", Int(p.location)},
-                 {"skill", Int(p.skill)},
-                 {"state", Int(p.state)},
-                 {"experience", Int(p.experience)}};
+void Write(engine::JsonWriter& w, const ManagerProfile& p) {
+    w.BeginObject()
+        .Member("assign", p.assign)
+        .Member("price", Finite(p.price))
+        .Member("kitchenFloor", p.kitchenFloor)
+        .Member("remainingTime", p.remainingTime)
+        .Member("lastActive", p.lastActive)
+        .Member("location", Int(p.location))
+        .Member("skill", Int(p.skill))
+        .Member("state", Int(p.state))
+        .Member("experience", Int(p.experience))
+        .EndObject();
 }
 
-OJson ToJson(const Boost& b) {
-    return OJson{{"duration", b.duration}, {"effective", b.effective}, {"remaining", b.remaining}};
+void Write(engine::JsonWriter& w, const Boost& b) {
+    w.BeginObject()
+        .Member("duration", b.duration)
+        .Member("effective", b.effective)
+        .Member("remaining", b.remaining)
+        .EndObject();
 }
 
-OJson ToJson(const Item& i) {
-    return OJson{{"duration", i.duration}, {"effective", i.effective}, {"itemCount", i.itemCount}};
+void Write(engine::JsonWriter& w, const Item& i) {
+    w.BeginObject()
+        .Member("duration", i.duration)
+        .Member("effective", i.effective)
+        .Member("itemCount", i.itemCount)
+        .EndObject();
 }
 
-OJson ToJson(const Restaurant& r);
+void Write(engine::JsonWriter& w, std::int32_t n) {
+    w.Value(n);
+}
+
+void Write(engine::JsonWriter& w, const std::string& text) {
+    w.Value(text);
+}
+
+void Write(engine::JsonWriter& w, const Restaurant& r);
 
 template <class List>
-OJson Array(const List& list) {
-    OJson a = OJson::array();
+void Array(engine::JsonWriter& w, std::string_view name, const List& list) {
+    w.Key(name).BeginArray();
     for (const auto& element : list) {
-        a.push_back(ToJson(element));
+        Write(w, element);
     }
-    return a;
+    w.EndArray();
 }
 
-OJson ToJson(const Restaurant& r) {
-    OJson boost{{"boostRemaining", r.boost.boostRemaining}, {"boosts", Array(r.boost.boosts)}};
-    OJson barrier{{"state", Int(r.barrier.state)},
-                  {"unlockRemaining", r.barrier.unlockRemaining},
-                  {"nextBarrierFloor", r.barrier.nextBarrierFloor}};
-    return OJson{{"idleCash", Finite(r.idleCash)},
-                 {"dateTime", r.dateTime},
-                 {"boost", std::move(boost)},
-                 {"barrier", std::move(barrier)},
-                 {"elevator", OJson{{"level", r.elevator.level}, {"cash", Finite(r.elevator.cash)}}},
-                 {"restaurant", OJson{{"level", r.restaurant.level}}},
-                 {"kitchen", Array(r.kitchen)},
-                 {"profile", Array(r.profile)},
-                 {"kitchenRecruitment", r.kitchenRecruitment},
-                 {"elevatorRecruitment", r.elevatorRecruitment},
-                 {"restaurantRecruitment", r.restaurantRecruitment}};
+void Write(engine::JsonWriter& w, const Restaurant& r) {
+    w.BeginObject().Member("idleCash", Finite(r.idleCash)).Member("dateTime", r.dateTime);
+    w.Key("boost").BeginObject().Member("boostRemaining", r.boost.boostRemaining);
+    Array(w, "boosts", r.boost.boosts);
+    w.EndObject();
+    w.Key("barrier")
+        .BeginObject()
+        .Member("state", Int(r.barrier.state))
+        .Member("unlockRemaining", r.barrier.unlockRemaining)
+        .Member("nextBarrierFloor", r.barrier.nextBarrierFloor)
+        .EndObject();
+    w.Key("elevator")
+        .BeginObject()
+        .Member("level", r.elevator.level)
+        .Member("cash", Finite(r.elevator.cash))
+        .EndObject();
+    w.Key("restaurant").BeginObject().Member("level", r.restaurant.level).EndObject();
+    Array(w, "kitchen", r.kitchen);
+    Array(w, "profile", r.profile);
+    w.Member("kitchenRecruitment", r.kitchenRecruitment)
+        .Member("elevatorRecruitment", r.elevatorRecruitment)
+        .Member("restaurantRecruitment", r.restaurantRecruitment)
+        .EndObject();
 }
 
 // Reading: each function reads onto a record that already holds the fresh values. A function
@@ -236,26 +266,45 @@ std::string CoreError(const Json& j) {
 
 }  // namespace
 
-nlohmann::ordered_json DatabaseJson::ToJson(const Database& d) {
-    return OJson{{"cash", Finite(d.cash)},
-                 {"diamond", d.diamond},
-                 {"targetRestaurant", d.targetRestaurant},
-                 {"item", Array(d.item)},
-                 {"nonConsume", d.nonConsume},
-                 {"freeCashData", OJson{{"free", d.freeCashData.free},
-                                        {"watchAds", d.freeCashData.watchAds},
-                                        {"lastTimeWatchAd", d.freeCashData.lastTimeWatchAd},
-                                        {"lastTimeGetFree", d.freeCashData.lastTimeGetFree}}},
-                 {"soundSetting", OJson{{"sound", d.soundSetting.sound}, {"music", d.soundSetting.music}}},
-                 {"gameSetting", OJson{{"notation", Int(d.gameSetting.notation)},
-                                       {"confirmDiamonds", d.gameSetting.confirmDiamonds},
-                                       {"reducedMotion", d.gameSetting.reducedMotion}}},
-                 {"restaurant", Array(d.restaurant)},
-                 {"tutorialCompleted", d.tutorialCompleted}};
+nlohmann::ordered_json DatabaseJson::ToJson(const Database& database) {
+    return OJson::parse(Write(database));
 }
 
 std::string DatabaseJson::Write(const Database& database) {
-    return ToJson(database).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::string text;
+    Write(database, text);
+    return text;
+}
+
+void DatabaseJson::Write(const Database& d, std::string& text) {
+    text.clear();
+    engine::JsonWriter w(text);
+    w.BeginObject().Member("cash", Finite(d.cash)).Member("diamond", d.diamond);
+    w.Member("targetRestaurant", d.targetRestaurant);
+    Array(w, "item", d.item);
+    Array(w, "nonConsume", d.nonConsume);
+    w.Key("freeCashData")
+        .BeginObject()
+        .Member("free", d.freeCashData.free)
+        .Member("watchAds", d.freeCashData.watchAds)
+        .Member("lastTimeWatchAd", d.freeCashData.lastTimeWatchAd)
+        .Member("lastTimeGetFree", d.freeCashData.lastTimeGetFree)
+        .EndObject();
+    w.Key("soundSetting")
+        .BeginObject()
+        .Member("sound", d.soundSetting.sound)
+        .Member("music", d.soundSetting.music)
+        .EndObject();
+    w.Key("gameSetting")
+        .BeginObject()
+        .Member("notation", Int(d.gameSetting.notation))
+        .Member("confirmDiamonds", d.gameSetting.confirmDiamonds)
+        .Member("reducedMotion", d.gameSetting.reducedMotion)
+        .EndObject();
+    Array(w, "restaurant", d.restaurant);
+    Array(w, "tutorialCompleted", d.tutorialCompleted);
+    w.EndObject();
+    w.Finish();
 }
 
 DatabaseJson::ReadResult DatabaseJson::Read(std::string_view text, const Configuration& config,

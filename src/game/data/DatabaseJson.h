@@ -17,8 +17,12 @@ struct Configuration;
 // finite is written as the nearest finite one).
 class DatabaseJson {
   public:
+    // The record as a document, for a tool to look at or print.
     static nlohmann::ordered_json ToJson(const Database& database);
     static std::string Write(const Database& database);
+    // The same text into `text`, replacing what it held: a saver that keeps one string reuses
+    // its room.
+    static void Write(const Database& database, std::string& text);
 
     struct ReadResult {
         std::optional<Database> database;

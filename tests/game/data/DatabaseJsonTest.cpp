@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
+#include "game/rules/ConfigurationCheck.h"
 
 namespace game {
 namespace {
@@ -351,6 +355,43 @@ TEST(DatabaseJsonTest, AmountsPastTheLargestNumberAreWrittenAsTheLargest) {
     EXPECT_EQ(back.database->cash, std::numeric_limits<double>::max());
     EXPECT_EQ(back.database->played().elevator.cash, 0.0);
     EXPECT_EQ(back.database->played().kitchen[0].cash, 0.0);  // a negative stock is repaired to none
+}
+
+// The text is the library's own compact form of the record's document, so that a save is the same
+// bytes whichever writer made it: the saves the game wrote with the library's writer come back to
+// the byte, and a record with every list filled and awkward texts is what the library makes of it.
+TEST(DatabaseJsonTest, TheTextIsTheLibrarysOwnToTheByte) {
+    std::string error;
+    const auto config = ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
+    ASSERT_TRUE(config) << error;
+    const std::filesystem::path saves = std::filesystem::path(__FILE__).parent_path() / "../scene/saves";
+    for (const char* name : {"half_hour.json", "six_hours.json"}) {
+        std::ifstream in(saves / name);
+        ASSERT_TRUE(in) << name;
+        std::stringstream read;
+        read << in.rdbuf();
+        std::string text = read.str();
+        while (!text.empty() && text.back() == '\n') {
+            text.pop_back();
+        }
+        const auto back = DatabaseJson::Read(text, *config, kNow);
+        ASSERT_TRUE(back.database) << name << ": " << back.error;
+        ASSERT_TRUE(back.repairs.empty()) << name << ": " << back.repairs.front();
+        EXPECT_EQ(DatabaseJson::Write(*back.database), text) << name;
+    }
+
+    Database d = RichRecord(SmallConfig());
+    d.nonConsume.push_back("caf\xC3\xA9 \\ tab\there \x01 broken \xff");
+    d.played().dateTime = "line\nbreak";
+    d.played().kitchen.push_back({2, 2, 1e300});
+    d.played().kitchen.push_back({1, 3, -0.0});
+    d.played().profile[1].price = 0.1;
+    d.item.push_back({1, 1, 1});
+    d.played().boost.boosts.push_back({1, 2, 3});
+    std::string text = "left over";
+    DatabaseJson::Write(d, text);
+    EXPECT_EQ(text, Json::parse(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+    EXPECT_EQ(text, DatabaseJson::Write(d));
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#include "engine/platform/JsonWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// What the library's own compact dump gives for a value: the text the writer must match.
+std::string Dumped(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+TEST(JsonWriterTest, StringsAreEscapedAsTheLibraryDoes) {
+    const std::vector<std::string> texts{
+        "",
+        "plain ASCII 0123",
+        "2027-01-01T00:20:30+00:00",
+        R"(quote " and backslash \ and slash /)",
+        std::string("\b\t\n\f\r", 5),
+        std::string("\x00\x01\x1e\x1f\x7f", 5),
+        "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x8D\xB2",  // two-, three- and four-byte UTF-8
+        "a\xff"
+        "b",
+        "\xC3",                       // a sequence cut short at the end
+        "\xC3(\xE2\x82x",             // cut short before other text
+        "\xED\xA0\x80",               // a surrogate
+        "\xC0\xAF \xF4\x90\x80\x80",  // an overlong form and a code point past the last
+        std::string(600, '"') + "\x01",
+        std::string(300, '\x1f'),             // each needs more room than two bytes
+        std::string(1000, 'a') + "\xC3\xA9",  // beyond ASCII found after a long run
+    };
+    for (const std::string& text : texts) {
+        std::string out;
+        JsonWriter::AppendString(out, text);
+        EXPECT_EQ(out, Dumped(Json(text))) << testing::PrintToString(text);
+    }
+}
+
+TEST(JsonWriterTest, NumbersAreWrittenAsTheLibraryDoes) {
+    const std::vector<double> doubles{0.0,
+                                      -0.0,
+                                      1.0,
+                                      0.1,
+                                      1533049660.5999985,
+                                      82112500.0,
+                                      3.4079419624915784e+16,
+                                      1e16,
+                                      1e-7,
+                                      123456789012345680.0,
+                                      -2.5e-300,
+                                      std::numeric_limits<double>::max(),
+                                      std::numeric_limits<double>::lowest(),
+                                      std::numeric_limits<double>::min(),
+                                      std::numeric_limits<double>::denorm_min(),
+                                      std::nan(""),
+                                      std::numeric_limits<double>::infinity()};
+    for (double d : doubles) {
+        std::string out;
+        JsonWriter(out).Value(d);
+        EXPECT_EQ(out, Dumped(Json(d))) << d;
+    }
+    for (std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::numeric_limits<std::int64_t>::min(),
+                           std::numeric_limits<std::int64_t>::max()}) {
+        std::string out;
+        JsonWriter(out).Value(n);
+        EXPECT_EQ(out, Dumped(Json(n)));
+    }
+    for (std::int32_t n :
+         {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+        std::string out;
+        JsonWriter(out).Value(n);
+        EXPECT_EQ(out, Dumped(Json(n)));
+    }
+}
+
+// Commas and brackets where nested and empty lists and objects meet.
+TEST(JsonWriterTest, NestedListsAndObjectsMatchTheLibrary) {
+    Json expected = Json::object();
+    expected["empty"] = Json::object();
+    expected["none"] = Json::array();
+    expected["flags"] = Json::array({true, false});
+    expected["rows"] =
+        Json::array({Json::object(), Json{{"a", 1}, {"b", Json::array({Json::array(), 2.5})}}});
+    expected["last"] = "x";
+
+    std::string out = "kept:";
+    JsonWriter w(out);
+    w.BeginObject();
+    w.Key("empty").BeginObject().EndObject();
+    w.Key("none").BeginArray().EndArray();
+    w.Key("flags").BeginArray().Value(true).Value(false).EndArray();
+    w.Key("rows").BeginArray().BeginObject().EndObject();
+    w.BeginObject().Member("a", 1).Key("b").BeginArray().BeginArray().EndArray().Value(2.5).EndArray();
+    w.EndObject().EndArray();
+    w.Member("last", "x");
+    w.EndObject();
+    w.Finish();  // the room kept ahead of the text is cut
+    EXPECT_EQ(out, "kept:" + Dumped(expected));
+}
+
+}  // namespace
+}  // namespace engine
