@@ -258,7 +258,7 @@ void ElevatorController::RefreshTransportData() {
 }
 
 void ElevatorController::OnCashChange(double cash) {
-    LevelUpIndicators::Show(levelUp, cash, boostController, elevatorData->level, Location::Elevator, 0);
+    levelUpIndicators_.Show(levelUp, cash, boostController, elevatorData->level, Location::Elevator, 0);
 }
 
 void ElevatorController::FillProduct(float value) {
