@@ -111,10 +111,10 @@ void RoutineScheduler::Schedule(RoutineSlot& slot) {
             const RoutineSlot& s = slots_[w.index];
             return !s.inUse || s.waitSerial != w.serial;
         });
-        std::make_heap(queue_.begin(), queue_.end(), Later);
+        std::make_heap(queue_.begin(), queue_.end(), Later{});
     }
     queue_.push_back({slot.wakeTime, slot.resumeFrame, slot.index, slot.waitSerial});
-    std::push_heap(queue_.begin(), queue_.end(), Later);
+    std::push_heap(queue_.begin(), queue_.end(), Later{});
 }
 
 void RoutineScheduler::ResumeDue() {
@@ -123,7 +123,7 @@ void RoutineScheduler::ResumeDue() {
     due_.clear();
     deferred_.clear();
     while (!queue_.empty() && queue_.front().time <= time_ + kWakeTolerance) {
-        std::pop_heap(queue_.begin(), queue_.end(), Later);
+        std::pop_heap(queue_.begin(), queue_.end(), Later{});
         const WakeUp w = queue_.back();
         queue_.pop_back();
         const RoutineSlot& slot = slots_[w.index];
@@ -134,7 +134,7 @@ void RoutineScheduler::ResumeDue() {
     }
     for (const WakeUp& w : deferred_) {
         queue_.push_back(w);
-        std::push_heap(queue_.begin(), queue_.end(), Later);
+        std::push_heap(queue_.begin(), queue_.end(), Later{});
     }
     // The routines run in the order of their slots, as a walk over all of them would.
     std::sort(due_.begin(), due_.end(), [](const WakeUp& a, const WakeUp& b) { return a.index < b.index; });

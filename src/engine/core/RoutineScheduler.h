@@ -72,7 +72,11 @@ class RoutineScheduler {
         std::uint32_t index = 0;
         std::uint32_t serial = 0;
     };
-    static bool Later(const WakeUp& a, const WakeUp& b) { return a.time > b.time; }
+    // The heap's order, as a type rather than a function pointer so that the heap operations
+    // compare inline.
+    struct Later {
+        bool operator()(const WakeUp& a, const WakeUp& b) const { return a.time > b.time; }
+    };
 
     std::deque<RoutineSlot> slots_;  // a deque keeps slot addresses stable as it grows
     std::vector<std::uint32_t> free_;

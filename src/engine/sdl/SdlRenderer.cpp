@@ -276,7 +276,7 @@ void SdlRenderer::DrawPicture(const ui::Picture& picture, const Placement& at) {
         return;
     }
     const ui::FillMethod method = picture.fillMethod;
-    const float fill = method == ui::FillMethod::None ? 1.0f : std::clamp(picture.fillAmount, 0.0f, 1.0f);
+    const float fill = method == ui::FillMethod::None ? 1.0f : std::clamp(picture.FillAmount(), 0.0f, 1.0f);
     if (fill <= 0.0f) {
         return;
     }

@@ -23,7 +23,7 @@ class Picture : public Component {
     std::string sprite;  // empty: no sprite
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1.0f;     // 0 to 1, the shown part under the fill method
+    float fillAmount = 1.0f;     // 0 to 1, the shown part under the fill method; see FillAmount()
     Vector2 naturalSize;         // the sprite's own size in virtual pixels
     bool raycastTarget = false;  // takes taps, so that what lies below does not get them
     float cornerRadius = 0.0f;   // a plain rectangle (no sprite) gets rounded corners this large
@@ -35,7 +35,25 @@ class Picture : public Component {
     // Sizes the object's rectangle to the sprite's natural size.
     void SetNativeSize();
 
+    // The shown part now: on a timed fill, how far it has come by the clock's time, else
+    // fillAmount.
+    float FillAmount() const;
+
+    // Starts a timed fill: `elapsed` of `duration` seconds have passed at clock time `startTime`,
+    // and the fill is elapsed / duration, growing with the clock from then on. Nothing sets the
+    // fill frame by frame: it is worked out whenever it is asked for.
+    void BeginFill(float elapsed, float duration, double startTime, const double& clock);
+    // Ends the timed fill where it has come by now, which becomes fillAmount.
+    void EndFill();
+    bool Filling() const { return fillClock_ != nullptr; }
+
     bool IsPointerTarget() const override { return raycastTarget; }
+
+  private:
+    float fillElapsed_ = 0.0f;
+    float fillDuration_ = 0.0f;
+    double fillStart_ = 0.0;
+    const double* fillClock_ = nullptr;  // set while a timed fill is on
 };
 
 }  // namespace engine::ui

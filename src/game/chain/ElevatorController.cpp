@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
+#include "engine/core/FrameTimer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Picture.h"
@@ -27,6 +30,23 @@ namespace game {
 namespace {
 
 using Text = GameUtilities::String;
+
+// Ends a timed fill when the transfer that began it ends or is stopped, leaving the bar where
+// the fill had come.
+class FillEnd {
+  public:
+    explicit FillEnd(engine::ui::Picture* bar) : bar_(bar) {}
+    FillEnd(const FillEnd&) = delete;
+    FillEnd& operator=(const FillEnd&) = delete;
+    ~FillEnd() {
+        if (bar_ != nullptr && bar_->Filling()) {
+            bar_->EndFill();
+        }
+    }
+
+  private:
+    engine::ui::Picture* bar_;
+};
 
 }  // namespace
 
@@ -128,13 +148,28 @@ engine::Routine ElevatorController::RideToFloor(const KitchenController& floor) 
 engine::Routine ElevatorController::Transfer(float duration) {
     float t = chain::kTimerStart;
     engine::SetShown(progress, true);
-    while (t < duration) {
+    // A frame that takes no time (the one before the first) adds nothing to the timer: it is
+    // waited out on its own.
+    while (t < duration && !(time().deltaTime > 0.0f)) {
         if (processFill != nullptr) {
             processFill->fillAmount = t / duration;
         }
-        t += time().deltaTime;
         co_await engine::NextFrame{};
-        // The cabin stands still meanwhile; it rides on at the speed its boost gives now.
+        movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
+    }
+    if (t < duration) {
+        // The timer gains a frame time each frame: the routine sleeps until the frame in which it
+        // reaches the duration, and the bar fills with the clock meanwhile.
+        const float step = time().deltaTime;
+        const std::int64_t frames = engine::FrameTimer::FramesToReach(t, step, duration);
+        const FillEnd stop(processFill);
+        if (processFill != nullptr) {
+            processFill->BeginFill(t, duration, time().time, time().time);
+        }
+        co_await engine::Wait{frames == engine::FrameTimer::kNever
+                                  ? std::numeric_limits<double>::infinity()
+                                  : (static_cast<double>(frames) - 0.5) * static_cast<double>(step)};
+        // The cabin stood still meanwhile; it rides on at the speed its boost gives now.
         movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
     }
     engine::SetShown(progress, false);
@@ -223,7 +258,7 @@ void ElevatorController::RefreshTransportData() {
 }
 
 void ElevatorController::OnCashChange(double cash) {
-    LevelUpIndicators::Show(levelUp, cash, boostController, elevatorData->level, Location::Elevator, 0);
+    levelUpIndicators_.Show(levelUp, cash, boostController, elevatorData->level, Location::Elevator, 0);
 }
 
 void ElevatorController::FillProduct(float value) {

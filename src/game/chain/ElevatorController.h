@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "game/chain/LevelUpIndicators.h"
 #include "game/data/ElevatorProperties.h"
 
 namespace engine {
@@ -90,6 +91,8 @@ class ElevatorController : public engine::Behaviour {
     engine::Routine RideToFloor(const KitchenController& floor);
     // Loading or unloading for `duration` seconds, with the progress bar shown and filling.
     engine::Routine Transfer(float duration);
+
+    LevelUpIndicators levelUpIndicators_;
 };
 
 }  // namespace game

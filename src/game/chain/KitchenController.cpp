@@ -130,7 +130,7 @@ double KitchenController::SteadyRate() const {
 }
 
 void KitchenController::OnCashChange(double cash) {
-    LevelUpIndicators::Show(levelUp, cash, boostController, kitchenData->level, Location::Kitchen,
+    levelUpIndicators_.Show(levelUp, cash, boostController, kitchenData->level, Location::Kitchen,
                             kitchenData->floor);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Template.h"
+#include "game/chain/LevelUpIndicators.h"
 #include "game/data/KitchenProperties.h"
 
 namespace engine {
@@ -61,6 +62,9 @@ class KitchenController : public engine::Behaviour {
     // Cash per second the floor's cooks hand over while they never stop: every cook's round,
     // walks and cooking, at the floor's present level and without skills.
     double SteadyRate() const;
+
+  private:
+    LevelUpIndicators levelUpIndicators_;
 };
 
 }  // namespace game

@@ -15,12 +15,27 @@ class BoostController;
 
 // The three arrows over a station that tell how many levels the cash pays for at once: the
 // first lights for one level, the second for ten, the third for fifty, the panels' steps.
+//
+// The cash changes with every sale, and working out the levels it pays for takes the price
+// series; but for one level and price cut the arrows lit only grow with the cash. A station's
+// indicators keep the range of cash over which they have seen the same arrows lit, and a cash
+// inside it (or past it on the side where nothing more can light or go out) lights them the
+// same without working the levels out again.
 class LevelUpIndicators {
   public:
     // Lights the arrows of `levelUp` for `cash`, for a station at `level` (on `floor`, 0 but for
     // a kitchen) whose manager's price cut sits in `boost` (none when there is no boost).
-    static void Show(const std::array<engine::Object*, 3>& levelUp, double cash, const BoostController* boost,
-                     std::int32_t level, Location location, std::int32_t floor);
+    void Show(const std::array<engine::Object*, 3>& levelUp, double cash, const BoostController* boost,
+              std::int32_t level, Location location, std::int32_t floor);
+
+  private:
+    static constexpr int kUnknown = -1;
+
+    int lit_ = kUnknown;  // how many arrows are lit for cash from low_ to high_
+    double low_ = 0.0;
+    double high_ = 0.0;
+    std::int32_t level_ = 0;
+    std::int32_t reduce_ = 0;
 };
 
 }  // namespace game

@@ -138,7 +138,7 @@ double RestaurantController::SteadyRate() const {
 }
 
 void RestaurantController::OnCashChange(double cash) {
-    LevelUpIndicators::Show(levelUp, cash, boostController, restaurantData->level, Location::Restaurant, 0);
+    levelUpIndicators_.Show(levelUp, cash, boostController, restaurantData->level, Location::Restaurant, 0);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Template.h"
+#include "game/chain/LevelUpIndicators.h"
 #include "game/data/RestaurantProperties.h"
 
 namespace engine {
@@ -69,6 +70,9 @@ class RestaurantController : public engine::Behaviour {
 
     // Every amount the counter has taken since the scene started, boosts included; not saved.
     double totalIncome = 0.0;
+
+  private:
+    LevelUpIndicators levelUpIndicators_;
 };
 
 }  // namespace game

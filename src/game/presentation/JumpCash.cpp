@@ -1,6 +1,11 @@
 #include "game/presentation/JumpCash.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/anim/Animation.h"
+#include "engine/core/App.h"
+#include "engine/core/FrameTimer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
@@ -24,10 +29,15 @@ void JumpCash::Init(double cash) {
 }
 
 engine::Routine JumpCash::DestroySelf(float length) {
-    float remaining = length;
-    while (remaining > presentation::kJumpCashEndTime) {
-        co_await engine::NextFrame{};
-        remaining -= time().deltaTime;
+    // Nothing about the pop-up changes frame by frame: it sleeps until the frame in which its
+    // time, less a frame time each frame from the next one on, has run out.
+    const float step = static_cast<float>(app().FrameTime());
+    const std::int64_t frames =
+        engine::FrameTimer::FramesToFall(length, step, presentation::kJumpCashEndTime);
+    if (frames != 0) {
+        co_await engine::Wait{frames == engine::FrameTimer::kNever
+                                  ? std::numeric_limits<double>::infinity()
+                                  : (static_cast<double>(frames) - 0.5) * static_cast<double>(step)};
     }
     countdown_ = {};
     ObjectPool::Despawn(object());

@@ -1,6 +1,7 @@
 #include "game/rules/GameUtilities.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -43,6 +44,58 @@ std::string GameUtilities::DecimalText(double value, int maxDecimals) {
     }
     return text;
 }
+
+namespace {
+
+// The powers of the short form's base that divide an amount for each suffix.
+const std::array<double, GameUtilities::Currencies::format.size()>& Powers() {
+    static const auto powers = [] {
+        std::array<double, GameUtilities::Currencies::format.size()> p{};
+        for (std::size_t a = 0; a < p.size(); ++a) {
+            p[a] = std::pow(kB, static_cast<double>(a + 1));
+        }
+        return p;
+    }();
+    return powers;
+}
+
+// DecimalText of a value that is a whole number of units of its last decimal (a rounded amount),
+// written digit by digit instead of through printf. Values too large to count that way go to
+// DecimalText itself.
+std::string RoundedText(double value, int decimals) {
+    const double scale = decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0;
+    const double units = std::nearbyint(value * scale);
+    if (decimals < 0 || decimals > 2 || !(std::fabs(units) < 1e15)) {
+        return GameUtilities::DecimalText(value, decimals);
+    }
+    auto count = static_cast<std::uint64_t>(std::fabs(units));
+    char buffer[24];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    // The fraction's digits, least significant first, then the point unless they are all zero.
+    bool fraction = false;
+    for (int d = 0; d < decimals; ++d) {
+        const auto digit = static_cast<char>('0' + count % 10);
+        count /= 10;
+        if (fraction || digit != '0') {
+            *--p = digit;
+            fraction = true;
+        }
+    }
+    if (fraction) {
+        *--p = '.';
+    }
+    do {
+        *--p = static_cast<char>('0' + count % 10);
+        count /= 10;
+    } while (count != 0);
+    if (units < 0.0) {
+        *--p = '-';
+    }
+    return std::string(p, static_cast<std::size_t>(end - p));
+}
+
+}  // namespace
 
 std::string GameUtilities::Currencies::Convert(double input) {
     return Convert(input, DataManager::Setting().notation);
@@ -92,11 +145,12 @@ std::string GameUtilities::Currencies::Convert(double input, Notation notation) 
         return Scientific(input);
     }
     if (input < kT0) {
-        return DecimalText(Rounding::HalfEven(input), 0);
+        return RoundedText(Rounding::HalfEven(input), 0);
     }
     double c = input;
+    const auto& powers = Powers();
     for (std::size_t a = 0; a < format.size(); ++a) {
-        c = input / std::pow(kB, static_cast<double>(a + 1));
+        c = input / powers[a];
         if (c < kB) {
             const int digits = c >= kT2 ? kDHI : kDLO;
             const double shown = Rounding::HalfEven(c, digits);
@@ -106,7 +160,7 @@ std::string GameUtilities::Currencies::Convert(double input, Notation notation) 
             if (shown >= kB && a + 1 < format.size()) {
                 return "1" + std::string(format[a + 1]);
             }
-            std::string text = DecimalText(shown, digits);
+            std::string text = RoundedText(shown, digits);
             text.append(format[a]);
             return text;
         }

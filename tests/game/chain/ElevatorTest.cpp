@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
 #include "game/chain/ChainConstants.h"
@@ -164,6 +165,37 @@ INSTANTIATE_TEST_SUITE_P(Drops, ElevatorDropTest,
                          [](const ::testing::TestParamInfo<DropCase>& param) {
                              return std::string(param.param.name);
                          });
+
+// The loading bar fills with the clock: in every frame of a loading or unloading wait it shows
+// what a timer that gains a frame time each frame shows, and it goes in the frame that timer
+// reaches the waiting time.
+TEST_F(ElevatorTest, TheLoadingBarFillsAsATimerSteppedFrameByFrame) {
+    StartWithStocks({0.37, 0.61});
+    Press(elevator().object(), buttons::kTap);
+    int waits = 0;
+    for (int i = 0; i < 60 * 60 && elevator().transporting; ++i) {
+        app.Step();
+        if (!elevator().progress->activeSelf()) {
+            continue;
+        }
+        ++waits;
+        const float duration = elevator().transferDuration;
+        float t = 0.0f;
+        float before = 0.0f;
+        for (int frame = 0; elevator().progress->activeSelf(); ++frame) {
+            ASSERT_LT(t, duration) << "wait " << waits << ", frame " << frame;
+            EXPECT_NEAR(elevator().processFill->FillAmount(), t / duration, 1e-5f)
+                << "wait " << waits << ", frame " << frame;
+            before = t;
+            t += app.time().deltaTime;
+            app.Step();
+        }
+        EXPECT_GE(t, duration) << "wait " << waits;
+        EXPECT_LT(before, duration) << "wait " << waits;
+    }
+    EXPECT_EQ(waits, 3);  // both floors, then the unloading
+    EXPECT_FALSE(elevator().processFill->Filling());
+}
 
 // A cabin loaded under a load skill that ends on the way holds more than it now may: it takes
 // nothing more and hands nothing back to the next floor.
