@@ -64,7 +64,8 @@ void GetFreeCoin::OnApplicationPause(bool paused) {
 }
 
 bool GetFreeCoin::LimitReached() const {
-    return config != nullptr && freeCoinData->watchAds >= config->freeCash.watchAdLimited;
+    return config != nullptr && freeCoinData != nullptr &&
+           freeCoinData->watchAds >= config->freeCash.watchAdLimited;
 }
 
 void GetFreeCoin::FreeCashValidate() {
@@ -95,6 +96,10 @@ void GetFreeCoin::FreeCashValidate() {
     }
     if (limit && !cooldown) {
         cooldowing = Cooldown();
+    }
+    // The advert button's look follows the series at once, not at the next status refresh.
+    if (adService != nullptr) {
+        adService->Refresh();
     }
 }
 

@@ -53,13 +53,14 @@ class GetFreeCoin : public engine::Behaviour {
     void WatchAdsFreeCash();
     // Starts the cooldown countdown of the used-up series: the time left from the saved stamp.
     engine::RoutineHandle Cooldown();
+    // The day's series of reward adverts is used up and cools down.
+    bool LimitReached() const;
 
   private:
     std::int32_t remaining_ = 0;  // seconds left of the cooldown
     engine::Countdown countdown_{*this, engine::Countdown::Decrement::AfterWait};
 
     void Pay();
-    bool LimitReached() const;
 };
 
 }  // namespace game

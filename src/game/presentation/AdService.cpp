@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -201,11 +202,13 @@ void AdService::CloseAdvert() {
     engine::SetShown(overlay, false);
 }
 
-void AdService::Bind(AdReward reward, engine::ui::Text* status, engine::ui::Picture* face) {
+void AdService::Bind(AdReward reward, engine::ui::Text* status, engine::ui::Picture* face,
+                     std::function<bool()> heldBack) {
     if (status == nullptr) {
         return;
     }
-    bindings_.push_back({reward, status, face, face != nullptr ? face->sprite : std::string()});
+    bindings_.push_back(
+        {reward, status, face, face != nullptr ? face->sprite : std::string(), std::move(heldBack)});
     const Status now = StatusOf(reward);
     WriteStatus(reward, now, line_);
     Text::ToText(status, line_);
@@ -216,7 +219,8 @@ void AdService::ShowFace(const Binding& binding, const Status& status) const {
     if (binding.face == nullptr || disableSprite.empty()) {
         return;
     }
-    const std::string& look = status.Available() ? binding.enableSprite : disableSprite;
+    const bool usable = status.Available() && !(binding.heldBack && binding.heldBack());
+    const std::string& look = usable ? binding.enableSprite : disableSprite;
     if (binding.face->sprite != look) {
         binding.face->sprite = look;
     }

@@ -59,8 +59,10 @@ class AdService : public engine::FirstInstance<AdService> {
 
     // A reward button's status line, kept up to date while the game runs. Given the button's
     // face, the button also looks disabled while its advert cannot play (the line says why),
-    // and takes its own look back when the advert is due.
-    void Bind(AdReward reward, engine::ui::Text* status, engine::ui::Picture* face = nullptr);
+    // and takes its own look back when the advert is due. `heldBack`, when given, keeps the face
+    // disabled for a reason of the button's own (a reward series used up for now).
+    void Bind(AdReward reward, engine::ui::Text* status, engine::ui::Picture* face = nullptr,
+              std::function<bool()> heldBack = {});
     void Refresh();
 
     void Awake() override;
@@ -86,6 +88,7 @@ class AdService : public engine::FirstInstance<AdService> {
         engine::ui::Text* status;
         engine::ui::Picture* face;
         std::string enableSprite;  // the face's own look
+        std::function<bool()> heldBack;
     };
     void WriteStatus(AdReward reward, const Status& status, std::string& out) const;
     void ShowFace(const Binding& binding, const Status& status) const;

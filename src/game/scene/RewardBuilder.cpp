@@ -161,9 +161,12 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
         .bold = true;
     UiKit::Image(label, "diamond", {kRewardTextWidth / 2 - 10.0f, -11.0f}, {20.0f, 20.0f},
                  sprites::kIconDiamond);
+    // The button looks disabled while the advert cools down and while the day's series is used up.
+    GetFreeCoin* series = &free;
     ads.Bind(AdReward::Diamonds,
              &UiKit::Rimmed(UiKit::Label(label, "status", {0.0f, 13.0f}, {kRewardTextWidth, 20.0f}, "", 13.0f,
-                                         UiKit::kCream)));
+                                         UiKit::kCream)),
+             &UiKit::PictureOf(watch.object()), [series] { return series->LimitReached(); });
     free.watchAdsLabel = &label;
     free.watchAdsRemaining =
         &UiKit::Rimmed(UiKit::Label(watch.object(), "remaining", {kRewardTextX, 10.0f},

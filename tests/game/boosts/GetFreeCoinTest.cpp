@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/InstantAdverts.h"
 #include "game/chain/ChainFixture.h"
 #include "game/data/FreeCoinData.h"
+#include "game/presentation/AdService.h"
 #include "game/scene/ButtonNames.h"
 
 namespace game::test {
@@ -76,9 +79,15 @@ TEST_F(FreeCoinTest, TheAdSeriesCoolsDownAlsoWhileTheGameIsClosed) {
     Start();
     ASSERT_TRUE(Shown(free().watchAdsButton));
     const std::int32_t before = database().diamond;
+    // The button looks disabled while the used-up series cools down, and lights up after.
+    const engine::ui::Picture& face = *free().watchAdsButton->GetComponent<engine::ui::Picture>();
+    const std::string bright = face.sprite;
+    ASSERT_NE(bright, scene.adService->disableSprite);
     for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(face.sprite, bright) << i;
         ASSERT_TRUE(WatchAd());
     }
+    EXPECT_EQ(face.sprite, scene.adService->disableSprite);
     EXPECT_EQ(database().diamond, before + 3 * config.freeCash.diamondBonus);
     EXPECT_EQ(data().watchAds, 3);
     EXPECT_EQ(data().lastTimeWatchAd, clock.NowText());
@@ -97,6 +106,7 @@ TEST_F(FreeCoinTest, TheAdSeriesCoolsDownAlsoWhileTheGameIsClosed) {
     EXPECT_EQ(data().watchAds, 0);
     EXPECT_TRUE(Shown(free().watchAdsLabel));
     EXPECT_FALSE(Shown(&free().watchAdsRemaining->object()));
+    EXPECT_EQ(free().watchAdsButton->GetComponent<engine::ui::Picture>()->sprite, bright);
     ASSERT_TRUE(WatchAd());
     EXPECT_EQ(data().watchAds, 1);
 }
