@@ -1,6 +1,7 @@
 #include "game/presentation/SoundManager.h"
 
 #include "engine/audio/AudioPlayer.h"
+#include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
 #include "game/data/SoundSetting.h"
 #include "game/presentation/SettingPopup.h"
@@ -42,16 +43,19 @@ void SoundManager::ApplySound() {
     }
 }
 
+// A switch pressed is written out soon, as the other settings are, not only at the next pause.
 void SoundManager::MusicChange() {
     TakeSetting();
     soundSetting->music = !soundSetting->music;
     ApplyMusic();
+    DataManager::Changed(kSaveDelay);
 }
 
 void SoundManager::SoundChange() {
     TakeSetting();
     soundSetting->sound = !soundSetting->sound;
     ApplySound();
+    DataManager::Changed(kSaveDelay);
 }
 
 void SoundManager::Play(std::string_view audioClip) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
@@ -32,10 +34,14 @@ class SettingPopupTest : public ChainScene {
     }
     std::string Balance() { return manager().mainScreenCash->text; }
     std::string Stock() { return floor(0).cashText->text; }
+    std::optional<Database> StoredRecord() {
+        auto read = DatabaseJson::Read(shell::PlayerPrefsHelper::GetString(config.general.dataName, ""),
+                                       config, clock.NowText());
+        return std::move(read.database);
+    }
     GameSetting Stored() {
-        const auto read = DatabaseJson::Read(shell::PlayerPrefsHelper::GetString(config.general.dataName, ""),
-                                             config, clock.NowText());
-        return read.database ? read.database->gameSetting : GameSetting{};
+        const auto record = StoredRecord();
+        return record ? record->gameSetting : GameSetting{};
     }
 };
 
@@ -66,6 +72,13 @@ TEST_F(SettingPopupTest, TheDisplaySwitchesTakeEffectAtOnceAndAreKeptAcrossARest
     // A change of setting is written out within a second, with no pause of the app needed.
     app.StepSeconds(1.0);
     EXPECT_EQ(Stored(), chosen);
+    // So are the sound switches, pressed on their own.
+    const SoundSetting sound = database().soundSetting;
+    ASSERT_TRUE(Switch(buttons::kMusic));
+    ASSERT_TRUE(Switch(buttons::kSound));
+    app.StepSeconds(1.0);
+    ASSERT_TRUE(StoredRecord());
+    EXPECT_EQ(StoredRecord()->soundSetting, (SoundSetting{!sound.sound, !sound.music}));
 
     app.UnloadScene(*scene.scene);
     Start();
