@@ -21,8 +21,8 @@ struct SimRun {
     std::string out;  // standard output and standard error together
 };
 
-SimRun Sim(const std::string& arguments) {
-    const std::string command = std::string(STOCKPOT_SIM) + " " + arguments + " 2>&1";
+// Runs a shell command line and keeps what it printed and how it exited.
+SimRun RunCommand(const std::string& command) {
     SimRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -36,6 +36,10 @@ SimRun Sim(const std::string& arguments) {
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
+}
+
+SimRun Sim(const std::string& arguments) {
+    return RunCommand(std::string(STOCKPOT_SIM) + " " + arguments + " 2>&1");
 }
 
 int Lines(const std::string& text) {
@@ -245,16 +249,9 @@ TEST_F(SimCliTest, TheGameRefusesToRunTwiceOnOneDataFolder) {
     ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     const std::string command =
         "STOCKPOT_DATA_DIR=" + data.string() + " SDL_VIDEODRIVER=dummy " STOCKPOT_GAME " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    const int raw = pclose(pipe);
+    const auto [status, out] = RunCommand(command);
     ::close(fd);
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << out;
+    EXPECT_EQ(status, 1) << out;
     EXPECT_EQ(out, "stockpot: the game is already running on " + data.string() + "; close it first\n");
     EXPECT_FALSE(std::filesystem::exists(data / "preferences.sqlite3"));
 }
@@ -264,15 +261,8 @@ TEST_F(SimCliTest, TheGamesScreenshotCarriesTheScreenCheck) {
     const std::string command = "STOCKPOT_DATA_DIR=" + (dir / "data").string() +
                                 " SDL_AUDIODRIVER=dummy " STOCKPOT_GAME " --screenshot " + png.string() +
                                 " --frames 30 --check 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        out += buffer;
-    }
-    const int raw = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out;
+    const auto [status, out] = RunCommand(command);
+    EXPECT_EQ(status, 0) << out;
     // A fresh game shows nothing to find; the last line says over how many texts it looked.
     EXPECT_NE(out.find("check: 0 findings over "), std::string::npos) << out;
     EXPECT_EQ(out.find("check: \""), std::string::npos) << out;

@@ -240,6 +240,15 @@ TEST(ScreenCheckArt, EveryPictureHasALook) {
 // The real game scene, checked frame after frame while the chain works, and with each panel open.
 class ScreenCheckGame : public test::ChainScene {
   protected:
+    // The text of one of the bot's saves kept beside this test.
+    static std::string SaveText(const std::string& name) {
+        const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "saves" / name;
+        std::ifstream in(file);
+        EXPECT_TRUE(in) << file;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     // Runs `seconds` of play and checks every tenth frame; returns what was found, each once.
     std::string CheckWhilePlaying(double seconds) {
         std::vector<std::string> seen;
@@ -375,12 +384,7 @@ TEST_F(ScreenCheckGame, AFreshGameShowsNothingCoveredOrCutWhilePlayedAndInEveryP
 class ScreenCheckSaves : public ScreenCheckGame, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "saves" / GetParam();
-    std::ifstream in(file);
-    ASSERT_TRUE(in) << file;
-    std::stringstream text;
-    text << in.rdbuf();
-    shell::PlayerPrefsHelper::SetString(config.general.dataName, text.str());
+    shell::PlayerPrefsHelper::SetString(config.general.dataName, SaveText(GetParam()));
     Start();
     ASSERT_GE(database().played().kitchen.size(), 3u);  // the save was read, not a fresh game
     EXPECT_EQ(CheckWhilePlaying(20.0), "");
@@ -390,13 +394,7 @@ TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
 // The boxes that open of themselves, not from a button of the main screen, over a late save:
 // a question, a toast, the rating prompt, the offline earnings and the sale of a manager.
 TEST_F(ScreenCheckGame, TheBoxesThatOpenOfThemselvesShowNothingCoveredOrCut) {
-    const std::filesystem::path file =
-        std::filesystem::path(__FILE__).parent_path() / "saves" / "six_hours.json";
-    std::ifstream in(file);
-    ASSERT_TRUE(in) << file;
-    std::stringstream text;
-    text << in.rdbuf();
-    shell::PlayerPrefsHelper::SetString(config.general.dataName, text.str());
+    shell::PlayerPrefsHelper::SetString(config.general.dataName, SaveText("six_hours.json"));
     Start();
     const ManagerProfile* seated = nullptr;
     for (const ManagerProfile& p : database().played().profile) {
@@ -446,12 +444,7 @@ INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves,
 class ScreenCheckScientific : public ScreenCheckSaves {};
 
 TEST_P(ScreenCheckScientific, ShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
-    const std::filesystem::path file = std::filesystem::path(__FILE__).parent_path() / "saves" / GetParam();
-    std::ifstream in(file);
-    ASSERT_TRUE(in) << file;
-    std::stringstream text;
-    text << in.rdbuf();
-    DatabaseJson::ReadResult read = DatabaseJson::Read(text.str(), config, clock.NowText());
+    DatabaseJson::ReadResult read = DatabaseJson::Read(SaveText(GetParam()), config, clock.NowText());
     ASSERT_TRUE(read.database) << read.error;
     read.database->gameSetting.notation = Notation::Scientific;
     Save(*read.database);
