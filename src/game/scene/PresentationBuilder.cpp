@@ -107,7 +107,6 @@ void SwitchRow(Object& body, float y, std::string_view name, std::string_view bu
     label = &UiKit::Label(row, "label", kSwitchLabel.position, kSwitchLabel.size, "", kSwitchLabel.fontSize,
                           UiKit::kWhite, engine::ui::TextAlign::Left);
     label->bold = true;
-    label->object().AddComponent<engine::ui::Outline>().width = kSwitchLabelOutline;
     button = &UiKit::PictureOf(UiKit::Button(row, std::string(buttonName), kSwitchButton.position,
                                              kSwitchButton.size, "", "", std::move(onClick))
                                    .object());

@@ -39,14 +39,13 @@ inline constexpr float kSoundRowY = -85.0f;
 inline constexpr float kNotationRowY = 30.0f;
 inline constexpr float kConfirmRowY = 145.0f;
 inline constexpr float kMotionRowY = 260.0f;
-// One switch row, from the row's centre: icon, label with its outline, switch button. The label
+// One switch row, from the row's centre: icon, label, switch button. The label
 // holds the longest one, "Confirm diamonds: Off", on one line.
 inline constexpr Vector2 kSwitchRowSize{580.0f, 100.0f};
 inline constexpr Place kSwitchIcon{{-250.0f, 0.0f}, {64.0f, 64.0f}};
 inline constexpr Place kSwitchLabel{{-30.0f, 0.0f}, {350.0f, 44.0f}, 26.0f};
-inline constexpr float kSwitchLabelOutline = 1.5f;
 inline constexpr Place kSwitchButton{{218.0f, 0.0f}, {130.0f, 66.0f}};
-// The label's letters and outline: dark green while on, dark red while off, each over 4.5:1
+// The label's letters: dark green while on, dark red while off, each over 4.5:1
 // against the cream panel.
 inline constexpr engine::Color kOutlineOn{0.1f, 0.42f, 0.1f, 1.0f};
 inline constexpr engine::Color kOutlineOff{0.55f, 0.12f, 0.12f, 1.0f};

@@ -7,7 +7,6 @@
 #include "engine/audio/AudioPlayer.h"
 #include "engine/audio/SoundTable.h"
 #include "engine/audio/Synth.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/presentation/PresentationFixture.h"
@@ -34,7 +33,7 @@ class SoundTest : public test::PresentationScene {
                   on ? panel().musicEnableSprite : panel().musicDisableSprite);
         EXPECT_EQ(panel().musicButtonImage->sprite,
                   on ? panel().buttonEnableSprite : panel().buttonDisableSprite);
-        EXPECT_EQ(panel().musicStatusLabel->object().GetComponent<engine::ui::Outline>()->effectColor,
+        EXPECT_EQ(panel().musicStatusLabel->color,
                   on ? panel().enableOutlineColor : panel().disableOutlinecolor);
         EXPECT_EQ(panel().musicStatusLabel->text,
                   std::string(strings::kSettingsMusic) +
