@@ -16,8 +16,9 @@
 // in-memory save of a hostile record with ten thousand hired managers.
 // BM_WriteRecord: the record of the late game written as text, as each save does, beside the
 // floor BM_CopyRecordFloor (copying the same text) and the reference BM_DumpRecordDocument (the
-// JSON library dumping the record's document, once built). BM_WriteStore: the store written
-// out around the record.
+// JSON library dumping the record's document, once built). BM_WriteRecordKept: the same as a
+// save writes it, with the texts of the parts that did not change since the last save kept.
+// BM_WriteStore: the store written out around the record.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -230,6 +231,23 @@ void BM_WriteRecord(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_WriteRecord)->Unit(benchmark::kMicrosecond);
+
+// The same record written as the game's saves write it, keeping the texts that did not change
+// since the last save: here the cash and a floor's stock change between two saves, as they do
+// between most saves of a late game.
+void BM_WriteRecordKept(benchmark::State& state) {
+    game::Database db = LateRecord(LoadConfig());
+    game::DatabaseJson::Kept kept;
+    std::string text;
+    for (auto _ : state) {
+        db.cash += 1;
+        db.played().kitchen[0].cash += 1;
+        game::DatabaseJson::Write(db, text, kept);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_WriteRecordKept)->Unit(benchmark::kMicrosecond);
 
 // The reference: the JSON library dumping the same record's document, already built (a save
 // that builds the document pays this and the building).

@@ -137,6 +137,11 @@ JsonWriter& JsonWriter::Value(std::string_view text) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Raw(std::string_view json) {
+    Done(std::copy(json.begin(), json.end(), Next(json.size())));
+    return *this;
+}
+
 void JsonWriter::AppendString(std::string& out, std::string_view text) {
     JsonWriter(out).Value(text);
 }

@@ -39,6 +39,9 @@ class JsonWriter {
     // Without it a literal would be taken for a bool.
     JsonWriter& Value(const char* text) { return Value(std::string_view(text)); }
 
+    // A value already written as JSON text (by another writer), copied as it is.
+    JsonWriter& Raw(std::string_view json);
+
     template <class T>
     JsonWriter& Member(std::string_view name, const T& value) {
         Key(name);

@@ -1,7 +1,9 @@
 #include "game/data/DatabaseJson.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/platform/JsonWriter.h"
@@ -79,8 +81,6 @@ void Write(engine::JsonWriter& w, const std::string& text) {
     w.Value(text);
 }
 
-void Write(engine::JsonWriter& w, const Restaurant& r);
-
 template <class List>
 void Array(engine::JsonWriter& w, std::string_view name, const List& list) {
     w.Key(name).BeginArray();
@@ -90,7 +90,41 @@ void Array(engine::JsonWriter& w, std::string_view name, const List& list) {
     w.EndArray();
 }
 
-void Write(engine::JsonWriter& w, const Restaurant& r) {
+// Whether `p` writes the text `kept` was written from: every field compared as it is written,
+// the price by its bits (0.0 and -0.0 are equal but written differently).
+bool SameText(const ManagerProfile& p, const ManagerProfile& kept) {
+    return p.assign == kept.assign &&
+           std::bit_cast<std::uint64_t>(p.price) == std::bit_cast<std::uint64_t>(kept.price) &&
+           p.kitchenFloor == kept.kitchenFloor && p.remainingTime == kept.remainingTime &&
+           p.lastActive == kept.lastActive && p.location == kept.location && p.skill == kept.skill &&
+           p.state == kept.state && p.experience == kept.experience;
+}
+
+void Profiles(engine::JsonWriter& w, const RecordList<ManagerProfile>& list,
+              std::vector<DatabaseJson::Kept::Profile>* kept) {
+    if (kept == nullptr) {
+        Array(w, "profile", list);
+        return;
+    }
+    w.Key("profile").BeginArray();
+    kept->resize(list.size());
+    std::size_t i = 0;
+    for (const ManagerProfile& p : list) {
+        DatabaseJson::Kept::Profile& k = (*kept)[i++];
+        if (k.text.empty() || !SameText(p, k.fields)) {
+            k.fields = p;
+            k.text.clear();
+            engine::JsonWriter one(k.text);
+            Write(one, p);
+            one.Finish();
+        }
+        w.Raw(k.text);
+    }
+    w.EndArray();
+}
+
+void WriteRestaurant(engine::JsonWriter& w, const Restaurant& r,
+                     std::vector<DatabaseJson::Kept::Profile>* kept) {
     w.BeginObject().Member("idleCash", Finite(r.idleCash)).Member("dateTime", r.dateTime);
     w.Key("boost").BeginObject().Member("boostRemaining", r.boost.boostRemaining);
     Array(w, "boosts", r.boost.boosts);
@@ -108,7 +142,7 @@ void Write(engine::JsonWriter& w, const Restaurant& r) {
         .EndObject();
     w.Key("restaurant").BeginObject().Member("level", r.restaurant.level).EndObject();
     Array(w, "kitchen", r.kitchen);
-    Array(w, "profile", r.profile);
+    Profiles(w, r.profile, kept);
     w.Member("kitchenRecruitment", r.kitchenRecruitment)
         .Member("elevatorRecruitment", r.elevatorRecruitment)
         .Member("restaurantRecruitment", r.restaurantRecruitment)
@@ -277,6 +311,14 @@ std::string DatabaseJson::Write(const Database& database) {
 }
 
 void DatabaseJson::Write(const Database& d, std::string& text) {
+    Write(d, text, nullptr);
+}
+
+void DatabaseJson::Write(const Database& d, std::string& text, Kept& kept) {
+    Write(d, text, &kept);
+}
+
+void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
     text.clear();
     engine::JsonWriter w(text);
     w.BeginObject().Member("cash", Finite(d.cash)).Member("diamond", d.diamond);
@@ -301,7 +343,14 @@ void DatabaseJson::Write(const Database& d, std::string& text) {
         .Member("confirmDiamonds", d.gameSetting.confirmDiamonds)
         .Member("reducedMotion", d.gameSetting.reducedMotion)
         .EndObject();
-    Array(w, "restaurant", d.restaurant);
+    w.Key("restaurant").BeginArray();
+    if (kept != nullptr) {
+        kept->profiles.resize(d.restaurant.size());
+    }
+    for (std::size_t i = 0; i < d.restaurant.size(); ++i) {
+        WriteRestaurant(w, d.restaurant[i], kept != nullptr ? &kept->profiles[i] : nullptr);
+    }
+    w.EndArray();
     Array(w, "tutorialCompleted", d.tutorialCompleted);
     w.EndObject();
     w.Finish();
