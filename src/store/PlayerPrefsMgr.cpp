@@ -1,6 +1,7 @@
 #include "store/PlayerPrefsMgr.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -49,13 +50,29 @@ bool Plain(std::string_view text) {
     return plain;
 }
 
-// The bytes that printable ASCII `text` takes in a JSON string.
-std::size_t QuotedLength(std::string_view text) {
-    std::size_t length = text.size();
-    for (const char ch : text) {
-        length += ch == '"' || ch == '\\' ? 1 : 0;
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+
+// The high bit of each byte of `word` that is `byte`, and no other bit.
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t t = word ^ (kOnes * byte);
+    return ~(((t & kLow7) + kLow7) | t | kLow7);
+}
+
+// The quotes and backslashes in `text`, a word at a time: each takes a backslash before it in a
+// JSON string.
+std::size_t Slashes(std::string_view text) {
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        count += static_cast<std::size_t>(std::popcount(BytesEqual(word, '"') | BytesEqual(word, '\\')));
     }
-    return length;
+    for (; at < text.size(); ++at) {
+        count += text[at] == '"' || text[at] == '\\' ? std::size_t{1} : std::size_t{0};
+    }
+    return count;
 }
 
 // Whether the eight bytes at `a` and at `b` are the same.
@@ -97,24 +114,30 @@ void PlayerPrefsMgr::Rewrite(Member& member, const std::string& key, const std::
     if (member.plain && !member.text.empty()) {
         const auto [front, back] = Shared(member.value, value);
         const std::string_view changed(value.data() + front, value.size() - front - back);
-        if (Plain(changed)) {
-            // The old text's backslashes are its length beyond the value's; those of the shared
-            // end are what the rest does not hold, so only the changed part is counted.
-            const std::string_view old(member.value);
-            const std::size_t slashes = member.text.size() - member.keyLength - 2 - old.size();
-            const std::size_t frontSlashes = QuotedLength(old.substr(0, front)) - front;
-            const std::size_t restSlashes =
-                QuotedLength(old.substr(0, old.size() - back)) - (old.size() - back);
-            const std::size_t head = member.keyLength + 1 + front + frontSlashes;
-            const std::size_t tail = back + (slashes - restSlashes) + 1;
-            std::string text(head + 2 * changed.size() + tail, '\0');
-            std::memcpy(text.data(), member.text.data(), head);
-            char* at = text.data() + head;
-            for (const char ch : changed) {
-                *at = '\\';
-                at += ch == '"' || ch == '\\' ? 1 : 0;
-                *at++ = ch;
-            }
+        // The shared start and end are only counted (their written text is copied) and the
+        // changed part is written, so the cost follows the change.
+        const std::size_t frontSlashes = Slashes(std::string_view(value).substr(0, front));
+        // The shared end's are counted there or, when it is the longer part, as those of the
+        // old text (its length beyond the old value's) less those before the end.
+        const std::string_view was(member.value);
+        const std::size_t backSlashes = back <= was.size() - back
+                                            ? Slashes(was.substr(was.size() - back))
+                                            : member.text.size() - member.keyLength - 2 - was.size() -
+                                                  Slashes(was.substr(0, was.size() - back));
+        const std::size_t head = member.keyLength + 1 + front + frontSlashes;
+        const std::size_t tail = back + backSlashes + 1;
+        std::string text(head + 2 * changed.size() + tail, '\0');
+        std::memcpy(text.data(), member.text.data(), head);
+        char* at = text.data() + head;
+        bool plain = true;
+        for (const char ch : changed) {
+            const auto c = static_cast<unsigned char>(ch);
+            plain &= c >= 0x20 && c < 0x80;
+            *at = '\\';
+            at += ch == '"' || ch == '\\' ? 1 : 0;
+            *at++ = ch;
+        }
+        if (plain) {
             std::memcpy(at, member.text.data() + member.text.size() - tail, tail);
             text.resize(static_cast<std::size_t>(at - text.data()) + tail);
             member.text = std::move(text);
