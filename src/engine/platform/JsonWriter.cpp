@@ -103,6 +103,18 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
     return *this;
 }
 
+JsonWriter& JsonWriter::FieldName(Name name) {
+    const std::string_view text = name.text();
+    char* at = Next(text.size() + 3);
+    *at++ = '"';
+    at = std::copy(text.begin(), text.end(), at);
+    *at++ = '"';
+    *at++ = ':';
+    Done(at);
+    afterKey_ = true;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Value(std::int32_t number) {
     return Value(static_cast<std::int64_t>(number));
 }
