@@ -16,12 +16,15 @@
 // in-memory save of a hostile record with ten thousand hired managers.
 // BM_WriteRecord: the record of the late game written as text, as each save does, beside the
 // floor BM_CopyRecordFloor (copying the same text) and the reference BM_DumpRecordDocument (the
-// JSON library dumping the record's document, once built). BM_WriteStore: the store written
-// out around the record.
+// JSON library dumping the record's document, once built). BM_WriteRecordKept: the same as a
+// save writes it, with the texts of the parts that did not change since the last save kept.
+// BM_WriteStore: the store written out around the record, unchanged since the last write-out;
+// BM_WriteStoreChanged: the same after the record changed in a few places, as at a save.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -231,6 +234,23 @@ void BM_WriteRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteRecord)->Unit(benchmark::kMicrosecond);
 
+// The same record written as the game's saves write it, keeping the texts that did not change
+// since the last save: here the cash and a floor's stock change between two saves, as they do
+// between most saves of a late game.
+void BM_WriteRecordKept(benchmark::State& state) {
+    game::Database db = LateRecord(LoadConfig());
+    game::DatabaseJson::Kept kept;
+    std::string text;
+    for (auto _ : state) {
+        db.cash += 1;
+        db.played().kitchen[0].cash += 1;
+        game::DatabaseJson::Write(db, text, kept);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_WriteRecordKept)->Unit(benchmark::kMicrosecond);
+
 // The reference: the JSON library dumping the same record's document, already built (a save
 // that builds the document pays this and the building).
 void BM_DumpRecordDocument(benchmark::State& state) {
@@ -265,6 +285,29 @@ void BM_WriteStore(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteStore)->Unit(benchmark::kMicrosecond);
+
+// The store written out as a save writes it: the record changed since the last write-out, in
+// its cash and a floor's stock, as between most saves of a late game. The two records take
+// turns; putting one into the store (copying its text) is counted too.
+void BM_WriteStoreChanged(benchmark::State& state) {
+    const game::Configuration config = LoadConfig();
+    shell::PlayerPrefsMgr store;
+    store.DeSerializeData(LateGame(config, 200));
+    game::Database db = LateRecord(config);
+    std::array<std::string, 2> records;
+    for (std::string& record : records) {
+        db.cash += 1;
+        db.played().kitchen[0].cash += 1;
+        record = game::DatabaseJson::Write(db);
+    }
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        store.SetString(config.general.dataName, records[turn ^= 1]);
+        std::string text = store.SerializeData();
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_WriteStoreChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -369,18 +369,23 @@ void Bot::UseItems() {
     Press(g_.inventory->popup, buttons::kClose);
 }
 
-double Bot::Throughput(int kitchenIndex, double kitchenFigure, double elevatorFigure,
-                       double restaurantFigure) const {
-    double s = 0;
+double Bot::KitchenThroughputWith(std::size_t index, double figure, double total, double later) const {
+    // The sum with the floor's figure swapped, worked out in another order, differs from the
+    // one added floor by floor by a few rounding steps of the figures' size, far below this
+    // margin; above it, the later stages bound the chain either way and the floors need not
+    // be added up.
+    constexpr double kMargin = 1e-9;
     const auto& kitchens = g_.gameManager->kitchenController;
-    for (std::size_t i = 0; i < kitchens.size(); ++i) {
-        s += static_cast<int>(i) == kitchenIndex ? kitchenFigure
-                                                 : kitchens[i]->kitchenProperties.totalExtraction;
+    const double own = kitchens[index]->kitchenProperties.totalExtraction;
+    if (total - own + figure - later > kMargin * (total + figure)) {
+        return later;
     }
-    if (kitchenIndex >= static_cast<int>(kitchens.size())) {
-        s += kitchenFigure;  // a floor not bought yet
+    // The floors below `index` come from the running sum, which adds them in the same order.
+    double s = kitchenSums_[index] + figure;
+    for (std::size_t i = index + 1; i < kitchens.size(); ++i) {
+        s += kitchens[i]->kitchenProperties.totalExtraction;
     }
-    return std::min({s, elevatorFigure, restaurantFigure});
+    return std::min(s, later);
 }
 
 const Bot::NextLevel& Bot::KitchenNext(std::size_t index) {
@@ -467,7 +472,13 @@ Bot::Choice Bot::BestChoice() {
     const NextLevel& elevator = ElevatorNext(elevatorDistance);
     const double e = elevator.figure;
     const double r = g_.restaurant->restaurantProperties.transportation;
-    const double now = Throughput(-1, 0, e, r);
+    // The kitchens' running sum, floor by floor, shared by every figure below.
+    std::vector<double>& sums = kitchenSums_;
+    sums.assign(1, 0.0);
+    for (const game::KitchenController* k : kitchens) {
+        sums.push_back(sums.back() + k->kitchenProperties.totalExtraction);
+    }
+    const double now = std::min({sums.back(), e, r});
     Choice best;
     auto consider = [&](Choice c, double gain) {
         if (c.price <= 0 || gain <= 0) {
@@ -505,7 +516,8 @@ Bot::Choice Bot::BestChoice() {
     // A gain of zero means the station's stage is not the bottleneck. Where two stages are
     // close to each other at the bottom, raising either alone gains nothing; half of the
     // stage's own gain then stands in, so that the bot raises them in turn.
-    const double kitchenStage = Throughput(-1, 0, 1e300, 1e300);
+    const double total = sums.back();
+    const double kitchenStage = std::min(total, 1e300);
     auto gainOf = [&](double after, double stage, double stageAfter) {
         const double gain = after - now;
         if (gain > 0) {
@@ -513,6 +525,7 @@ Bot::Choice Bot::BestChoice() {
         }
         return stage <= now * kNearBottleneck ? (stageAfter - stage) * 0.5 : 0.0;
     };
+    const double later = std::min(e, r);
     for (std::size_t i = 0; i < kitchens.size(); ++i) {
         const game::KitchenController& k = *kitchens[i];
         if (k.kitchenData->level >= rules.GetMaxLevel(Location::Kitchen)) {
@@ -521,17 +534,17 @@ Bot::Choice Bot::BestChoice() {
         const double own = k.kitchenProperties.totalExtraction;
         const NextLevel& up = KitchenNext(i);
         consider({Choice::Kind::Upgrade, const_cast<engine::Object*>(&k.object()), up.price, 0},
-                 gainOf(Throughput(static_cast<int>(i), up.next, e, r), kitchenStage,
+                 gainOf(KitchenThroughputWith(i, up.next, total, later), kitchenStage,
                         kitchenStage - own + up.next));
     }
     if (!kitchens.empty() && g_.elevator->elevatorData->level < rules.GetMaxLevel(Location::Elevator)) {
         consider({Choice::Kind::Upgrade, &g_.elevator->object(), elevator.price, 0},
-                 gainOf(Throughput(-1, 0, elevator.next, r), e, elevator.next));
+                 gainOf(std::min({total, elevator.next, r}), e, elevator.next));
     }
     if (g_.restaurant->restaurantData->level < rules.GetMaxLevel(Location::Restaurant)) {
         const NextLevel& up = RestaurantNext();
         consider({Choice::Kind::Upgrade, &g_.restaurant->object(), up.price, 0},
-                 gainOf(Throughput(-1, 0, e, up.next), r, up.next));
+                 gainOf(std::min({total, e, up.next}), r, up.next));
     }
     // A new floor pays once it has a manager; its price counts both.
     const game::BarrierController& b = *g_.barrier;
@@ -541,7 +554,7 @@ Bot::Choice Bot::BestChoice() {
         const double floorPrice = floor.price;
         const double managerPrice = ManagerPrice(played.kitchenRecruitment, Location::Kitchen);
         // The first floor, or a chain that has no throughput yet, is always worth a floor.
-        const double gain = n == 0 || now <= 0 ? 1e9 : Throughput(n, floor.figure, e, r) - now;
+        const double gain = n == 0 || now <= 0 ? 1e9 : std::min({total + floor.figure, e, r}) - now;
         if (gain <= 0) {
             // not the bottleneck: another floor adds nothing yet
         } else if (Shown(b.general.barrierEnabled)) {

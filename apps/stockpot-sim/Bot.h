@@ -67,9 +67,11 @@ class Bot {
     void UseItems();
     Choice BestChoice();
     void Buy(const Choice& choice, double now);
-    // The chain's idle throughput with one station's figure replaced (index -1: none).
-    double Throughput(int kitchenIndex, double kitchenFigure, double elevatorFigure,
-                      double restaurantFigure) const;
+    // The chain's idle throughput with kitchen `index`'s figure replaced by `figure`, its
+    // later stages giving `later`; `total` is the kitchens' sum as they are.
+    // Adds the floors in the order BestChoice's running sum does, so the figure is the same
+    // to the last bit whichever way it is found.
+    double KitchenThroughputWith(std::size_t index, double figure, double total, double later) const;
 
     // Adverts and rewards: the bot watches every advert that is due, as a keen player would.
     // Returns true while an advert plays, when the bot does nothing else.
@@ -102,6 +104,7 @@ class Bot {
     game::GameScene& g_;
     Timeline timeline_;
     std::vector<NextLevel> kitchenNext_;
+    std::vector<double> kitchenSums_;  // the kitchens' running sum, from 0, at the last look
     NextLevel elevatorNext_;
     NextLevel restaurantNext_;
     NextLevel newFloor_;  // `level` holds the number of floors

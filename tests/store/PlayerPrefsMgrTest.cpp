@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -102,6 +103,51 @@ TEST(PlayerPrefsMgrTest, InvalidUtf8IsWrittenOutWithoutFailing) {
     EXPECT_EQ(back.GetString("bad", ""),
               "a\xEF\xBF\xBD"
               "b");
+}
+
+// A store written out again after its entries changed gives the library's text of the entries
+// as they are now: a changed value is written again around the parts it shares with the old
+// one (quotes and backslashes on either side of the change, text beyond ASCII or control
+// characters coming or going), and entries added or deleted between two write-outs are in it
+// or not.
+TEST(PlayerPrefsMgrTest, WritingOutAgainAfterChangesGivesTheTextOfTheEntriesNow) {
+    const std::string record = R"({"cash":1.5,"kitchen":[{"cash":2.0}],"name":"a \"b\" \\ c"})";
+    const std::vector<std::pair<const char*, std::function<void(PlayerPrefsMgr&)>>> changes = {
+        {"nothing", [](PlayerPrefsMgr&) {}},
+        {"a number near the start",
+         [&](PlayerPrefsMgr& m) { m.SetString("game", R"({"cash":17.25,)" + record.substr(12)); }},
+        {"back as it was", [&](PlayerPrefsMgr& m) { m.SetString("game", record); }},
+        {"a quote in the change",
+         [&](PlayerPrefsMgr& m) { m.SetString("game", R"({"cash":1.5,"x":"\"",)" + record.substr(12)); }},
+        {"a backslash at the end", [&](PlayerPrefsMgr& m) { m.SetString("game", record + "\\"); }},
+        {"shorter", [](PlayerPrefsMgr& m) { m.SetString("game", R"({"cash":1.5})"); }},
+        {"the same bytes twice",
+         [](PlayerPrefsMgr& m) { m.SetString("game", R"({"cash":1.5}{"cash":1.5})"); }},
+        {"a control character", [](PlayerPrefsMgr& m) { m.SetString("game", "{\"cash\":1.5\n}"); }},
+        {"and away again", [](PlayerPrefsMgr& m) { m.SetString("game", R"({"cash":1.5})"); }},
+        {"text beyond ASCII", [](PlayerPrefsMgr& m) { m.SetString("game", "{\"cash\":\xE2\x82\xAC 1.5}"); }},
+        {"broken UTF-8", [](PlayerPrefsMgr& m) { m.SetString("game", "{\"cash\":\xE2\x82 1.5}"); }},
+        {"plain again", [](PlayerPrefsMgr& m) { m.SetString("game", R"({"cash":2.5})"); }},
+        {"emptied", [](PlayerPrefsMgr& m) { m.SetString("game", ""); }},
+        {"filled", [](PlayerPrefsMgr& m) { m.SetString("game", "\"\\\""); }},
+        {"another key", [](PlayerPrefsMgr& m) { m.SetInt("adverts", 3); }},
+        {"a key before", [](PlayerPrefsMgr& m) { m.SetInt("a", 1); }},
+        {"deleted", [](PlayerPrefsMgr& m) { m.DeleteKey("adverts"); }},
+        {"read in", [](PlayerPrefsMgr& m) { m.DeSerializeData(R"({"b":"x","game":"{\"cash\":3.5}"})"); }},
+        {"all deleted", [](PlayerPrefsMgr& m) { m.DeleteAll(); }},
+        {"one again", [](PlayerPrefsMgr& m) { m.SetString("game", "{}"); }},
+    };
+    PlayerPrefsMgr m;
+    m.SetString("game", record);
+    for (const auto& [what, change] : changes) {
+        change(m);
+        nlohmann::json expected = nlohmann::json::object();
+        for (const auto& [key, value] : m.dic()) {
+            expected[key] = value;
+        }
+        EXPECT_EQ(m.SerializeData(), expected.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace))
+            << what;
+    }
 }
 
 }  // namespace

@@ -103,6 +103,18 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
     return *this;
 }
 
+JsonWriter& JsonWriter::FieldName(Name name) {
+    const std::string_view text = name.text();
+    char* at = Next(text.size() + 3);
+    *at++ = '"';
+    at = std::copy(text.begin(), text.end(), at);
+    *at++ = '"';
+    *at++ = ':';
+    Done(at);
+    afterKey_ = true;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Value(std::int32_t number) {
     return Value(static_cast<std::int64_t>(number));
 }
@@ -134,6 +146,11 @@ JsonWriter& JsonWriter::Value(bool flag) {
 JsonWriter& JsonWriter::Value(std::string_view text) {
     Done(Next(0));
     String(text);
+    return *this;
+}
+
+JsonWriter& JsonWriter::Raw(std::string_view json) {
+    Done(std::copy(json.begin(), json.end(), Next(json.size())));
     return *this;
 }
 

@@ -17,6 +17,26 @@ namespace engine {
 // after Finish(), which the writer also does when it goes.
 class JsonWriter {
   public:
+    // A member's name written in the code, which JSON writes as it is: only letters, digits
+    // and underscores, checked when the code is compiled.
+    class Name {
+      public:
+        template <std::size_t N>
+        consteval Name(const char (&text)[N]) : text_(text, N - 1) {
+            for (const char c : text_) {
+                const bool plain =
+                    (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+                if (!plain) {
+                    throw "a member's name that JSON would escape";
+                }
+            }
+        }
+        std::string_view text() const { return text_; }
+
+      private:
+        std::string_view text_;
+    };
+
     // Appends to `out`, which keeps what it already holds.
     explicit JsonWriter(std::string& out) : out_(out), at_(out.size()) {}
     JsonWriter(const JsonWriter&) = delete;
@@ -39,9 +59,20 @@ class JsonWriter {
     // Without it a literal would be taken for a bool.
     JsonWriter& Value(const char* text) { return Value(std::string_view(text)); }
 
+    // A value already written as JSON text (by another writer), copied as it is.
+    JsonWriter& Raw(std::string_view json);
+
+    // The same for a name written in the code, copied without looking for bytes to escape.
+    JsonWriter& FieldName(Name name);
+
     template <class T>
     JsonWriter& Member(std::string_view name, const T& value) {
         Key(name);
+        return Value(value);
+    }
+    template <class T>
+    JsonWriter& Field(Name name, const T& value) {
+        FieldName(name);
         return Value(value);
     }
 

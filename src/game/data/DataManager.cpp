@@ -150,7 +150,9 @@ void DataManager::SaveDatabase() {
         return;
     }
     database.played().dateTime = app().clock().NowText();
-    PlayerPrefsHelper::SetString(configuration->general.dataName, DatabaseJson::Write(database));
+    std::string text;
+    DatabaseJson::Write(database, text, kept_);
+    PlayerPrefsHelper::SetString(configuration->general.dataName, std::move(text));
 }
 
 }  // namespace game

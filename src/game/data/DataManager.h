@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "game/data/Database.h"
+#include "game/data/DatabaseJson.h"
 
 namespace engine {
 class Clock;
@@ -82,9 +83,10 @@ class DataManager : public engine::Singleton<DataManager> {
     void SetSaveError(std::string error);
 
     LoadReport loadReport_;
-    bool pending_ = false;  // a change has not reached storage yet
-    double dueAt_ = 0.0;    // game time by which the changes not yet written are written
-    double retryAt_ = 0.0;  // game time of the next attempt while saving fails
+    DatabaseJson::Kept kept_;  // the record's texts at the last save
+    bool pending_ = false;     // a change has not reached storage yet
+    double dueAt_ = 0.0;       // game time by which the changes not yet written are written
+    double retryAt_ = 0.0;     // game time of the next attempt while saving fails
     std::string saveError_;
 };
 

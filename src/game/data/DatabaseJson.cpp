@@ -1,7 +1,9 @@
 #include "game/data/DatabaseJson.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/platform/JsonWriter.h"
@@ -34,40 +36,36 @@ double Finite(double v) {
 }
 
 void Write(engine::JsonWriter& w, const KitchenData& k) {
-    w.BeginObject()
-        .Member("level", k.level)
-        .Member("floor", k.floor)
-        .Member("cash", Finite(k.cash))
-        .EndObject();
+    w.BeginObject().Field("level", k.level).Field("floor", k.floor).Field("cash", Finite(k.cash)).EndObject();
 }
 
 void Write(engine::JsonWriter& w, const ManagerProfile& p) {
     w.BeginObject()
-        .Member("assign", p.assign)
-        .Member("price", Finite(p.price))
-        .Member("kitchenFloor", p.kitchenFloor)
-        .Member("remainingTime", p.remainingTime)
-        .Member("lastActive", p.lastActive)
-        .Member("location", Int(p.location))
-        .Member("skill", Int(p.skill))
-        .Member("state", Int(p.state))
-        .Member("experience", Int(p.experience))
+        .Field("assign", p.assign)
+        .Field("price", Finite(p.price))
+        .Field("kitchenFloor", p.kitchenFloor)
+        .Field("remainingTime", p.remainingTime)
+        .Field("lastActive", p.lastActive)
+        .Field("location", Int(p.location))
+        .Field("skill", Int(p.skill))
+        .Field("state", Int(p.state))
+        .Field("experience", Int(p.experience))
         .EndObject();
 }
 
 void Write(engine::JsonWriter& w, const Boost& b) {
     w.BeginObject()
-        .Member("duration", b.duration)
-        .Member("effective", b.effective)
-        .Member("remaining", b.remaining)
+        .Field("duration", b.duration)
+        .Field("effective", b.effective)
+        .Field("remaining", b.remaining)
         .EndObject();
 }
 
 void Write(engine::JsonWriter& w, const Item& i) {
     w.BeginObject()
-        .Member("duration", i.duration)
-        .Member("effective", i.effective)
-        .Member("itemCount", i.itemCount)
+        .Field("duration", i.duration)
+        .Field("effective", i.effective)
+        .Field("itemCount", i.itemCount)
         .EndObject();
 }
 
@@ -79,39 +77,71 @@ void Write(engine::JsonWriter& w, const std::string& text) {
     w.Value(text);
 }
 
-void Write(engine::JsonWriter& w, const Restaurant& r);
-
 template <class List>
-void Array(engine::JsonWriter& w, std::string_view name, const List& list) {
-    w.Key(name).BeginArray();
+void Array(engine::JsonWriter& w, engine::JsonWriter::Name name, const List& list) {
+    w.FieldName(name).BeginArray();
     for (const auto& element : list) {
         Write(w, element);
     }
     w.EndArray();
 }
 
-void Write(engine::JsonWriter& w, const Restaurant& r) {
-    w.BeginObject().Member("idleCash", Finite(r.idleCash)).Member("dateTime", r.dateTime);
-    w.Key("boost").BeginObject().Member("boostRemaining", r.boost.boostRemaining);
+// Whether `p` writes the text `kept` was written from: every field compared as it is written,
+// the price by its bits (0.0 and -0.0 are equal but written differently).
+bool SameText(const ManagerProfile& p, const ManagerProfile& kept) {
+    return p.assign == kept.assign &&
+           std::bit_cast<std::uint64_t>(p.price) == std::bit_cast<std::uint64_t>(kept.price) &&
+           p.kitchenFloor == kept.kitchenFloor && p.remainingTime == kept.remainingTime &&
+           p.lastActive == kept.lastActive && p.location == kept.location && p.skill == kept.skill &&
+           p.state == kept.state && p.experience == kept.experience;
+}
+
+void Profiles(engine::JsonWriter& w, const RecordList<ManagerProfile>& list,
+              std::vector<DatabaseJson::Kept::Profile>* kept) {
+    if (kept == nullptr) {
+        Array(w, "profile", list);
+        return;
+    }
+    w.FieldName("profile").BeginArray();
+    kept->resize(list.size());
+    std::size_t i = 0;
+    for (const ManagerProfile& p : list) {
+        DatabaseJson::Kept::Profile& k = (*kept)[i++];
+        if (k.text.empty() || !SameText(p, k.fields)) {
+            k.fields = p;
+            k.text.clear();
+            engine::JsonWriter one(k.text);
+            Write(one, p);
+            one.Finish();
+        }
+        w.Raw(k.text);
+    }
+    w.EndArray();
+}
+
+void WriteRestaurant(engine::JsonWriter& w, const Restaurant& r,
+                     std::vector<DatabaseJson::Kept::Profile>* kept) {
+    w.BeginObject().Field("idleCash", Finite(r.idleCash)).Field("dateTime", r.dateTime);
+    w.FieldName("boost").BeginObject().Field("boostRemaining", r.boost.boostRemaining);
     Array(w, "boosts", r.boost.boosts);
     w.EndObject();
-    w.Key("barrier")
+    w.FieldName("barrier")
         .BeginObject()
-        .Member("state", Int(r.barrier.state))
-        .Member("unlockRemaining", r.barrier.unlockRemaining)
-        .Member("nextBarrierFloor", r.barrier.nextBarrierFloor)
+        .Field("state", Int(r.barrier.state))
+        .Field("unlockRemaining", r.barrier.unlockRemaining)
+        .Field("nextBarrierFloor", r.barrier.nextBarrierFloor)
         .EndObject();
-    w.Key("elevator")
+    w.FieldName("elevator")
         .BeginObject()
-        .Member("level", r.elevator.level)
-        .Member("cash", Finite(r.elevator.cash))
+        .Field("level", r.elevator.level)
+        .Field("cash", Finite(r.elevator.cash))
         .EndObject();
-    w.Key("restaurant").BeginObject().Member("level", r.restaurant.level).EndObject();
+    w.FieldName("restaurant").BeginObject().Field("level", r.restaurant.level).EndObject();
     Array(w, "kitchen", r.kitchen);
-    Array(w, "profile", r.profile);
-    w.Member("kitchenRecruitment", r.kitchenRecruitment)
-        .Member("elevatorRecruitment", r.elevatorRecruitment)
-        .Member("restaurantRecruitment", r.restaurantRecruitment)
+    Profiles(w, r.profile, kept);
+    w.Field("kitchenRecruitment", r.kitchenRecruitment)
+        .Field("elevatorRecruitment", r.elevatorRecruitment)
+        .Field("restaurantRecruitment", r.restaurantRecruitment)
         .EndObject();
 }
 
@@ -277,31 +307,46 @@ std::string DatabaseJson::Write(const Database& database) {
 }
 
 void DatabaseJson::Write(const Database& d, std::string& text) {
+    Write(d, text, nullptr);
+}
+
+void DatabaseJson::Write(const Database& d, std::string& text, Kept& kept) {
+    Write(d, text, &kept);
+}
+
+void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
     text.clear();
     engine::JsonWriter w(text);
-    w.BeginObject().Member("cash", Finite(d.cash)).Member("diamond", d.diamond);
-    w.Member("targetRestaurant", d.targetRestaurant);
+    w.BeginObject().Field("cash", Finite(d.cash)).Field("diamond", d.diamond);
+    w.Field("targetRestaurant", d.targetRestaurant);
     Array(w, "item", d.item);
     Array(w, "nonConsume", d.nonConsume);
-    w.Key("freeCashData")
+    w.FieldName("freeCashData")
         .BeginObject()
-        .Member("free", d.freeCashData.free)
-        .Member("watchAds", d.freeCashData.watchAds)
-        .Member("lastTimeWatchAd", d.freeCashData.lastTimeWatchAd)
-        .Member("lastTimeGetFree", d.freeCashData.lastTimeGetFree)
+        .Field("free", d.freeCashData.free)
+        .Field("watchAds", d.freeCashData.watchAds)
+        .Field("lastTimeWatchAd", d.freeCashData.lastTimeWatchAd)
+        .Field("lastTimeGetFree", d.freeCashData.lastTimeGetFree)
         .EndObject();
-    w.Key("soundSetting")
+    w.FieldName("soundSetting")
         .BeginObject()
-        .Member("sound", d.soundSetting.sound)
-        .Member("music", d.soundSetting.music)
+        .Field("sound", d.soundSetting.sound)
+        .Field("music", d.soundSetting.music)
         .EndObject();
-    w.Key("gameSetting")
+    w.FieldName("gameSetting")
         .BeginObject()
-        .Member("notation", Int(d.gameSetting.notation))
-        .Member("confirmDiamonds", d.gameSetting.confirmDiamonds)
-        .Member("reducedMotion", d.gameSetting.reducedMotion)
+        .Field("notation", Int(d.gameSetting.notation))
+        .Field("confirmDiamonds", d.gameSetting.confirmDiamonds)
+        .Field("reducedMotion", d.gameSetting.reducedMotion)
         .EndObject();
-    Array(w, "restaurant", d.restaurant);
+    w.FieldName("restaurant").BeginArray();
+    if (kept != nullptr) {
+        kept->profiles.resize(d.restaurant.size());
+    }
+    for (std::size_t i = 0; i < d.restaurant.size(); ++i) {
+        WriteRestaurant(w, d.restaurant[i], kept != nullptr ? &kept->profiles[i] : nullptr);
+    }
+    w.EndArray();
     Array(w, "tutorialCompleted", d.tutorialCompleted);
     w.EndObject();
     w.Finish();

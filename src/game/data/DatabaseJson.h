@@ -24,6 +24,23 @@ class DatabaseJson {
     // its room.
     static void Write(const Database& database, std::string& text);
 
+    // The texts of the manager profiles at the last write, each beside the fields it was
+    // written from. Most saves change no profile, and these are the bulk of a late record.
+    struct Kept {
+        struct Profile {
+            ManagerProfile fields;
+            std::string text;
+        };
+        std::vector<std::vector<Profile>> profiles;  // by restaurant, then by place in its list
+    };
+    // The same text, copying each profile's kept text where its fields are those it was
+    // written from, and keeping the texts of those it writes.
+    static void Write(const Database& database, std::string& text, Kept& kept);
+
+  private:
+    static void Write(const Database& database, std::string& text, Kept* kept);
+
+  public:
     struct ReadResult {
         std::optional<Database> database;
         std::string error;                 // why the text could not be read, when it could not

@@ -394,5 +394,43 @@ TEST(DatabaseJsonTest, TheTextIsTheLibrarysOwnToTheByte) {
     EXPECT_EQ(text, DatabaseJson::Write(d));
 }
 
+// A writer that keeps the profiles' texts between writes gives the bytes of a whole write after
+// each change: a profile that changed in any field, or by a sign only, is written again, and
+// profiles added, dropped or moved take their own texts.
+TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
+    Database d = RichRecord(SmallConfig());
+    d.restaurant.push_back(Restaurant{});
+    d.restaurant[1].profile.push_back(d.played().profile[0]);
+    const std::vector<std::pair<const char*, std::function<void(Database&)>>> changes = {
+        {"nothing", [](Database&) {}},
+        {"cash", [](Database& db) { db.cash += 1; }},
+        {"assign", [](Database& db) { db.played().profile[0].assign = false; }},
+        {"price", [](Database& db) { db.played().profile[1].price = 81.0; }},
+        {"price's sign", [](Database& db) { db.played().profile[1].price = -0.0; }},
+        {"price back", [](Database& db) { db.played().profile[1].price = 0.0; }},
+        {"not a number", [](Database& db) { db.played().profile[1].price = std::nan(""); }},
+        {"kitchen floor", [](Database& db) { db.played().profile[0].kitchenFloor = 2; }},
+        {"remaining time", [](Database& db) { db.played().profile[0].remainingTime = 29; }},
+        {"last active", [](Database& db) { db.played().profile[1].lastActive = kNow; }},
+        {"location", [](Database& db) { db.played().profile[1].location = Location::Restaurant; }},
+        {"skill", [](Database& db) { db.played().profile[1].skill = ManagerSkill::WalkingSpeed; }},
+        {"state", [](Database& db) { db.played().profile[0].state = ManagerState::Ready; }},
+        {"experience", [](Database& db) { db.played().profile[0].experience = Experience::Junior; }},
+        {"other restaurant", [](Database& db) { db.restaurant[1].profile[0].remainingTime = 1; }},
+        {"added", [](Database& db) { db.played().profile.push_back(db.played().profile[0]); }},
+        {"first dropped", [](Database& db) { db.played().profile.erase(0); }},
+        {"all dropped", [](Database& db) { db.played().profile.clear(); }},
+        {"restaurant dropped", [](Database& db) { db.restaurant.erase(1); }},
+        {"one again", [](Database& db) { db.played().profile.push_back(ManagerProfile{}); }},
+    };
+    DatabaseJson::Kept kept;
+    std::string text;
+    for (const auto& [what, change] : changes) {
+        change(d);
+        DatabaseJson::Write(d, text, kept);
+        EXPECT_EQ(text, DatabaseJson::Write(d)) << what;
+    }
+}
+
 }  // namespace
 }  // namespace game
