@@ -113,31 +113,27 @@ std::int64_t RoutineScheduler::BucketOf(double time) {
 
 void RoutineScheduler::Link(RoutineSlot& slot, std::int64_t bucket) {
     const auto b = static_cast<std::uint32_t>(bucket & (kRingBuckets - 1));
-    std::uint32_t& head = ring_[b];
+    RoutineSlot*& first = ring_[b];
     slot.bucket = b;
-    slot.previous = RoutineSlot::kNotInRing;
-    slot.next = head;
-    if (head != RoutineSlot::kNotInRing) {
-        slots_[head].previous = slot.index;
+    slot.previous = nullptr;
+    slot.next = first;
+    if (first != nullptr) {
+        first->previous = &slot;
     }
-    head = slot.index;
+    first = &slot;
 }
 
 void RoutineScheduler::Unlink(RoutineSlot& slot) {
     if (slot.bucket == RoutineSlot::kNotInRing) {
         return;
     }
-    if (slot.previous != RoutineSlot::kNotInRing) {
-        slots_[slot.previous].next = slot.next;
-    } else {
-        ring_[slot.bucket] = slot.next;
-    }
-    if (slot.next != RoutineSlot::kNotInRing) {
-        slots_[slot.next].previous = slot.previous;
+    (slot.previous != nullptr ? slot.previous->next : ring_[slot.bucket]) = slot.next;
+    if (slot.next != nullptr) {
+        slot.next->previous = slot.previous;
     }
     slot.bucket = RoutineSlot::kNotInRing;
-    slot.previous = RoutineSlot::kNotInRing;
-    slot.next = RoutineSlot::kNotInRing;
+    slot.previous = nullptr;
+    slot.next = nullptr;
 }
 
 void RoutineScheduler::Schedule(RoutineSlot& slot) {
@@ -171,25 +167,24 @@ void RoutineScheduler::ResumeDue() {
     // needs to look at the ring once round at most.
     const std::int64_t end = std::min(last, cursor_ + kRingBuckets - 1);
     for (std::int64_t b = cursor_; b <= end; ++b) {
-        std::uint32_t i = ring_[static_cast<std::size_t>(b & (kRingBuckets - 1))];
-        while (i != RoutineSlot::kNotInRing) {
-            RoutineSlot& slot = slots_[i];
-            const std::uint32_t next = slot.next;
-            if (DueNow(slot, limit)) {
-                Unlink(slot);
-                due_.push_back({slot.wakeTime, slot.resumeFrame, slot.index, slot.waitSerial});
+        RoutineSlot* slot = ring_[static_cast<std::size_t>(b & (kRingBuckets - 1))];
+        while (slot != nullptr) {
+            RoutineSlot* const next = slot->next;
+            if (DueNow(*slot, limit)) {
+                Unlink(*slot);
+                due_.push_back({slot->index, slot->waitSerial, slot});
             } else if (b != last) {
                 // Its time is up, its frame is not (it began waiting this frame before the
                 // routines ran): it moves on with the cursor.
-                Unlink(slot);
-                held_.push_back(i);
+                Unlink(*slot);
+                held_.push_back(slot);
             }
-            i = next;
+            slot = next;
         }
     }
     cursor_ = last;
-    for (std::uint32_t i : held_) {
-        Link(slots_[i], cursor_);
+    for (RoutineSlot* slot : held_) {
+        Link(*slot, cursor_);
     }
     while (!far_.empty() && BucketOf(far_.front().time) < cursor_ + kRingBuckets) {
         std::pop_heap(far_.begin(), far_.end(), Later{});
@@ -200,17 +195,17 @@ void RoutineScheduler::ResumeDue() {
             continue;
         }
         if (DueNow(slot, limit)) {
-            due_.push_back(w);
+            due_.push_back({w.index, w.serial, &slot});
         } else {
             Link(slot, std::max(BucketOf(slot.wakeTime), cursor_));
         }
     }
     // The routines run in the order of their slots, as a walk over all of them would.
-    std::sort(due_.begin(), due_.end(), [](const WakeUp& a, const WakeUp& b) { return a.index < b.index; });
+    std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.index < b.index; });
     // By index and by value: a routine started meanwhile may make room in the queues.
     for (std::size_t k = 0; k < due_.size(); ++k) {
-        const WakeUp w = due_[k];
-        RoutineSlot& slot = slots_[w.index];
+        const Due w = due_[k];
+        RoutineSlot& slot = *w.slot;
         // A routine of this frame may have stopped it, or a new one may have its slot.
         if (slot.inUse && !slot.running && slot.waitSerial == w.serial) {
             Resume(slot);

@@ -27,8 +27,8 @@ struct RoutineSlot {
     // neighbours in that bucket's list.
     static constexpr std::uint32_t kNotInRing = UINT32_MAX;
     std::uint32_t bucket = kNotInRing;
-    std::uint32_t previous = kNotInRing;
-    std::uint32_t next = kNotInRing;
+    RoutineSlot* previous = nullptr;
+    RoutineSlot* next = nullptr;
     bool inUse = false;
     bool running = false;
     bool finished = false;
@@ -97,11 +97,17 @@ class RoutineScheduler {
     std::deque<RoutineSlot> slots_;  // a deque keeps slot addresses stable as it grows
     std::vector<std::uint32_t> free_;
     static constexpr std::int64_t kRingBuckets = 2048;  // 32 s: every trip's leg, every tick
-    std::vector<std::uint32_t> ring_ = std::vector<std::uint32_t>(kRingBuckets, RoutineSlot::kNotInRing);
-    std::int64_t cursor_ = 0;          // the earliest bucket that may hold a waiting slot
-    std::vector<WakeUp> far_;          // a heap of the waits beyond the ring, earliest first
-    std::vector<WakeUp> due_;          // this frame's wake-ups, resumed in slot order
-    std::vector<std::uint32_t> held_;  // from emptied buckets, time up but not the frame
+    // A wake-up of this frame.
+    struct Due {
+        std::uint32_t index = 0;
+        std::uint32_t serial = 0;
+        RoutineSlot* slot = nullptr;
+    };
+    std::vector<RoutineSlot*> ring_ = std::vector<RoutineSlot*>(kRingBuckets, nullptr);  // first of each
+    std::int64_t cursor_ = 0;         // the earliest bucket that may hold a waiting slot
+    std::vector<WakeUp> far_;         // a heap of the waits beyond the ring, earliest first
+    std::vector<Due> due_;            // this frame's wake-ups, resumed in slot order
+    std::vector<RoutineSlot*> held_;  // from emptied buckets, time up but not the frame
     std::size_t live_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0.0;
