@@ -121,6 +121,7 @@ void RoutineScheduler::Link(RoutineSlot& slot, std::int64_t bucket) {
         first->previous = &slot;
     }
     first = &slot;
+    ++inRing_;
 }
 
 void RoutineScheduler::Unlink(RoutineSlot& slot) {
@@ -134,6 +135,7 @@ void RoutineScheduler::Unlink(RoutineSlot& slot) {
     slot.bucket = RoutineSlot::kNotInRing;
     slot.previous = nullptr;
     slot.next = nullptr;
+    --inRing_;
 }
 
 void RoutineScheduler::Schedule(RoutineSlot& slot) {
@@ -163,6 +165,10 @@ void RoutineScheduler::ResumeDue() {
     held_.clear();
     const double limit = time_ + kWakeTolerance;
     const std::int64_t last = std::max(BucketOf(limit), cursor_);
+    if (inRing_ == 0 && far_.empty()) {
+        cursor_ = last;
+        return;  // nothing waits at all
+    }
     // Every waiting slot of the ring lies in the buckets from the cursor on, so a long frame
     // needs to look at the ring once round at most.
     const std::int64_t end = std::min(last, cursor_ + kRingBuckets - 1);
@@ -201,7 +207,9 @@ void RoutineScheduler::ResumeDue() {
         }
     }
     // The routines run in the order of their slots, as a walk over all of them would.
-    std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.index < b.index; });
+    if (due_.size() > 1) {
+        std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.index < b.index; });
+    }
     // By index and by value: a routine started meanwhile may make room in the queues.
     for (std::size_t k = 0; k < due_.size(); ++k) {
         const Due w = due_[k];

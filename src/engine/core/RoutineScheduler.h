@@ -105,6 +105,7 @@ class RoutineScheduler {
     };
     std::vector<RoutineSlot*> ring_ = std::vector<RoutineSlot*>(kRingBuckets, nullptr);  // first of each
     std::int64_t cursor_ = 0;         // the earliest bucket that may hold a waiting slot
+    std::size_t inRing_ = 0;          // the slots waiting in the ring
     std::vector<WakeUp> far_;         // a heap of the waits beyond the ring, earliest first
     std::vector<Due> due_;            // this frame's wake-ups, resumed in slot order
     std::vector<RoutineSlot*> held_;  // from emptied buckets, time up but not the frame
