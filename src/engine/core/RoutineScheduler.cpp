@@ -28,10 +28,10 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Behaviour* owner) {
         slots_.back().index = index;
         // Room for a wake-up of every slot and as many left over from stopped waits, so that
         // the steady frames never grow the queues.
-        if (queue_.capacity() < 2 * slots_.size()) {
-            queue_.reserve(4 * slots_.size());
+        if (due_.capacity() < 2 * slots_.size()) {
+            far_.reserve(4 * slots_.size());
             due_.reserve(4 * slots_.size());
-            deferred_.reserve(4 * slots_.size());
+            held_.reserve(4 * slots_.size());
         }
     }
     RoutineSlot& slot = slots_[index];
@@ -103,45 +103,117 @@ void RoutineScheduler::BeginFrame(std::uint64_t frame, double time) {
     time_ = time;
 }
 
+std::int64_t RoutineScheduler::BucketOf(double time) {
+    // Rounded down, without a call to floor: game time is never below zero, but a bucket of a
+    // negative time still rounds the same way.
+    const double x = time * 64.0;
+    const auto whole = static_cast<std::int64_t>(x);
+    return static_cast<double>(whole) > x ? whole - 1 : whole;
+}
+
+void RoutineScheduler::Link(RoutineSlot& slot, std::int64_t bucket) {
+    const auto b = static_cast<std::uint32_t>(bucket & (kRingBuckets - 1));
+    RoutineSlot*& first = ring_[b];
+    slot.bucket = b;
+    slot.previous = nullptr;
+    slot.next = first;
+    if (first != nullptr) {
+        first->previous = &slot;
+    }
+    first = &slot;
+    ++inRing_;
+}
+
+void RoutineScheduler::Unlink(RoutineSlot& slot) {
+    if (slot.bucket == RoutineSlot::kNotInRing) {
+        return;
+    }
+    (slot.previous != nullptr ? slot.previous->next : ring_[slot.bucket]) = slot.next;
+    if (slot.next != nullptr) {
+        slot.next->previous = slot.previous;
+    }
+    slot.bucket = RoutineSlot::kNotInRing;
+    slot.previous = nullptr;
+    slot.next = nullptr;
+    --inRing_;
+}
+
 void RoutineScheduler::Schedule(RoutineSlot& slot) {
     ++slot.waitSerial;
-    if (queue_.size() == queue_.capacity()) {
+    Unlink(slot);
+    const std::int64_t bucket = std::max(BucketOf(slot.wakeTime), cursor_);
+    if (bucket < cursor_ + kRingBuckets) {
+        Link(slot, bucket);
+        return;
+    }
+    if (far_.size() == far_.capacity()) {
         // Full: drop the wake-ups of stopped and re-scheduled waits before growing.
-        std::erase_if(queue_, [this](const WakeUp& w) {
+        std::erase_if(far_, [this](const WakeUp& w) {
             const RoutineSlot& s = slots_[w.index];
             return !s.inUse || s.waitSerial != w.serial;
         });
-        std::make_heap(queue_.begin(), queue_.end(), Later{});
+        std::make_heap(far_.begin(), far_.end(), Later{});
     }
-    queue_.push_back({slot.wakeTime, slot.resumeFrame, slot.index, slot.waitSerial});
-    std::push_heap(queue_.begin(), queue_.end(), Later{});
+    far_.push_back({slot.wakeTime, slot.resumeFrame, slot.index, slot.waitSerial});
+    std::push_heap(far_.begin(), far_.end(), Later{});
 }
 
 void RoutineScheduler::ResumeDue() {
-    // Take every live wake-up whose time has come off the queue first: routines that wait
-    // again while this frame's routines run are not due before the next frame.
+    // Take every wake-up whose time has come out of the ring and the far queue first: routines
+    // that wait again while this frame's routines run are not due before the next frame.
     due_.clear();
-    deferred_.clear();
-    while (!queue_.empty() && queue_.front().time <= time_ + kWakeTolerance) {
-        std::pop_heap(queue_.begin(), queue_.end(), Later{});
-        const WakeUp w = queue_.back();
-        queue_.pop_back();
-        const RoutineSlot& slot = slots_[w.index];
+    held_.clear();
+    const double limit = time_ + kWakeTolerance;
+    const std::int64_t last = std::max(BucketOf(limit), cursor_);
+    if (inRing_ == 0 && far_.empty()) {
+        cursor_ = last;
+        return;  // nothing waits at all
+    }
+    // Every waiting slot of the ring lies in the buckets from the cursor on, so a long frame
+    // needs to look at the ring once round at most.
+    const std::int64_t end = std::min(last, cursor_ + kRingBuckets - 1);
+    for (std::int64_t b = cursor_; b <= end; ++b) {
+        RoutineSlot* slot = ring_[static_cast<std::size_t>(b & (kRingBuckets - 1))];
+        while (slot != nullptr) {
+            RoutineSlot* const next = slot->next;
+            if (DueNow(*slot, limit)) {
+                Unlink(*slot);
+                due_.push_back({slot->index, slot->waitSerial, slot});
+            } else if (b != last) {
+                // Its time is up, its frame is not (it began waiting this frame before the
+                // routines ran): it moves on with the cursor.
+                Unlink(*slot);
+                held_.push_back(slot);
+            }
+            slot = next;
+        }
+    }
+    cursor_ = last;
+    for (RoutineSlot* slot : held_) {
+        Link(*slot, cursor_);
+    }
+    while (!far_.empty() && BucketOf(far_.front().time) < cursor_ + kRingBuckets) {
+        std::pop_heap(far_.begin(), far_.end(), Later{});
+        const WakeUp w = far_.back();
+        far_.pop_back();
+        RoutineSlot& slot = slots_[w.index];
         if (!slot.inUse || slot.waitSerial != w.serial) {
             continue;
         }
-        (w.frame <= frame_ ? due_ : deferred_).push_back(w);
-    }
-    for (const WakeUp& w : deferred_) {
-        queue_.push_back(w);
-        std::push_heap(queue_.begin(), queue_.end(), Later{});
+        if (DueNow(slot, limit)) {
+            due_.push_back({w.index, w.serial, &slot});
+        } else {
+            Link(slot, std::max(BucketOf(slot.wakeTime), cursor_));
+        }
     }
     // The routines run in the order of their slots, as a walk over all of them would.
-    std::sort(due_.begin(), due_.end(), [](const WakeUp& a, const WakeUp& b) { return a.index < b.index; });
+    if (due_.size() > 1) {
+        std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.index < b.index; });
+    }
     // By index and by value: a routine started meanwhile may make room in the queues.
     for (std::size_t k = 0; k < due_.size(); ++k) {
-        const WakeUp w = due_[k];
-        RoutineSlot& slot = slots_[w.index];
+        const Due w = due_[k];
+        RoutineSlot& slot = *w.slot;
         // A routine of this frame may have stopped it, or a new one may have its slot.
         if (slot.inUse && !slot.running && slot.waitSerial == w.serial) {
             Resume(slot);
@@ -166,6 +238,7 @@ void RoutineScheduler::Release(RoutineSlot& slot) {
     slot.inUse = false;
     ++slot.generation;
     ++slot.waitSerial;
+    Unlink(slot);
     free_.push_back(slot.index);
     --live_;
     // Destroying the outermost frame destroys the routines it awaits along with it.

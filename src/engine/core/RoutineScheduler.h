@@ -23,15 +23,23 @@ struct RoutineSlot {
     std::uint32_t index = 0;
     std::uint32_t generation = 0;
     std::uint32_t waitSerial = 0;  // which of the slot's queued wake-ups is the live one
+    // The slot's place in the scheduler's ring while it waits there: the bucket, and its
+    // neighbours in that bucket's list.
+    static constexpr std::uint32_t kNotInRing = UINT32_MAX;
+    std::uint32_t bucket = kNotInRing;
+    RoutineSlot* previous = nullptr;
+    RoutineSlot* next = nullptr;
     bool inUse = false;
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
 };
 
-// Runs the started routines: each frame it resumes every routine whose wait is over. Waiting
-// routines sit in a queue ordered by wake time, so a frame in which nothing is due looks at
-// the front of the queue and nothing else.
+// Runs the started routines: each frame it resumes every routine whose wait is over, in the
+// order of their slots. A waiting routine sits in a ring of buckets, one per 1/64 s of game time,
+// covering the next half minute; a frame empties the buckets its time has reached, so a frame in
+// which nothing is due looks at one bucket and nothing else. Waits that end beyond the ring sit
+// in a queue ordered by wake time and move into the ring as it comes up to them.
 class RoutineScheduler {
   public:
     RoutineScheduler() = default;
@@ -64,8 +72,16 @@ class RoutineScheduler {
     const RoutineSlot* Find(RoutineHandle handle) const;
     void Resume(RoutineSlot& slot);
     void Release(RoutineSlot& slot);
+    // The ring's buckets: a bucket number is the game time in 1/64 s, counted from the start.
+    static std::int64_t BucketOf(double time);
+    void Link(RoutineSlot& slot, std::int64_t bucket);
+    void Unlink(RoutineSlot& slot);
+    bool DueNow(const RoutineSlot& slot, double limit) const {
+        return slot.wakeTime <= limit && slot.resumeFrame <= frame_;
+    }
 
-    // A queued wake-up; it is stale once its slot has waited again or been released.
+    // A wake-up beyond the ring or due this frame; it is stale once its slot has waited again or
+    // been released.
     struct WakeUp {
         double time = 0.0;
         std::uint64_t frame = 0;
@@ -80,9 +96,19 @@ class RoutineScheduler {
 
     std::deque<RoutineSlot> slots_;  // a deque keeps slot addresses stable as it grows
     std::vector<std::uint32_t> free_;
-    std::vector<WakeUp> queue_;     // a heap, earliest wake time first
-    std::vector<WakeUp> due_;       // this frame's wake-ups, resumed in slot order
-    std::vector<WakeUp> deferred_;  // time is up but the frame is not: back to the queue
+    static constexpr std::int64_t kRingBuckets = 2048;  // 32 s: every trip's leg, every tick
+    // A wake-up of this frame.
+    struct Due {
+        std::uint32_t index = 0;
+        std::uint32_t serial = 0;
+        RoutineSlot* slot = nullptr;
+    };
+    std::vector<RoutineSlot*> ring_ = std::vector<RoutineSlot*>(kRingBuckets, nullptr);  // first of each
+    std::int64_t cursor_ = 0;         // the earliest bucket that may hold a waiting slot
+    std::size_t inRing_ = 0;          // the slots waiting in the ring
+    std::vector<WakeUp> far_;         // a heap of the waits beyond the ring, earliest first
+    std::vector<Due> due_;            // this frame's wake-ups, resumed in slot order
+    std::vector<RoutineSlot*> held_;  // from emptied buckets, time up but not the frame
     std::size_t live_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0.0;

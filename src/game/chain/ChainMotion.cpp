@@ -125,9 +125,12 @@ engine::Vector2 ChainMotion::PointIn(const engine::Object& point, const engine::
 
 engine::Routine ChainMotion::WalkTo(engine::Transform& mover, engine::Vector2 target, float speed,
                                     const engine::Time& time) {
-    if (!engine::Vector2::Same(mover.localPosition, target)) {
-        co_await MoveTo(mover, target, speed, time);
+    // The walk itself, or no routine at all (which an awaiting routine passes over at once):
+    // not a routine of its own around the walk, which would cost a second frame every leg.
+    if (engine::Vector2::Same(mover.localPosition, target)) {
+        return {};
     }
+    return MoveTo(mover, target, speed, time);
 }
 
 engine::Routine ChainMotion::MoveTo(engine::Transform& mover, engine::Vector2 target, float speed,

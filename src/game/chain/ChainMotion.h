@@ -19,7 +19,8 @@ class ChainMotion {
     static engine::Vector2 PointIn(const engine::Object& point, const engine::Object& frame);
 
     // Walks `mover` to `target` (in its parent's space) at `speed` per second; ends at once if
-    // it stands there already. See MoveTo.
+    // it stands there already. See MoveTo. Whether it stands there is decided by the call, so
+    // await the routine where it is made.
     static engine::Routine WalkTo(engine::Transform& mover, engine::Vector2 target, float speed,
                                   const engine::Time& time);
 

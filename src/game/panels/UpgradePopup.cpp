@@ -190,11 +190,16 @@ void UpgradePopup::Upgrade() {
     if (s.upgrade) {
         s.upgrade();
     }
-    gameManager.SetCash(-price);  // every shown panel redraws on the cash change
+    // Every shown panel redraws on the cash change, this one too unless it has just reached the
+    // maximum level; nothing after it changes what the panel shows, so it is drawn once.
+    redrawnOnCashChange_ = false;
+    gameManager.SetCash(-price);
     gameManager.IdleCashCompute();
     SoundManager::Instance().Play(sounds::kUpgrade);
     Tracking::UI_Interaction(trackPosition_, panels::kTrackUpgrade);
-    Show();
+    if (!redrawnOnCashChange_) {
+        Show();
+    }
 }
 
 void UpgradePopup::Close() {
@@ -207,6 +212,7 @@ void UpgradePopup::Close() {
 void UpgradePopup::OnCashChange(double /*cash*/) {
     if (popup != nullptr && popup->activeSelf() && HasStation() && !IsMaxLevel()) {
         Show();
+        redrawnOnCashChange_ = true;
     }
 }
 

@@ -71,6 +71,7 @@ class UpgradePopup : public engine::Behaviour {
 
     std::string_view titlePrefix_;
     std::string_view trackPosition_;
+    bool redrawnOnCashChange_ = false;  // a purchase's cash change has drawn the panel afresh
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/DateTimeText.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/data/Configuration.h"
@@ -19,6 +20,7 @@
 #include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameUtilities.h"
+#include "game/rules/Rounding.h"
 #include "store/PlayerPrefsHelper.h"
 
 namespace game {
@@ -55,11 +57,42 @@ AdWatch& AdService::Watch(AdReward reward) {
 std::string AdService::Today() const {
     const engine::Clock& clock = app().clock();
     const engine::Clock::TimePoint now = clock.Now();
-    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(now + clock.UtcOffset(now))};
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
-                  static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
-    return text;
+    const std::chrono::sys_days days = std::chrono::floor<std::chrono::days>(now + clock.UtcOffset(now));
+    const std::int64_t number = days.time_since_epoch().count();
+    if (number != todayNumber_ || todayText_.empty()) {
+        const std::chrono::year_month_day day{days};
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                      static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+        todayText_ = text;
+        todayNumber_ = number;
+    }
+    return todayText_;
+}
+
+std::int32_t AdService::SecondsSince(const std::string& stamp) const {
+    if (stamp.empty()) {
+        return 0;
+    }
+    const ReadStamp* read = nullptr;
+    for (const ReadStamp& s : stamps_) {
+        if (s.text == stamp) {
+            read = &s;
+            break;
+        }
+    }
+    if (read == nullptr) {
+        ReadStamp& s = stamps_[nextStamp_];
+        nextStamp_ = (nextStamp_ + 1) % stamps_.size();
+        s.text = stamp;
+        s.point = engine::DateTimeText::Parse(stamp);
+        read = &s;
+    }
+    if (!read->point) {
+        return 0;
+    }
+    const double seconds = static_cast<double>((app().clock().Now() - *read->point).count());
+    return Rounding::TruncateToInt32(Rounding::HalfEven(seconds));
 }
 
 void AdService::Settle(AdWatch& w) const {
@@ -68,7 +101,7 @@ void AdService::Settle(AdWatch& w) const {
     // watched now, so one whole cooldown runs from here, and a day ahead, or one that is not a
     // date, counts as today.
     bool changed = false;
-    if (!w.lastTime.empty() && GameUtilities::DateTime::Offline(w.lastTime) < 0) {
+    if (!w.lastTime.empty() && SecondsSince(w.lastTime) < 0) {
         w.lastTime = app().clock().NowText();
         changed = true;
     }
@@ -96,7 +129,7 @@ AdService::Status AdService::StatusOf(AdReward reward) const {
     status.leftToday = std::max(0, limit.dailyCap - watchedToday);
     if (!w.lastTime.empty()) {
         const std::int32_t cooldown = std::max(limit.cooldown, 0);
-        const std::int32_t since = std::max(GameUtilities::DateTime::Offline(w.lastTime), 0);
+        const std::int32_t since = std::max(SecondsSince(w.lastTime), 0);
         status.cooldownLeft = std::clamp(cooldown - since, 0, cooldown);
     }
     return status;

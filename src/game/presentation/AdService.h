@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Countdown.h"
 #include "engine/core/FirstInstance.h"
 #include "engine/core/Routine.h"
+#include "engine/platform/Clock.h"
 #include "game/data/AdReward.h"
 #include "game/data/AdWatchData.h"
 
@@ -82,6 +85,8 @@ class AdService : public engine::FirstInstance<AdService> {
     void Settle(AdWatch& w) const;
     // The local date of the wall clock now, "2027-01-01".
     std::string Today() const;
+    // The whole seconds from a stamp to now, as GameUtilities::DateTime::Offline counts them.
+    std::int32_t SecondsSince(const std::string& stamp) const;
 
     struct Binding {
         AdReward reward;
@@ -95,6 +100,16 @@ class AdService : public engine::FirstInstance<AdService> {
     std::vector<Binding> bindings_;
     mutable AdWatchData watched_;
     mutable bool loaded_ = false;
+    // The status lines are redrawn every second: the date text of the day last asked for, and
+    // the stamps last read, are kept rather than written and parsed each time.
+    mutable std::int64_t todayNumber_ = INT64_MIN;
+    mutable std::string todayText_;
+    struct ReadStamp {
+        std::string text;
+        std::optional<engine::Clock::TimePoint> point;
+    };
+    mutable std::array<ReadStamp, 8> stamps_;
+    mutable std::size_t nextStamp_ = 0;
     bool playing_ = false;
     bool finished_ = false;
     AdReward playingReward_ = AdReward::IncomeBoost;

@@ -1,8 +1,11 @@
 #include "game/rules/GameUtilities.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/App.h"
@@ -174,10 +177,14 @@ std::string GameUtilities::DateTime::Convert(std::int32_t second) {
     const std::int32_t hours = (second % kD) / kH;
     const std::int32_t minutes = (second % kH) / kM;
     const std::int32_t seconds = second % kM;
-    std::string text;
-    auto put = [&text](std::int32_t n, std::string_view unit) {
-        text += std::to_string(n);
-        text += unit;
+    // Written into a buffer and made a string once: a countdown redraws its text every second.
+    char buffer[48];
+    char* p = buffer;
+    auto put = [&p, &buffer](std::int32_t n, std::string_view unit) {
+        p = std::to_chars(p, std::end(buffer), n).ptr;
+        const std::size_t room = static_cast<std::size_t>(std::end(buffer) - p);
+        const std::size_t size = std::min(unit.size(), room);
+        p = std::copy_n(unit.data(), size, p);
     };
     if (days > 0) {
         put(days, kSD);
@@ -197,7 +204,7 @@ std::string GameUtilities::DateTime::Convert(std::int32_t second) {
     } else {
         put(seconds, kSS);
     }
-    return text;
+    return std::string(buffer, static_cast<std::size_t>(p - buffer));
 }
 
 std::int32_t GameUtilities::DateTime::Offline(std::string_view dateTime) {

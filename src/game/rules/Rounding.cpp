@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace game {
@@ -16,7 +17,12 @@ double Rounding::HalfEven(double value, int decimals) {
     if (!std::isfinite(value)) {
         return value;
     }
-    const double scale = std::pow(10.0, decimals);
+    // The powers of ten the texts use come from a table: each is exact in a double, so it is
+    // the value pow gives, without its cost on every cash text.
+    static constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double scale = decimals >= 0 && decimals < static_cast<int>(std::size(kPowers))
+                             ? kPowers[decimals]
+                             : std::pow(10.0, decimals);
     const double scaled = value * scale;
     if (!std::isfinite(scaled)) {
         return value;

@@ -126,6 +126,74 @@ TEST_F(RoutineTest, AStoppedWaitDoesNotWakeTheRoutineThatTakesItsSlot) {
     EXPECT_EQ(late, 2);
 }
 
+TEST_F(RoutineTest, EachWaitEndsOnItsFrameInStartOrderWhateverItsLength) {
+    // Waits of no time, of whole frames, of a few seconds and of more than the half minute the
+    // scheduler keeps close at hand, over frames of uneven length and one frame longer than any
+    // wait; two routines are stopped while they wait beside others. Each wait must end on the
+    // first frame after it began whose time reaches its end, and the routines due in one frame
+    // must run in the order they were started, as this plain model of the rule has it.
+    const std::vector<double> waits = {0.0,  1.0 / 60.0, 0.25,  1.0, 7.5,       31.99,
+                                       32.0, 45.0,       100.0, 0.5, 2.0 / 60.0};
+    constexpr int kRoutines = 24;
+    constexpr int kRounds = 12;
+    std::vector<double> steps;
+    for (int i = 0; i < 9000; ++i) {
+        steps.push_back(i % 7 == 3 ? 1.0 / 30.0 : 1.0 / 60.0);
+    }
+    steps[4000] = 70.0;  // past every wait at once
+    auto waitOf = [&](int id, int round) {
+        return waits[static_cast<std::size_t>(id * 5 + round) % waits.size()];
+    };
+    auto stopped = [](int id) { return id == 5 || id == 17; };
+    constexpr std::size_t kStopFrame = 50;
+
+    // The model: every routine's end of wait, checked in start order each frame.
+    std::vector<std::string> expected;
+    {
+        std::vector<double> end(kRoutines);
+        std::vector<std::size_t> begun(kRoutines, 0);
+        std::vector<int> round(kRoutines, 0);
+        for (int id = 0; id < kRoutines; ++id) {
+            end[static_cast<std::size_t>(id)] = waitOf(id, 0);
+        }
+        double time = 0.0;
+        for (std::size_t f = 1; f <= steps.size(); ++f) {
+            time += steps[f - 1];
+            for (int id = 0; id < kRoutines; ++id) {
+                const auto k = static_cast<std::size_t>(id);
+                if (round[k] == kRounds || (stopped(id) && f > kStopFrame)) {
+                    continue;
+                }
+                if (f > begun[k] && time >= end[k] - 1e-6) {
+                    expected.push_back(std::to_string(id) + "@" + std::to_string(f));
+                    ++round[k];
+                    end[k] = time + waitOf(id, round[k]);
+                    begun[k] = f;
+                }
+            }
+        }
+    }
+
+    auto r = [&](int id) -> Routine {
+        for (int k = 0; k < kRounds; ++k) {
+            co_await Wait{waitOf(id, k)};
+            trace.push_back(std::to_string(id) + "@" + Frame());
+        }
+    };
+    std::vector<RoutineHandle> handles;
+    for (int id = 0; id < kRoutines; ++id) {
+        handles.push_back(host.StartRoutine(r(id)));
+    }
+    for (std::size_t f = 1; f <= steps.size(); ++f) {
+        app.Step(steps[f - 1]);
+        if (f == kStopFrame) {
+            host.StopRoutine(handles[5]);
+            host.StopRoutine(handles[17]);
+        }
+    }
+    EXPECT_EQ(trace, expected);
+}
+
 TEST_F(RoutineTest, LongWaitsDoNotDriftAfterManyFrames) {
     app.StepFrames(1'000'000);  // about 4.6 hours of game time
     std::uint64_t woke = 0;

@@ -236,6 +236,34 @@ TEST_F(UpgradePanelTest, AtTheMaximumLevelNothingIsForSaleAndAStepOnlyMovesTheMa
     }
 }
 
+TEST_F(UpgradePanelTest, APurchaseRedrawsThePanelOnceAndTheLastLevelShowsTheTop) {
+    // The cash change of a purchase redraws a shown panel; the purchase of the last level is
+    // not redrawn by it and must still show the top.
+    Build();
+    for (const Panel& p : Panels()) {
+        SCOPED_TRACE(p.name);
+        const std::int32_t max = rules().GetMaxLevel(p.location);
+        for (const std::int32_t from : {max - 2, max - 1}) {
+            SetLevel(p, from);
+            SetCash(1e300);
+            Open(p);
+            Press(*p.popup, buttons::kStep1);
+            Press(*p.popup, buttons::kUpgrade);
+            ASSERT_EQ(*p.level, from + 1);
+            EXPECT_EQ(p.title->text.substr(p.title->text.rfind(' ') + 1), std::to_string(from + 1));
+            if (from + 1 == max) {
+                EXPECT_EQ(p.levelNumber->text, strings::kPanelMaxText);
+                EXPECT_EQ(p.upgradePrice->text, strings::kPanelMaxPrice);
+                EXPECT_EQ(p.upgradeButton->sprite, p.disableSprite);
+            } else {
+                EXPECT_EQ(p.upgradePrice->text, GameUtilities::Currencies::Convert(Price(p, 1)));
+                EXPECT_EQ(p.upgradeButton->sprite, p.enableSprite);
+            }
+            Press(*p.popup, buttons::kClose);
+        }
+    }
+}
+
 TEST_F(UpgradePanelTest, AsManyAsTheCashPaysForShowsTheUnitStepWhenItPaysForNone) {
     Build();
     for (const Panel& p : Panels()) {
