@@ -85,6 +85,11 @@ SDL_Rect Bounds(const DrawList::Command& c) {
     return Intersect(Enclose(x0, y0, x1, y1), c.clip);
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -284,14 +289,54 @@ void DrawList::DrawWhole(SDL_Renderer* renderer) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+std::size_t DrawList::FirstShown(const SDL_Rect& box, float slack) const {
+    const auto x0 = static_cast<float>(box.x);
+    const auto y0 = static_cast<float>(box.y);
+    const auto x1 = static_cast<float>(box.x + box.w);
+    const auto y1 = static_cast<float>(box.y + box.h);
+    const auto sx0 = static_cast<float>(scene_.x);
+    const auto sy0 = static_cast<float>(scene_.y);
+    const auto sx1 = static_cast<float>(scene_.x + scene_.w);
+    const auto sy1 = static_cast<float>(scene_.y + scene_.h);
+    for (std::size_t i = current_.size(); i-- > 0;) {
+        const Command& c = current_[i];
+        if (c.kind == Kind::Geometry || c.blend != SDL_BLENDMODE_NONE || c.angle != 0.0 ||
+            c.flip != SDL_FLIP_NONE) {
+            continue;
+        }
+        if (!Contains(c.clip, box)) {
+            continue;
+        }
+        // A side on the scene's edge is covered by a rectangle that reaches the edge: the
+        // output stops there too. Elsewhere the rectangle must pass the side by the slack.
+        const bool left = c.dst.x <= x0 - slack || (box.x == scene_.x && c.dst.x <= sx0);
+        const bool top = c.dst.y <= y0 - slack || (box.y == scene_.y && c.dst.y <= sy0);
+        const bool right = c.dst.x + c.dst.w >= x1 + slack || (x1 == sx1 && c.dst.x + c.dst.w >= sx1);
+        const bool bottom = c.dst.y + c.dst.h >= y1 + slack || (y1 == sy1 && c.dst.y + c.dst.h >= sy1);
+        if (left && top && right && bottom) {
+            return i;
+        }
+    }
+    return 0;
+}
+
 void DrawList::DrawDamage(SDL_Renderer* renderer) {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    // SDL truncates a copy's place and size to output pixels separately, so an opaque
+    // rectangle may stop up to two output pixels short of its logical edge, and the clip may
+    // reach one past the box: a cover must pass the box by that much.
+    const float slack = 3.0f / std::max(0.01f, std::min(scaleX, scaleY)) + 1.0f;
     for (const SDL_Rect& box : damage_) {
         // The box starts from the clear colour, as a whole frame does.
         SDL_RenderSetClipRect(renderer, &box);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer, &box);
-        for (const Command& c : current_) {
+        // What lies under a command that overwrites the whole box does not show.
+        for (std::size_t i = FirstShown(box, slack); i < current_.size(); ++i) {
+            const Command& c = current_[i];
             if (Empty(Intersect(c.bounds, box))) {
                 continue;
             }
