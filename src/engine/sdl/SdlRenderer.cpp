@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Object.h"
@@ -142,7 +143,7 @@ void SdlRenderer::Record(const App& app) {
     drewFocusedField_ = false;
     drawn_ = 0;
     for (const auto& scene : app.Scenes()) {
-        DrawObject(scene->root(), 0.0f, app);
+        DrawObject(scene->root(), nullptr, app);
     }
 }
 
@@ -155,19 +156,26 @@ bool SdlRenderer::Visible(const Placement& at) const {
            b.x + b.w > static_cast<float>(clip_.x) && b.y + b.h > static_cast<float>(clip_.y);
 }
 
-void SdlRenderer::DrawObject(const Object& object, float parentAngle, const App& app) {
+void SdlRenderer::DrawObject(const Object& object, const World* parent, const App& app) {
     if (!object.activeInHierarchy() || object.Destroyed()) {
         return;
     }
+    // The same sums as Transform's Position and Scale, done once per object on the way down
+    // instead of up the parent chain for every object.
     const Transform& t = object.transform();
-    const Vector2 topLeft = t.TopLeft();
-    const Vector2 size = t.ScaledSize();
-    const Vector2 scale = t.Scale();
+    World world;
+    world.position =
+        parent == nullptr ? t.LocalPosition() : parent->position + t.LocalPosition() * parent->scale;
+    world.scale = parent == nullptr ? t.localScale : parent->scale * t.localScale;
+    world.angle = (parent == nullptr ? 0.0f : parent->angle) + t.localRotation;
+    const Vector2 scale = world.scale;
+    const Vector2 size{t.size.x * std::fabs(scale.x), t.size.y * std::fabs(scale.y)};
+    const Vector2 topLeft = world.position - size * 0.5f;
     Placement at;
     at.box = {topLeft.x, topLeft.y, size.x, size.y};
     at.scaleY = std::fabs(scale.y);
     at.steady = std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f;
-    at.angle = parentAngle + t.localRotation;
+    at.angle = world.angle;
     at.flip = static_cast<SDL_RendererFlip>((scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
                                             (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0));
     const bool visible = Visible(at);
@@ -179,14 +187,22 @@ void SdlRenderer::DrawObject(const Object& object, float parentAngle, const App&
         }
         owner_ = c.get();
         part_ = 0;
-        if (const auto* picture = dynamic_cast<const ui::Picture*>(c.get())) {
-            DrawPicture(*picture, at);
-        } else if (const auto* text = dynamic_cast<const ui::Text*>(c.get())) {
-            DrawText(*text, object.GetComponent<ui::Outline>(), at);
-        } else if (const auto* field = dynamic_cast<const ui::InputField*>(c.get())) {
-            DrawInputField(*field, at, app);
-        } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(c.get())) {
-            DrawSkeleton(*skeleton, at, app);
+        const Component& component = *c;
+        switch (KindOf(component)) {
+            case Drawn::Picture:
+                DrawPicture(static_cast<const ui::Picture&>(component), at);
+                break;
+            case Drawn::Text:
+                DrawText(static_cast<const ui::Text&>(component), object.GetComponent<ui::Outline>(), at);
+                break;
+            case Drawn::Field:
+                DrawInputField(static_cast<const ui::InputField&>(component), at, app);
+                break;
+            case Drawn::Skeleton:
+                DrawSkeleton(static_cast<const Skeleton&>(component), at, app);
+                break;
+            case Drawn::Nothing:
+                break;
         }
     }
     if (object.ChildCount() == 0) {
@@ -197,11 +213,32 @@ void SdlRenderer::DrawObject(const Object& object, float parentAngle, const App&
         return;  // the viewport is empty or off the screen: none of its content shows
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        DrawObject(object.Child(i), at.angle, app);
+        DrawObject(object.Child(i), &world, app);
     }
     if (clips) {
         PopClip(saved);
     }
+}
+
+SdlRenderer::Drawn SdlRenderer::KindOf(const Component& component) {
+    // Looked up by the component's dynamic type, which is found once per type by casting.
+    const std::type_info* type = &typeid(component);
+    const auto it = kinds_.find(type);
+    if (it != kinds_.end()) {
+        return it->second;
+    }
+    Drawn kind = Drawn::Nothing;
+    if (dynamic_cast<const ui::Picture*>(&component) != nullptr) {
+        kind = Drawn::Picture;
+    } else if (dynamic_cast<const ui::Text*>(&component) != nullptr) {
+        kind = Drawn::Text;
+    } else if (dynamic_cast<const ui::InputField*>(&component) != nullptr) {
+        kind = Drawn::Field;
+    } else if (dynamic_cast<const Skeleton*>(&component) != nullptr) {
+        kind = Drawn::Skeleton;
+    }
+    kinds_.emplace(type, kind);
+    return kind;
 }
 
 bool SdlRenderer::PushClip(Box box, SDL_Rect& saved) {
