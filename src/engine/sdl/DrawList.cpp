@@ -289,7 +289,7 @@ void DrawList::DrawWhole(SDL_Renderer* renderer) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-std::size_t DrawList::FirstShown(const SDL_Rect& box, float slack) const {
+DrawList::Cover DrawList::FindCover(const SDL_Rect& box, float slack) const {
     const auto x0 = static_cast<float>(box.x);
     const auto y0 = static_cast<float>(box.y);
     const auto x1 = static_cast<float>(box.x + box.w);
@@ -307,17 +307,24 @@ std::size_t DrawList::FirstShown(const SDL_Rect& box, float slack) const {
         if (!Contains(c.clip, box)) {
             continue;
         }
-        // A side on the scene's edge is covered by a rectangle that reaches the edge: the
-        // output stops there too. Elsewhere the rectangle must pass the side by the slack.
-        const bool left = c.dst.x <= x0 - slack || (box.x == scene_.x && c.dst.x <= sx0);
-        const bool top = c.dst.y <= y0 - slack || (box.y == scene_.y && c.dst.y <= sy0);
-        const bool right = c.dst.x + c.dst.w >= x1 + slack || (x1 == sx1 && c.dst.x + c.dst.w >= sx1);
-        const bool bottom = c.dst.y + c.dst.h >= y1 + slack || (y1 == sy1 && c.dst.y + c.dst.h >= sy1);
+        // A rectangle that passes a side by the slack covers it. On the scene's edge one that
+        // reaches the edge is taken to cover it too (the output stops there as well), but the
+        // box is then still cleared first, in case SDL's rounding leaves its last pixels out.
+        const bool left = c.dst.x <= x0 - slack;
+        const bool top = c.dst.y <= y0 - slack;
+        const bool right = c.dst.x + c.dst.w >= x1 + slack;
+        const bool bottom = c.dst.y + c.dst.h >= y1 + slack;
         if (left && top && right && bottom) {
-            return i;
+            return {i, true};
+        }
+        if ((left || (box.x == scene_.x && c.dst.x <= sx0)) &&
+            (top || (box.y == scene_.y && c.dst.y <= sy0)) &&
+            (right || (x1 == sx1 && c.dst.x + c.dst.w >= sx1)) &&
+            (bottom || (y1 == sy1 && c.dst.y + c.dst.h >= sy1))) {
+            return {i, false};
         }
     }
-    return 0;
+    return {};
 }
 
 void DrawList::DrawDamage(SDL_Renderer* renderer) {
@@ -329,13 +336,16 @@ void DrawList::DrawDamage(SDL_Renderer* renderer) {
     // reach one past the box: a cover must pass the box by that much.
     const float slack = 3.0f / std::max(0.01f, std::min(scaleX, scaleY)) + 1.0f;
     for (const SDL_Rect& box : damage_) {
-        // The box starts from the clear colour, as a whole frame does.
-        SDL_RenderSetClipRect(renderer, &box);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer, &box);
-        // What lies under a command that overwrites the whole box does not show.
-        for (std::size_t i = FirstShown(box, slack); i < current_.size(); ++i) {
+        // What lies under a command that overwrites the whole box does not show. Without one
+        // the box starts from the clear colour, as a whole frame does.
+        const Cover cover = FindCover(box, slack);
+        if (!cover.whole) {
+            SDL_RenderSetClipRect(renderer, &box);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &box);
+        }
+        for (std::size_t i = cover.first; i < current_.size(); ++i) {
             const Command& c = current_[i];
             if (Empty(Intersect(c.bounds, box))) {
                 continue;

@@ -93,8 +93,13 @@ class DrawList {
     void MergeDamage();
     void Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect& clip);
     void DrawWhole(SDL_Renderer* renderer);
-    // The first command drawn inside a damaged box: the last one that overwrites all of it.
-    std::size_t FirstShown(const SDL_Rect& box, float slack) const;
+    // The last command that overwrites all of a damaged box (none: the first), and whether it
+    // surely overwrites every pixel of it, so that the box need not be cleared.
+    struct Cover {
+        std::size_t first = 0;
+        bool whole = false;
+    };
+    Cover FindCover(const SDL_Rect& box, float slack) const;
     void DrawDamage(SDL_Renderer* renderer);
 
     SDL_Rect scene_;

@@ -79,16 +79,27 @@ void SdlRenderer::Prefetch(const App& app, float scale) {
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
-    sprites_.SetRenderer(renderer);
+    // SDL's software renderer draws into memory that keeps the last frame: only what changed
+    // need be drawn again. Other renderers' buffers are undefined after a present.
+    SDL_RendererInfo info{};
+    retained_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    sprites_.SetRenderer(renderer, retained_ ? OutputFormat() : SpriteCache::kNoFormat);
     texts_.SetRenderer(renderer);
     sprites_.FinishRasterising();
     list_.Invalidate();
     SDL_RenderSetLogicalSize(renderer_, sceneWidth_, sceneHeight_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // SDL's software renderer draws into memory that keeps the last frame: only what changed
-    // need be drawn again. Other renderers' buffers are undefined after a present.
-    SDL_RendererInfo info{};
-    retained_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Uint32 SdlRenderer::OutputFormat() const {
+    // A window's software renderer draws into the window's surface; one made without a window
+    // draws into the backend's off-screen surface, which is ARGB8888.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (window == nullptr) {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    return surface != nullptr ? surface->format->format : SpriteCache::kNoFormat;
 }
 
 SdlRenderer::~SdlRenderer() {

@@ -141,6 +141,8 @@ class SdlRenderer : public Renderer {
     void PopClip(const SDL_Rect& saved);
     bool Visible(const Placement& at) const;
     SDL_Texture* CornerTexture();
+    // The pixel format a software renderer draws into.
+    Uint32 OutputFormat() const;
     int OutputPixels(float virtualPixels) const;
 
     SDL_Renderer* renderer_;
