@@ -93,13 +93,21 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
 
 Uint32 SdlRenderer::OutputFormat() const {
     // A window's software renderer draws into the window's surface; one made without a window
-    // draws into the backend's off-screen surface, which is ARGB8888.
+    // draws into the backend's off-screen surface, which is ARGB8888. Pictures keep their alpha
+    // channel, so that a faded or turned one blends as before: ARGB8888 for an output with its
+    // red, green and blue where ARGB8888 has them (copied as they are), else they stay as made.
     SDL_Window* window = SDL_RenderGetWindow(renderer_);
     if (window == nullptr) {
         return SDL_PIXELFORMAT_ARGB8888;
     }
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
-    return surface != nullptr ? surface->format->format : SpriteCache::kNoFormat;
+    if (surface == nullptr) {
+        return SpriteCache::kNoFormat;
+    }
+    const SDL_PixelFormat& f = *surface->format;
+    const bool sameRgb =
+        f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u && f.Bmask == 0x000000FFu;
+    return sameRgb ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : SpriteCache::kNoFormat;
 }
 
 SdlRenderer::~SdlRenderer() {

@@ -62,8 +62,8 @@ class SpriteCache {
     bool FinishRasterising();
     static constexpr Uint32 kNoFormat = SDL_PIXELFORMAT_UNKNOWN;
     // The renderer the textures are made for; a cache made without one only queues sizes.
-    // `opaqueFormat` (not kNoFormat): the pixel format opaque pictures are kept
-    // in, the output's own, so that copying one is a plain copy of its rows.
+    // `opaqueFormat` (not kNoFormat): the pixel format opaque pictures are kept in, one with
+    // the output's channel order, so that copying one needs no channel swapped.
     void SetRenderer(SDL_Renderer* renderer, Uint32 opaqueFormat = kNoFormat) {
         renderer_ = renderer;
         opaqueFormat_ = opaqueFormat;
