@@ -198,9 +198,10 @@ void SdlRenderer::DrawObject(const Object& object, const World* parent, const Ap
     at.flip = static_cast<SDL_RendererFlip>((scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
                                             (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0));
     const bool visible = Visible(at);
+    const bool hasChildren = object.ChildCount() > 0;
     bool clips = false;
     for (const auto& c : object.Components()) {
-        clips = clips || c->ClipsChildren();
+        clips = clips || (hasChildren && c->ClipsChildren());
         if (!visible) {
             continue;
         }
@@ -224,7 +225,7 @@ void SdlRenderer::DrawObject(const Object& object, const World* parent, const Ap
                 break;
         }
     }
-    if (object.ChildCount() == 0) {
+    if (!hasChildren) {
         return;
     }
     SDL_Rect saved{};
