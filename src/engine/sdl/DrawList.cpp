@@ -85,6 +85,11 @@ SDL_Rect Bounds(const DrawList::Command& c) {
     return Intersect(Enclose(x0, y0, x1, y1), c.clip);
 }
 
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -284,14 +289,64 @@ void DrawList::DrawWhole(SDL_Renderer* renderer) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
+DrawList::Cover DrawList::FindCover(const SDL_Rect& box, float slack) const {
+    const auto x0 = static_cast<float>(box.x);
+    const auto y0 = static_cast<float>(box.y);
+    const auto x1 = static_cast<float>(box.x + box.w);
+    const auto y1 = static_cast<float>(box.y + box.h);
+    const auto sx0 = static_cast<float>(scene_.x);
+    const auto sy0 = static_cast<float>(scene_.y);
+    const auto sx1 = static_cast<float>(scene_.x + scene_.w);
+    const auto sy1 = static_cast<float>(scene_.y + scene_.h);
+    for (std::size_t i = current_.size(); i-- > 0;) {
+        const Command& c = current_[i];
+        if (c.kind == Kind::Geometry || c.blend != SDL_BLENDMODE_NONE || c.angle != 0.0 ||
+            c.flip != SDL_FLIP_NONE) {
+            continue;
+        }
+        if (!Contains(c.clip, box)) {
+            continue;
+        }
+        // A rectangle that passes a side by the slack covers it. On the scene's edge one that
+        // reaches the edge is taken to cover it too (the output stops there as well), but the
+        // box is then still cleared first, in case SDL's rounding leaves its last pixels out.
+        const bool left = c.dst.x <= x0 - slack;
+        const bool top = c.dst.y <= y0 - slack;
+        const bool right = c.dst.x + c.dst.w >= x1 + slack;
+        const bool bottom = c.dst.y + c.dst.h >= y1 + slack;
+        if (left && top && right && bottom) {
+            return {i, true};
+        }
+        if ((left || (box.x == scene_.x && c.dst.x <= sx0)) &&
+            (top || (box.y == scene_.y && c.dst.y <= sy0)) &&
+            (right || (x1 == sx1 && c.dst.x + c.dst.w >= sx1)) &&
+            (bottom || (y1 == sy1 && c.dst.y + c.dst.h >= sy1))) {
+            return {i, false};
+        }
+    }
+    return {};
+}
+
 void DrawList::DrawDamage(SDL_Renderer* renderer) {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    // SDL truncates a copy's place and size to output pixels separately, so an opaque
+    // rectangle may stop up to two output pixels short of its logical edge, and the clip may
+    // reach one past the box: a cover must pass the box by that much.
+    const float slack = 3.0f / std::max(0.01f, std::min(scaleX, scaleY)) + 1.0f;
     for (const SDL_Rect& box : damage_) {
-        // The box starts from the clear colour, as a whole frame does.
-        SDL_RenderSetClipRect(renderer, &box);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer, &box);
-        for (const Command& c : current_) {
+        // What lies under a command that overwrites the whole box does not show. Without one
+        // the box starts from the clear colour, as a whole frame does.
+        const Cover cover = FindCover(box, slack);
+        if (!cover.whole) {
+            SDL_RenderSetClipRect(renderer, &box);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer, &box);
+        }
+        for (std::size_t i = cover.first; i < current_.size(); ++i) {
+            const Command& c = current_[i];
             if (Empty(Intersect(c.bounds, box))) {
                 continue;
             }

@@ -18,7 +18,8 @@ namespace engine::sdl {
 // (texture, source, place, colour, clip, blending) marks the boxes it covers, old and new, as
 // damaged, and so does one drawn in another order relative to the others. Every command that
 // touches a damaged box is then drawn again inside it, over the clear colour, in the frame's own
-// order, which makes the box what a full redraw would have made it.
+// order, which makes the box what a full redraw would have made it; commands under an opaque one
+// that overwrites the whole box are left out, since none of their pixels would show.
 class DrawList {
   public:
     enum class Kind : std::uint8_t { Copy, Fill, Geometry };
@@ -92,6 +93,13 @@ class DrawList {
     void MergeDamage();
     void Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect& clip);
     void DrawWhole(SDL_Renderer* renderer);
+    // The last command that overwrites all of a damaged box (none: the first), and whether it
+    // surely overwrites every pixel of it, so that the box need not be cleared.
+    struct Cover {
+        std::size_t first = 0;
+        bool whole = false;
+    };
+    Cover FindCover(const SDL_Rect& box, float slack) const;
     void DrawDamage(SDL_Renderer* renderer);
 
     SDL_Rect scene_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Object.h"
@@ -78,16 +79,35 @@ void SdlRenderer::Prefetch(const App& app, float scale) {
 
 void SdlRenderer::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
-    sprites_.SetRenderer(renderer);
+    // SDL's software renderer draws into memory that keeps the last frame: only what changed
+    // need be drawn again. Other renderers' buffers are undefined after a present.
+    SDL_RendererInfo info{};
+    retained_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    sprites_.SetRenderer(renderer, retained_ ? OutputFormat() : SpriteCache::kNoFormat);
     texts_.SetRenderer(renderer);
     sprites_.FinishRasterising();
     list_.Invalidate();
     SDL_RenderSetLogicalSize(renderer_, sceneWidth_, sceneHeight_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // SDL's software renderer draws into memory that keeps the last frame: only what changed
-    // need be drawn again. Other renderers' buffers are undefined after a present.
-    SDL_RendererInfo info{};
-    retained_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Uint32 SdlRenderer::OutputFormat() const {
+    // A window's software renderer draws into the window's surface; one made without a window
+    // draws into the backend's off-screen surface, which is ARGB8888. Pictures keep their alpha
+    // channel, so that a faded or turned one blends as before: ARGB8888 for an output with its
+    // red, green and blue where ARGB8888 has them (copied as they are), else they stay as made.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (window == nullptr) {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) {
+        return SpriteCache::kNoFormat;
+    }
+    const SDL_PixelFormat& f = *surface->format;
+    const bool sameRgb =
+        f.BytesPerPixel == 4 && f.Rmask == 0x00FF0000u && f.Gmask == 0x0000FF00u && f.Bmask == 0x000000FFu;
+    return sameRgb ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : SpriteCache::kNoFormat;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -142,7 +162,7 @@ void SdlRenderer::Record(const App& app) {
     drewFocusedField_ = false;
     drawn_ = 0;
     for (const auto& scene : app.Scenes()) {
-        DrawObject(scene->root(), 0.0f, app);
+        DrawObject(scene->root(), nullptr, app);
     }
 }
 
@@ -155,41 +175,57 @@ bool SdlRenderer::Visible(const Placement& at) const {
            b.x + b.w > static_cast<float>(clip_.x) && b.y + b.h > static_cast<float>(clip_.y);
 }
 
-void SdlRenderer::DrawObject(const Object& object, float parentAngle, const App& app) {
+void SdlRenderer::DrawObject(const Object& object, const World* parent, const App& app) {
     if (!object.activeInHierarchy() || object.Destroyed()) {
         return;
     }
+    // The same sums as Transform's Position and Scale, done once per object on the way down
+    // instead of up the parent chain for every object.
     const Transform& t = object.transform();
-    const Vector2 topLeft = t.TopLeft();
-    const Vector2 size = t.ScaledSize();
-    const Vector2 scale = t.Scale();
+    World world;
+    world.position =
+        parent == nullptr ? t.LocalPosition() : parent->position + t.LocalPosition() * parent->scale;
+    world.scale = parent == nullptr ? t.localScale : parent->scale * t.localScale;
+    world.angle = (parent == nullptr ? 0.0f : parent->angle) + t.localRotation;
+    const Vector2 scale = world.scale;
+    const Vector2 size{t.size.x * std::fabs(scale.x), t.size.y * std::fabs(scale.y)};
+    const Vector2 topLeft = world.position - size * 0.5f;
     Placement at;
     at.box = {topLeft.x, topLeft.y, size.x, size.y};
     at.scaleY = std::fabs(scale.y);
     at.steady = std::fabs(scale.x) == 1.0f && std::fabs(scale.y) == 1.0f;
-    at.angle = parentAngle + t.localRotation;
+    at.angle = world.angle;
     at.flip = static_cast<SDL_RendererFlip>((scale.x < 0.0f ? SDL_FLIP_HORIZONTAL : 0) |
                                             (scale.y < 0.0f ? SDL_FLIP_VERTICAL : 0));
     const bool visible = Visible(at);
+    const bool hasChildren = object.ChildCount() > 0;
     bool clips = false;
     for (const auto& c : object.Components()) {
-        clips = clips || c->ClipsChildren();
+        clips = clips || (hasChildren && c->ClipsChildren());
         if (!visible) {
             continue;
         }
         owner_ = c.get();
         part_ = 0;
-        if (const auto* picture = dynamic_cast<const ui::Picture*>(c.get())) {
-            DrawPicture(*picture, at);
-        } else if (const auto* text = dynamic_cast<const ui::Text*>(c.get())) {
-            DrawText(*text, object.GetComponent<ui::Outline>(), at);
-        } else if (const auto* field = dynamic_cast<const ui::InputField*>(c.get())) {
-            DrawInputField(*field, at, app);
-        } else if (const auto* skeleton = dynamic_cast<const Skeleton*>(c.get())) {
-            DrawSkeleton(*skeleton, at, app);
+        const Component& component = *c;
+        switch (KindOf(component)) {
+            case Drawn::Picture:
+                DrawPicture(static_cast<const ui::Picture&>(component), at);
+                break;
+            case Drawn::Text:
+                DrawText(static_cast<const ui::Text&>(component), object.GetComponent<ui::Outline>(), at);
+                break;
+            case Drawn::Field:
+                DrawInputField(static_cast<const ui::InputField&>(component), at, app);
+                break;
+            case Drawn::Skeleton:
+                DrawSkeleton(static_cast<const Skeleton&>(component), at, app);
+                break;
+            case Drawn::Nothing:
+                break;
         }
     }
-    if (object.ChildCount() == 0) {
+    if (!hasChildren) {
         return;
     }
     SDL_Rect saved{};
@@ -197,11 +233,32 @@ void SdlRenderer::DrawObject(const Object& object, float parentAngle, const App&
         return;  // the viewport is empty or off the screen: none of its content shows
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        DrawObject(object.Child(i), at.angle, app);
+        DrawObject(object.Child(i), &world, app);
     }
     if (clips) {
         PopClip(saved);
     }
+}
+
+SdlRenderer::Drawn SdlRenderer::KindOf(const Component& component) {
+    // Looked up by the component's dynamic type, which is found once per type by casting.
+    const std::type_info* type = &typeid(component);
+    const auto it = kinds_.find(type);
+    if (it != kinds_.end()) {
+        return it->second;
+    }
+    Drawn kind = Drawn::Nothing;
+    if (dynamic_cast<const ui::Picture*>(&component) != nullptr) {
+        kind = Drawn::Picture;
+    } else if (dynamic_cast<const ui::Text*>(&component) != nullptr) {
+        kind = Drawn::Text;
+    } else if (dynamic_cast<const ui::InputField*>(&component) != nullptr) {
+        kind = Drawn::Field;
+    } else if (dynamic_cast<const Skeleton*>(&component) != nullptr) {
+        kind = Drawn::Skeleton;
+    }
+    kinds_.emplace(type, kind);
+    return kind;
 }
 
 bool SdlRenderer::PushClip(Box box, SDL_Rect& saved) {

@@ -8,8 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/App.h"
+#include "engine/core/Vector2.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/FigureFrames.h"
 #include "engine/sdl/SpriteCache.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
+class Component;
 class Object;
 class Skeleton;
 class Transform;
@@ -87,6 +91,13 @@ class SdlRenderer : public Renderer {
         bool steady = false;  // drawn at its own size (a scale of one each way, mirrored or not)
     };
 
+    // An object's place in scene coordinates, worked out from its parent's.
+    struct World {
+        Vector2 position;
+        Vector2 scale{1.0f, 1.0f};
+        float angle = 0.0f;  // degrees, clockwise, added up the parent chain
+    };
+
     struct Label {
         TextCache::Rendered rendered;
         float w = 0.0f;  // drawn size in virtual pixels
@@ -95,9 +106,13 @@ class SdlRenderer : public Renderer {
         Uint8 alpha = 255;
     };
 
+    // Which widget a component is, if it is one the renderer draws.
+    enum class Drawn : std::uint8_t { Nothing, Picture, Text, Field, Skeleton };
+    Drawn KindOf(const Component& component);
+
     // Records every loaded scene into the draw list.
     void Record(const App& app);
-    void DrawObject(const Object& object, float parentAngle, const App& app);
+    void DrawObject(const Object& object, const World* parent, const App& app);
     void DrawPicture(const ui::Picture& picture, const Placement& at);
     // Draws a sprite; false (after logging it once) when it has no art.
     bool DrawSprite(std::string_view name, SDL_Color tint, const Placement& at, ui::FillMethod method,
@@ -126,6 +141,8 @@ class SdlRenderer : public Renderer {
     void PopClip(const SDL_Rect& saved);
     bool Visible(const Placement& at) const;
     SDL_Texture* CornerTexture();
+    // The pixel format a software renderer draws into.
+    Uint32 OutputFormat() const;
     int OutputPixels(float virtualPixels) const;
 
     SDL_Renderer* renderer_;
@@ -145,6 +162,7 @@ class SdlRenderer : public Renderer {
     SDL_Rect clip_{0, 0, sceneWidth_, sceneHeight_};
     bool drewFocusedField_ = false;
     std::size_t drawn_ = 0;
+    std::unordered_map<const std::type_info*, Drawn> kinds_;
 };
 
 }  // namespace engine::sdl

@@ -439,6 +439,15 @@ bool SpriteCache::Rasterise(Entry& entry, bool byWidth, int pixels, Sprite& out)
 }
 
 bool SpriteCache::Adopt(SDL_Surface* surface, bool opaque, Sprite& out) {
+    // An opaque picture in another channel order than the output is copied pixel by pixel with
+    // its channels swapped; in the output's order it is copied as it is. Pictures with see-through
+    // parts stay as made: their blending would round differently in the other order.
+    if (opaque && opaqueFormat_ != kNoFormat && surface->format->format != opaqueFormat_) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, opaqueFormat_, 0)) {
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out = {texture, surface->w, surface->h, opaque, serial_};
     serial_ += 4;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -58,8 +60,14 @@ class SpriteCache {
     // with no renderer yet can queue and start); Finish waits for them and makes the textures.
     void StartRasterising();
     bool FinishRasterising();
+    static constexpr Uint32 kNoFormat = SDL_PIXELFORMAT_UNKNOWN;
     // The renderer the textures are made for; a cache made without one only queues sizes.
-    void SetRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    // `opaqueFormat` (not kNoFormat): the pixel format opaque pictures are kept in, one with
+    // the output's channel order, so that copying one needs no channel swapped.
+    void SetRenderer(SDL_Renderer* renderer, Uint32 opaqueFormat = kNoFormat) {
+        renderer_ = renderer;
+        opaqueFormat_ = opaqueFormat;
+    }
 
     // Whether "<name>.svg" exists and can be read (found once per name).
     bool Exists(std::string_view name);
@@ -142,6 +150,7 @@ class SpriteCache {
     void Evict(bool overBudgetOnly);
 
     SDL_Renderer* renderer_;
+    Uint32 opaqueFormat_ = kNoFormat;
     std::filesystem::path art_;
     std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
     std::size_t bytes_ = 0;

@@ -144,6 +144,8 @@ TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
     ui::Text& text = label.AddComponent<ui::Text>();
     text.text = "8m45s";
     text.fontSize = 40;
+    // Under the opaque sign, and wholly hidden by it.
+    Picture& under = AddPicture("under", {500, 1000}, {60, 30}, "", kGreen);
     Picture& sign = AddPicture("sign", {500, 1000}, {100, 60}, "halves", kWhite);
     const SdlRenderer& renderer = *backend->renderer();
 
@@ -175,6 +177,16 @@ TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
              card.color = Color{0, 0, 1, 0.5f};
          },
          DrawList::Change::Content},
+        {"a picture changes under an opaque one",
+         [&] {
+             under.color = Color{1, 0, 0, 1};
+         },
+         DrawList::Change::Content},
+        {"a picture grows from under an opaque one",
+         [&] {
+             under.transform().size = {160, 30};
+         },
+         DrawList::Change::Motion},
         {"a picture turns", [&] { sign.transform().localRotation = 30.0f; }, DrawList::Change::Motion},
         {"a picture goes", [&] { walker.object().SetActive(false); }, DrawList::Change::Content},
     };
