@@ -227,7 +227,7 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     elevator.boostController = &boost;
     ElevatorController* e = &elevator;
 
-    // The cabin's home: level with the spot where the waiters pick up.
+    // The cabin's home, by the spot where the waiters pick up.
     const Vector2 home = kCabinHome;
     TapArea(node, {0.0f, home.y + kCabinTapOffset}, {kShaftWidth, kCabinTapHeight},
             [e] { e->StartTransport(); });

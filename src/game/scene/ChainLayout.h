@@ -106,9 +106,12 @@ inline constexpr Vector2 kRestaurantIndicators{231.0f, -kRestaurantHeight / 2 + 
 inline constexpr Place kRestaurantTitle{{290.0f, -kRestaurantHeight / 2 + 79.5f}, {126.0f, 27.0f}, 18.0f};
 inline constexpr Vector2 kTapRestaurantHint{60.0f, 100.0f};
 
-// --- Elevator (the shaft's top; the cabin's home is level with the waiters' pick-up spot) -----
+// --- Elevator (the shaft's top; the cabin's home is by the waiters' pick-up spot) -------------
 
-inline constexpr Vector2 kCabinHome{0.0f, kRestaurantHeight / 2 + kRestaurantExploitedPoint.y};
+// The cabin's home sets the length of every ride, so it is part of the game's pace: it stays
+// where the balance was tuned, 45 px above the lane the waiters were moved down to for room.
+inline constexpr float kCabinHomeDepth = 40.0f;
+inline constexpr Vector2 kCabinHome{0.0f, kRestaurantHeight / 2 + kCabinHomeDepth};
 inline constexpr float kCabinTapOffset = 25.0f;  // below the home
 inline constexpr float kCabinTapHeight = 170.0f;
 inline constexpr Vector2 kElevatorLevelButton{0.0f, 40.0f};
