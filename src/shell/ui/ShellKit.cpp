@@ -1,59 +1,45 @@
 #include "shell/ui/ShellKit.h"
 
+#include <utility>
+
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/Widgets.h"
 
 namespace shell {
 
 engine::Object& ShellKit::Node(engine::Object& parent, std::string name, engine::Vector2 position,
                                engine::Vector2 size) {
-    engine::Object& o = parent.CreateChild(std::move(name));
-    o.transform().localPosition = position;
-    o.transform().size = size;
-    return o;
+    return engine::ui::Widgets::Node(parent, std::move(name), position, size);
 }
 
 engine::ui::Text& ShellKit::Label(engine::Object& parent, std::string name, engine::Vector2 position,
                                   engine::Vector2 size, std::string_view text, float fontSize,
                                   engine::Color color, engine::ui::TextAlign align) {
-    engine::ui::Text& t = Node(parent, std::move(name), position, size).AddComponent<engine::ui::Text>(text);
-    t.fontSize = fontSize;
-    t.color = color;
-    t.align = align;
-    return t;
+    return engine::ui::Widgets::Label(parent, std::move(name), position, size, text, fontSize, color, align);
 }
 
 engine::ui::Picture& ShellKit::Image(engine::Object& parent, std::string name, engine::Vector2 position,
                                      engine::Vector2 size, std::string_view sprite, engine::Color color) {
-    engine::ui::Picture& p =
-        Node(parent, std::move(name), position, size).AddComponent<engine::ui::Picture>();
-    p.sprite = std::string(sprite);
-    p.naturalSize = size;
-    p.color = color;
-    return p;
+    return engine::ui::Widgets::Image(parent, std::move(name), position, size, sprite, color);
 }
 
 engine::ui::Picture& ShellKit::Panel(engine::Object& parent, std::string name, engine::Vector2 position,
                                      engine::Vector2 size, std::string_view sprite, engine::Color color) {
-    engine::ui::Picture& p = Image(parent, std::move(name), position, size, sprite, color);
-    p.raycastTarget = true;
-    return p;
+    return engine::ui::Widgets::Panel(parent, std::move(name), position, size, sprite, color);
 }
 
 engine::ui::Button& ShellKit::Button(engine::Object& parent, std::string name, engine::Vector2 position,
                                      engine::Vector2 size, std::string_view sprite, std::string_view label,
                                      std::function<void()> onClick, float fontSize) {
-    engine::ui::Picture& p = Image(parent, std::move(name), position, size, sprite);
-    engine::ui::Button& b = p.object().AddComponent<engine::ui::Button>();
-    if (onClick) {
-        b.onClick.Add(std::move(onClick));
-    }
+    engine::ui::Button& b =
+        engine::ui::Widgets::Button(parent, std::move(name), position, size, sprite, std::move(onClick));
     if (!label.empty()) {
-        Label(p.object(), "label", {}, size, label, fontSize, ui::kWhite).bold = true;
+        Label(b.object(), "label", {}, size, label, fontSize, ui::kWhite).bold = true;
     }
     return b;
 }
