@@ -46,47 +46,15 @@
 #include "support/ServerProcess.h"
 #include "support/Subprocess.h"
 #include "support/TempDir.h"
+#include "window/XServer.h"
 
 namespace {
 
 constexpr const char* kEmail = "window@example.com";
 constexpr const char* kPassword = "Window-pass-2468";
 
-bool Have(const char* program) {
-    const std::string probe = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(probe.c_str()) == 0;
-}
-
-// An X server for this test alone, on the first free display it finds.
-class XServer {
-  public:
-    bool Start() {
-        pipe_ = popen("Xvfb -displayfd 1 -screen 0 1024x1024x24 -nolisten tcp 2>/dev/null & echo $!", "r");
-        char line[64];
-        if (pipe_ == nullptr || std::fgets(line, sizeof line, pipe_) == nullptr) {
-            return false;
-        }
-        pid_ = std::atoi(line);
-        if (std::fgets(line, sizeof line, pipe_) == nullptr) {
-            return false;
-        }
-        const std::string display = ":" + std::string(line).substr(0, std::string(line).find('\n'));
-        setenv("DISPLAY", display.c_str(), 1);
-        return true;
-    }
-    ~XServer() {
-        if (pid_ > 0) {
-            std::system(("kill " + std::to_string(pid_)).c_str());
-        }
-        if (pipe_ != nullptr) {
-            pclose(pipe_);
-        }
-    }
-
-  private:
-    FILE* pipe_ = nullptr;
-    int pid_ = 0;
-};
+using stockpot::test::Have;
+using stockpot::test::XServer;
 
 // The value of a hidden form field in a page's DOM.
 std::string Hidden(const std::string& dom, const std::string& name) {

@@ -29,50 +29,14 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
+#include "window/XServer.h"
 
 namespace {
 
 namespace buttons = game::buttons;
 
-bool Have(const char* program) {
-    const std::string probe = std::string("command -v ") + program + " >/dev/null 2>&1";
-    return std::system(probe.c_str()) == 0;
-}
-
-// An X server for this test alone, on the first free display it finds.
-class XServer {
-  public:
-    bool Start() {
-        pipe_ = popen("Xvfb -displayfd 1 -screen 0 1024x1024x24 -nolisten tcp 2>/dev/null & echo $!", "r");
-        if (pipe_ == nullptr) {
-            return false;
-        }
-        char line[64];
-        if (std::fgets(line, sizeof line, pipe_) == nullptr) {
-            return false;
-        }
-        pid_ = std::atoi(line);
-        if (std::fgets(line, sizeof line, pipe_) == nullptr) {
-            return false;
-        }
-        display_ = ":" + std::string(line).substr(0, std::string(line).find('\n'));
-        setenv("DISPLAY", display_.c_str(), 1);
-        return true;
-    }
-    ~XServer() {
-        if (pid_ > 0) {
-            std::system(("kill " + std::to_string(pid_)).c_str());
-        }
-        if (pipe_ != nullptr) {
-            pclose(pipe_);
-        }
-    }
-
-  private:
-    FILE* pipe_ = nullptr;
-    int pid_ = 0;
-    std::string display_;
-};
+using stockpot::test::Have;
+using stockpot::test::XServer;
 
 class WindowPlayTest : public ::testing::Test {
   protected:
