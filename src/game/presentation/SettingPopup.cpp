@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataConstants.h"
@@ -18,7 +17,7 @@ namespace game {
 
 namespace {
 
-// One switch in its on or off look: icon, button, the label's outline colour and its word.
+// One switch in its on or off look: icon, button, the label's colour and its word.
 struct SwitchLook {
     engine::ui::Picture* icon;
     engine::ui::Picture* button;
@@ -39,11 +38,7 @@ void Draw(const SwitchLook& s, bool on, const SettingPopup& panel,
     if (s.label == nullptr) {
         return;
     }
-    if (auto* outline = s.label->object().GetComponent<engine::ui::Outline>()) {
-        outline->effectColor = on ? panel.enableOutlineColor : panel.disableOutlinecolor;
-    }
-    // The letters take the state's dark colour too: white letters on the cream panel would lean
-    // on their thin outline alone to be read.
+    // The letters take the state's colour, dark green or dark red, which reads on the cream panel.
     s.label->color = on ? panel.enableOutlineColor : panel.disableOutlinecolor;
     std::string text(s.labelText);
     text.append(on ? onWord : offWord);
@@ -73,9 +68,6 @@ void SettingPopup::DrawSettings() {
          strings::kSettingsShort);
     if (notationStatusLabel != nullptr) {
         notationStatusLabel->color = enableOutlineColor;
-        if (auto* outline = notationStatusLabel->object().GetComponent<engine::ui::Outline>()) {
-            outline->effectColor = enableOutlineColor;
-        }
     }
     Draw({nullptr, confirmButtonImage, confirmStatusLabel, strings::kSettingsConfirmDiamonds, kNoIcon,
           kNoIcon},

@@ -32,6 +32,7 @@ class SettingPopup : public engine::Behaviour {
     engine::ui::Picture* soundButtonImage = nullptr;
     std::string musicEnableSprite, musicDisableSprite, soundEnableSprite, soundDisableSprite;
     std::string buttonEnableSprite, buttonDisableSprite;
+    // The switch labels' letters while on and while off.
     engine::Color enableOutlineColor;
     engine::Color disableOutlinecolor;
 
