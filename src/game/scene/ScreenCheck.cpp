@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "engine/anim/Skeleton.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextWrap.h"
 #include "game/scene/SpriteLooks.h"
 
 namespace game {
@@ -231,45 +233,23 @@ void Visit(const engine::Object& o, Box clip, Walk& walk) {
 ScreenCheck::Extent ScreenCheck::Measure(const std::string& text, float fontSize, bool bold,
                                          float wrapWidth) {
     const float k = fontSize * (bold ? kBoldWidth : 1.0f);
+    const auto width = [k](std::string_view run) {
+        float w = 0.0f;
+        for (const char c : run) {
+            w += Advance(static_cast<unsigned char>(c)) * k;
+        }
+        return w;
+    };
+    // The lines break where the renderer breaks them, measured with the letter widths above.
+    const engine::ui::TextWrap::Result wrapped = engine::ui::TextWrap::Wrap(text, wrapWidth, width);
     Extent e;
-    int lines = 0;
     std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        // Greedy wrap of one paragraph at spaces, as the renderer wraps.
-        float line = 0.0f;
-        float word = 0.0f;
-        float space = 0.0f;
-        int paragraphLines = 1;
-        auto endWord = [&] {
-            e.widestWord = std::max(e.widestWord, word);
-            if (line > 0.0f && wrapWidth > 0.0f && line + space + word > wrapWidth) {
-                e.size.x = std::max(e.size.x, line);
-                ++paragraphLines;
-                line = word;
-            } else {
-                line += (line > 0.0f ? space : 0.0f) + word;
-            }
-            word = 0.0f;
-        };
-        for (std::size_t i = start; i < end; ++i) {
-            const auto c = static_cast<unsigned char>(text[i]);
-            if (c == ' ') {
-                endWord();
-                space = Advance(' ') * k;
-            } else {
-                word += Advance(c) * k;
-            }
-        }
-        endWord();
-        e.size.x = std::max(e.size.x, line);
-        lines += paragraphLines;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        e.widestWord = std::max(e.widestWord, width(std::string_view(text).substr(start, end - start)));
         start = end + 1;
     }
-    e.size.y = static_cast<float>(lines) * kLineHeight * fontSize;
+    e.size = {wrapped.width, static_cast<float>(std::max(wrapped.lines, 1)) * kLineHeight * fontSize};
     return e;
 }
 
