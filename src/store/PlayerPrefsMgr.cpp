@@ -1,11 +1,7 @@
 #include "store/PlayerPrefsMgr.h"
 
-#include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -39,119 +35,14 @@ std::string ListText(const std::vector<std::int32_t>& list) {
     return text;
 }
 
-// Whether every byte of `text` is printable ASCII: JSON writes such a byte as it is, or after a
-// backslash (a quote and a backslash), each on its own.
-bool Plain(std::string_view text) {
-    bool plain = true;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        plain &= c >= 0x20 && c < 0x80;
-    }
-    return plain;
-}
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
-
-// The high bit of each byte of `word` that is `byte`, and no other bit.
-std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
-    const std::uint64_t t = word ^ (kOnes * byte);
-    return ~(((t & kLow7) + kLow7) | t | kLow7);
-}
-
-// The quotes and backslashes in `text`, a word at a time: each takes a backslash before it in a
-// JSON string.
-std::size_t Slashes(std::string_view text) {
-    std::size_t count = 0;
-    std::size_t at = 0;
-    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + at, sizeof word);
-        count += static_cast<std::size_t>(std::popcount(BytesEqual(word, '"') | BytesEqual(word, '\\')));
-    }
-    for (; at < text.size(); ++at) {
-        count += text[at] == '"' || text[at] == '\\' ? std::size_t{1} : std::size_t{0};
-    }
-    return count;
-}
-
-// Whether the eight bytes at `a` and at `b` are the same.
-bool SameWord(const char* a, const char* b) {
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    std::memcpy(&x, a, sizeof x);
-    std::memcpy(&y, b, sizeof y);
-    return x == y;
-}
-
-// The bytes `a` and `b` share at their start, and then at their end in what is left; compared
-// a word at a time, as a save's record changes in a few places of a long text.
-std::pair<std::size_t, std::size_t> Shared(std::string_view a, std::string_view b) {
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    const std::size_t most = std::min(a.size(), b.size());
-    std::size_t front = 0;
-    while (front + kWord <= most && SameWord(a.data() + front, b.data() + front)) {
-        front += kWord;
-    }
-    while (front < most && a[front] == b[front]) {
-        ++front;
-    }
-    const std::size_t left = most - front;
-    std::size_t back = 0;
-    while (back + kWord <= left &&
-           SameWord(a.data() + a.size() - back - kWord, b.data() + b.size() - back - kWord)) {
-        back += kWord;
-    }
-    while (back < left && a[a.size() - 1 - back] == b[b.size() - 1 - back]) {
-        ++back;
-    }
-    return {front, back};
-}
-
 }  // namespace
 
 void PlayerPrefsMgr::Rewrite(Member& member, const std::string& key, const std::string& value) {
-    if (member.plain && !member.text.empty()) {
-        const auto [front, back] = Shared(member.value, value);
-        const std::string_view changed(value.data() + front, value.size() - front - back);
-        // The shared start and end are only counted (their written text is copied) and the
-        // changed part is written, so the cost follows the change.
-        const std::size_t frontSlashes = Slashes(std::string_view(value).substr(0, front));
-        // The shared end's are counted there or, when it is the longer part, as those of the
-        // old text (its length beyond the old value's) less those before the end.
-        const std::string_view was(member.value);
-        const std::size_t backSlashes = back <= was.size() - back
-                                            ? Slashes(was.substr(was.size() - back))
-                                            : member.text.size() - member.keyLength - 2 - was.size() -
-                                                  Slashes(was.substr(0, was.size() - back));
-        const std::size_t head = member.keyLength + 1 + front + frontSlashes;
-        const std::size_t tail = back + backSlashes + 1;
-        std::string text(head + 2 * changed.size() + tail, '\0');
-        std::memcpy(text.data(), member.text.data(), head);
-        char* at = text.data() + head;
-        bool plain = true;
-        for (const char ch : changed) {
-            const auto c = static_cast<unsigned char>(ch);
-            plain &= c >= 0x20 && c < 0x80;
-            *at = '\\';
-            at += ch == '"' || ch == '\\' ? 1 : 0;
-            *at++ = ch;
-        }
-        if (plain) {
-            std::memcpy(at, member.text.data() + member.text.size() - tail, tail);
-            text.resize(static_cast<std::size_t>(at - text.data()) + tail);
-            member.text = std::move(text);
-            member.value = value;
-            return;
-        }
-    }
     member.text.clear();
     engine::JsonWriter::AppendString(member.text, key);
     member.text += ':';
-    member.keyLength = member.text.size();
     engine::JsonWriter::AppendString(member.text, value);
     member.value = value;
-    member.plain = Plain(value);
 }
 
 void PlayerPrefsMgr::SetObject(const std::string& key, std::string value) {

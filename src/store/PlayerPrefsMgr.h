@@ -35,12 +35,10 @@ class PlayerPrefsMgr final : public IData {
   private:
     // An entry's text in the written-out store, `"key":"value"`, beside the value it was
     // written from. A write-out copies the text of every entry whose value is that one, and
-    // writes a changed value again only between the parts it shares with the old one.
+    // writes only a changed entry again.
     struct Member {
         std::string value;
         std::string text;
-        std::size_t keyLength = 0;  // the bytes of `"key":`
-        bool plain = false;         // the value is printable ASCII, written byte for byte
     };
     static void Rewrite(Member& member, const std::string& key, const std::string& value);
 

@@ -106,10 +106,9 @@ TEST(PlayerPrefsMgrTest, InvalidUtf8IsWrittenOutWithoutFailing) {
 }
 
 // A store written out again after its entries changed gives the library's text of the entries
-// as they are now: a changed value is written again around the parts it shares with the old
-// one (quotes and backslashes on either side of the change, text beyond ASCII or control
-// characters coming or going), and entries added or deleted between two write-outs are in it
-// or not.
+// as they are now: a changed value is written again (quotes and backslashes on either side
+// of the change, text beyond ASCII or control characters coming or going), and entries added
+// or deleted between two write-outs are in it or not.
 TEST(PlayerPrefsMgrTest, WritingOutAgainAfterChangesGivesTheTextOfTheEntriesNow) {
     const std::string record = R"({"cash":1.5,"kitchen":[{"cash":2.0}],"name":"a \"b\" \\ c"})";
     const std::vector<std::pair<const char*, std::function<void(PlayerPrefsMgr&)>>> changes = {
