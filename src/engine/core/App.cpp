@@ -138,6 +138,7 @@ void App::RunLoads() {
 
 void App::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate_ = std::max(1, framesPerSecond);
+    frameTime_ = 1.0 / targetFrameRate_;
 }
 
 void App::Step(double deltaTime) {
@@ -188,6 +189,8 @@ void App::SendQuit() {
 }
 
 void App::Register(Behaviour& behaviour) {
+    behaviour.app_ = this;
+    behaviour.time_ = &time_;
     behaviour.appIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
     behaviour.updateIndex_ = updated_.size();

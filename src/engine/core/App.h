@@ -88,7 +88,7 @@ class App {
 
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond);
-    double FrameTime() const { return 1.0 / targetFrameRate_; }
+    double FrameTime() const { return frameTime_; }
 
     // The frame loop.
     void Step() { Step(FrameTime()); }
@@ -141,6 +141,7 @@ class App {
 
     Time time_;
     int targetFrameRate_ = 60;
+    double frameTime_ = 1.0 / 60;
     Random random_;
     std::unique_ptr<Clock> systemClock_;
     Clock* clock_;

@@ -47,12 +47,4 @@ bool Behaviour::RoutineRunning(RoutineHandle handle) const {
     return Attached() && app().routines().Running(handle);
 }
 
-App& Behaviour::app() const {
-    return object().app();
-}
-
-const Time& Behaviour::time() const {
-    return app().time();
-}
-
 }  // namespace engine

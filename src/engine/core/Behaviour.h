@@ -45,13 +45,17 @@ class Behaviour : public Component {
     void StopAllRoutines();
     bool RoutineRunning(RoutineHandle handle) const;
 
-    // The app this behaviour runs in, and its frame clock.
-    App& app() const;
-    const Time& time() const;
+    // The app this behaviour runs in, and its frame clock. Kept from when the behaviour was
+    // registered, so that a routine reading the clock every step does not walk its object and
+    // scene to find it.
+    App& app() const { return *app_; }
+    const Time& time() const { return *time_; }
 
   private:
     friend class Object;
     friend class App;
+    App* app_ = nullptr;
+    const Time* time_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
