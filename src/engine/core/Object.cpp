@@ -10,16 +10,13 @@ namespace engine {
 
 Object::Object(Scene& scene, Object* parent, std::string name)
     : scene_(scene),
+      app_(scene.app()),
       parent_(parent),
       name_(std::move(name)),
       transform_(*this),
       activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_) {}
 
 Object::~Object() = default;
-
-App& Object::app() const {
-    return scene_.app();
-}
 
 Object& Object::CreateChild(std::string name) {
     children_.push_back(std::make_unique<Object>(scene_, this, std::move(name)));

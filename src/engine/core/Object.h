@@ -30,7 +30,7 @@ class Object {
     const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     Scene& scene() const { return scene_; }
-    App& app() const;
+    App& app() const { return app_; }
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
 
@@ -110,6 +110,7 @@ class Object {
     std::unique_ptr<Object> DetachChild(Object& child);
 
     Scene& scene_;
+    App& app_;  // the scene's, kept so that a component reaches the clock in one step
     Object* parent_;
     std::string name_;
     Transform transform_;
