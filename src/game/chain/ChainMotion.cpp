@@ -16,23 +16,6 @@ namespace game {
 
 namespace {
 
-// Ends the walk of a routine that is stopped before it arrives, leaving the figure where the
-// walk had brought it.
-class WalkEnd {
-  public:
-    explicit WalkEnd(engine::Transform& mover) : mover_(mover) {}
-    WalkEnd(const WalkEnd&) = delete;
-    WalkEnd& operator=(const WalkEnd&) = delete;
-    ~WalkEnd() {
-        if (mover_.Walking()) {
-            mover_.EndWalk();
-        }
-    }
-
-  private:
-    engine::Transform& mover_;
-};
-
 // The frames a walk stepped frame by frame takes, its first step included, and where it stops:
 // on the target, or where it is as good as there.
 struct Landing {
@@ -123,38 +106,64 @@ engine::Vector2 ChainMotion::PointIn(const engine::Object& point, const engine::
     return {s.x != 0.0f ? d.x / s.x : 0.0f, s.y != 0.0f ? d.y / s.y : 0.0f};
 }
 
-engine::Routine ChainMotion::WalkTo(engine::Transform& mover, engine::Vector2 target, float speed,
-                                    const engine::Time& time) {
-    // The walk itself, or no routine at all (which an awaiting routine passes over at once):
-    // not a routine of its own around the walk, which would cost a second frame every leg.
+ChainMotion::Walk ChainMotion::WalkTo(engine::Transform& mover, engine::Vector2 target, float speed,
+                                      const engine::Time& time) {
     if (engine::Vector2::Same(mover.localPosition, target)) {
         return {};
     }
     return MoveTo(mover, target, speed, time);
 }
 
-engine::Routine ChainMotion::MoveTo(engine::Transform& mover, engine::Vector2 target, float speed,
-                                    const engine::Time& time) {
-    // A frame that takes no time (the one before the first) moves nothing: the walk's first
-    // step is the next frame's.
+ChainMotion::Walk ChainMotion::MoveTo(engine::Transform& mover, engine::Vector2 target, float speed,
+                                      const engine::Time& time) {
+    if (!(time.deltaTime > 0.0f)) {
+        return Walk(MoveFromNextFrame(mover, target, speed, time));
+    }
+    return {mover, target, speed, time};
+}
+
+engine::Routine ChainMotion::MoveFromNextFrame(engine::Transform& mover, engine::Vector2 target, float speed,
+                                               const engine::Time& time) {
     while (!(time.deltaTime > 0.0f)) {
         co_await engine::NextFrame{};
     }
-    const engine::Vector2 from = mover.localPosition;
-    const float step = time.deltaTime * speed;
-    const Landing landing = Land(from, target, step);
+    co_await Walk(mover, target, speed, time);
+}
 
-    const WalkEnd stop(mover);
-    // The walk began when the last frame ended: this frame's step is its first.
-    mover.BeginWalk(target, speed, time.time - static_cast<double>(time.deltaTime), time.time);
-    if (!landing.arrives) {
-        co_await engine::Wait{std::numeric_limits<double>::infinity()};
+std::coroutine_handle<> ChainMotion::Walk::await_suspend(engine::Routine::Handle routine) noexcept {
+    if (later_.Valid()) {
+        return later_.await_suspend(routine);
     }
+    const engine::Time& time = *time_;
+    const engine::Vector2 from = mover_->localPosition;
+    const float step = time.deltaTime * speed_;
+    const Landing landing = Land(from, target_, step);
+    end_ = landing.end;
+    // The walk began when the last frame ended: this frame's step is its first.
+    mover_->BeginWalk(target_, speed_, time.time - static_cast<double>(time.deltaTime), time.time);
+    walking_ = true;
     // Half a frame short of the last step's frame time: the routine goes on in the frame after
-    // the landing, as the walk stepped frame by frame checks it has arrived then.
-    co_await engine::Wait{(static_cast<double>(landing.frames) - 0.5) * static_cast<double>(time.deltaTime)};
-    mover.EndWalk();
-    mover.localPosition = landing.end;
+    // the landing, as the walk stepped frame by frame checks it has arrived then. A walk that
+    // never lands waits until the routine is stopped.
+    const double wait =
+        landing.arrives ? (static_cast<double>(landing.frames) - 0.5) * static_cast<double>(time.deltaTime)
+                        : std::numeric_limits<double>::infinity();
+    engine::Wait{wait}.await_suspend(routine);
+    return std::noop_coroutine();
+}
+
+void ChainMotion::Walk::await_resume() noexcept {
+    if (walking_) {
+        mover_->EndWalk();
+        mover_->localPosition = end_;
+        walking_ = false;
+    }
+}
+
+ChainMotion::Walk::~Walk() {
+    if (walking_) {
+        mover_->EndWalk();
+    }
 }
 
 }  // namespace game

@@ -21,7 +21,7 @@ void ChainWalker::TakeSpots(const engine::Object& exploited, const engine::Objec
     gatheringPoint = ChainMotion::PointIn(gathering, frame);
 }
 
-engine::Routine ChainWalker::WalkTo(engine::Vector2 target) {
+ChainMotion::Walk ChainWalker::WalkTo(engine::Vector2 target) {
     return ChainMotion::WalkTo(myselfTransform->transform(), target, walkingSpeed, time());
 }
 

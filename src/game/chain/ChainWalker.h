@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Vector2.h"
+#include "game/chain/ChainMotion.h"
 
 namespace engine {
 class Object;
@@ -35,7 +36,7 @@ class ChainWalker : public engine::Behaviour {
     // Takes the place it stands on as its resting position, and the station's two spots.
     void TakeSpots(const engine::Object& exploited, const engine::Object& gathering);
     // Walks to `target` at the present walking speed.
-    engine::Routine WalkTo(engine::Vector2 target);
+    ChainMotion::Walk WalkTo(engine::Vector2 target);
     // Turns the drawn figure to face the other way; the same again turns it back.
     void Turn();
     // Loops `clip` on the drawn figure at `speed` times its pace.

@@ -99,16 +99,22 @@ TEST_F(ChainMotionTest, ASceneReadsTheWalkingFigureWhereTheWalkHasBroughtIt) {
 }
 
 TEST_F(ChainMotionTest, AStoppedWalkLeavesTheFigureWhereItWas) {
-    planned.transform().localPosition = {0, 0};
-    engine::RoutineHandle walk = host.StartRoutine(Planned({100, 0}, 60.0f));
-    app.StepFrames(20);
-    const Vector2 there = planned.transform().LocalPosition();
-    EXPECT_GT(there.x, 10.0f);
-    host.StopRoutine(walk);
-    app.StepFrames(60);
-    EXPECT_EQ(planned.transform().LocalPosition(), there);
-    EXPECT_FALSE(planned.transform().Walking());
-    EXPECT_EQ(plannedDone, 0u);
+    // A walk begun before the first frame waits for that frame's step; one begun within a frame
+    // is planned at once.
+    for (const int framesBefore : {0, 1}) {
+        SCOPED_TRACE(framesBefore);
+        planned.transform().localPosition = {0, 0};
+        app.StepFrames(framesBefore);
+        engine::RoutineHandle walk = host.StartRoutine(Planned({100, 0}, 60.0f));
+        app.StepFrames(20);
+        const Vector2 there = planned.transform().LocalPosition();
+        EXPECT_GT(there.x, 10.0f);
+        host.StopRoutine(walk);
+        app.StepFrames(60);
+        EXPECT_EQ(planned.transform().LocalPosition(), there);
+        EXPECT_FALSE(planned.transform().Walking());
+        EXPECT_EQ(plannedDone, 0u);
+    }
 }
 
 TEST_F(ChainMotionTest, AFigureWithoutSpeedNeverArrives) {
