@@ -242,6 +242,9 @@ void App::UpdateEnabledState(Behaviour& b) {
 }
 
 void App::RunInput() {
+    if (taps_.empty()) {
+        return;
+    }
     std::vector<Vector2> taps;
     taps.swap(taps_);
     for (Vector2 p : taps) {

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -26,24 +27,35 @@ class Singleton : public Base {
     using Base::Base;
 
     static T& Instance() {
-        std::lock_guard<std::mutex> lock(deadLock_);
-        if (instance_ == nullptr || instance_->object().Destroyed()) {
-            instance_ = App::Current().FindObjectOfType<T>();
+        // The instance found earlier, without the lock: the game asks for its singletons many
+        // times a frame, and only finding or making one needs it.
+        if (T* found = instance_.load(std::memory_order_acquire);
+            found != nullptr && !found->object().Destroyed()) {
+            return *found;
         }
-        if (instance_ == nullptr) {
+        std::lock_guard<std::mutex> lock(deadLock_);
+        T* instance = instance_.load(std::memory_order_relaxed);
+        if (instance == nullptr || instance->object().Destroyed()) {
+            instance = App::Current().FindObjectOfType<T>();
+        }
+        if (instance == nullptr) {
             App& app = App::Current();
             Scene* scene = app.ActiveScene() != nullptr ? app.ActiveScene() : &app.CreateScene("main");
-            instance_ = &scene->CreateObject(TypeName()).template AddComponent<T>();
+            instance = &scene->CreateObject(TypeName()).template AddComponent<T>();
         }
-        return *instance_;
+        instance_.store(instance, std::memory_order_release);
+        return *instance;
     }
 
     // True when an instance is alive; does not create one.
-    static bool Exists() { return instance_ != nullptr && !instance_->object().Destroyed(); }
+    static bool Exists() {
+        const T* found = instance_.load(std::memory_order_acquire);
+        return found != nullptr && !found->object().Destroyed();
+    }
 
     ~Singleton() override {
-        if (instance_ == static_cast<Behaviour*>(this)) {
-            instance_ = nullptr;
+        if (instance_.load(std::memory_order_relaxed) == static_cast<Behaviour*>(this)) {
+            instance_.store(nullptr, std::memory_order_release);
         }
     }
 
@@ -55,7 +67,7 @@ class Singleton : public Base {
         return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
     }
 
-    static inline T* instance_ = nullptr;
+    static inline std::atomic<T*> instance_{nullptr};
     static inline std::mutex deadLock_;
 };
 
