@@ -27,6 +27,11 @@ class Transform {
     void BeginWalk(Vector2 to, float speed, double startTime, const double& clock);
     // Ends the walk where it has brought the object by now, which becomes its localPosition.
     void EndWalk();
+    // Ends the walk with the object on `at`, where the walk's planner knows it has landed.
+    void EndWalkAt(Vector2 at) {
+        localPosition = at;
+        walkClock_ = nullptr;
+    }
     bool Walking() const { return walkClock_ != nullptr; }
 
     // The position in scene coordinates: the parent's position plus this offset scaled by the

@@ -154,8 +154,7 @@ std::coroutine_handle<> ChainMotion::Walk::await_suspend(engine::Routine::Handle
 
 void ChainMotion::Walk::await_resume() noexcept {
     if (walking_) {
-        mover_->EndWalk();
-        mover_->localPosition = end_;
+        mover_->EndWalkAt(end_);
         walking_ = false;
     }
 }
