@@ -140,7 +140,10 @@ void RoutineScheduler::Unlink(RoutineSlot& slot) {
 
 void RoutineScheduler::Schedule(RoutineSlot& slot) {
     ++slot.waitSerial;
-    Unlink(slot);
+    // A routine waits again only after it was taken out of the ring to run.
+    if (slot.bucket != RoutineSlot::kNotInRing) {
+        Unlink(slot);
+    }
     const std::int64_t bucket = std::max(BucketOf(slot.wakeTime), cursor_);
     if (bucket < cursor_ + kRingBuckets) {
         Link(slot, bucket);
