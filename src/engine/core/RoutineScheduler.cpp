@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -174,18 +175,19 @@ void RoutineScheduler::ResumeDue() {
     }
     // Every waiting slot of the ring lies in the buckets from the cursor on, so a long frame
     // needs to look at the ring once round at most.
+    // A bucket is emptied whole; the slots that are not due yet go back into the cursor's one.
     const std::int64_t end = std::min(last, cursor_ + kRingBuckets - 1);
     for (std::int64_t b = cursor_; b <= end; ++b) {
-        RoutineSlot* slot = ring_[static_cast<std::size_t>(b & (kRingBuckets - 1))];
+        RoutineSlot* slot = std::exchange(ring_[static_cast<std::size_t>(b & (kRingBuckets - 1))], nullptr);
         while (slot != nullptr) {
             RoutineSlot* const next = slot->next;
+            slot->bucket = RoutineSlot::kNotInRing;
+            --inRing_;
             if (DueNow(*slot, limit)) {
-                Unlink(*slot);
                 due_.push_back({slot->index, slot->waitSerial, slot});
-            } else if (b != last) {
-                // Its time is up, its frame is not (it began waiting this frame before the
+            } else {
+                // Its time or its frame is not up (it began waiting this frame before the
                 // routines ran): it moves on with the cursor.
-                Unlink(*slot);
                 held_.push_back(slot);
             }
             slot = next;
