@@ -146,11 +146,19 @@ void App::Step(double deltaTime) {
     time_.deltaTime = static_cast<float>(deltaTime);
     time_.time += deltaTime;
     routines_.BeginFrame(time_.frameCount, time_.time);
-    RunInput();
+    // Most frames have no taps, nothing to destroy and no scene to load: those passes are
+    // entered only when they have work.
+    if (!taps_.empty()) {
+        RunInput();
+    }
     RunBehaviours();
     routines_.ResumeDue();
-    RunDestroys();
-    RunLoads();
+    if (!pendingDestroy_.empty() || behavioursChanged_ || updatedChanged_) {
+        RunDestroys();
+    }
+    if (!loads_.empty()) {
+        RunLoads();
+    }
     if (renderer_ != nullptr) {
         renderer_->Draw(*this);
     }
@@ -242,9 +250,6 @@ void App::UpdateEnabledState(Behaviour& b) {
 }
 
 void App::RunInput() {
-    if (taps_.empty()) {
-        return;
-    }
     std::vector<Vector2> taps;
     taps.swap(taps_);
     for (Vector2 p : taps) {
