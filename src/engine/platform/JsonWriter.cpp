@@ -192,7 +192,9 @@ constexpr std::size_t kDoubleRoom = 64;
 }  // namespace
 
 void JsonWriter::Grow(std::size_t bytes) {
-    out_.resize(std::max(2 * out_.size(), at_ + bytes + 256));
+    // All the room `out` has already, so that a string that kept its room from an earlier text
+    // is grown once.
+    out_.resize(std::max({2 * out_.size(), at_ + bytes + 256, out_.capacity()}));
 }
 
 char* JsonWriter::Next(std::size_t bytes) {
@@ -233,9 +235,9 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
     return *this;
 }
 
-JsonWriter& JsonWriter::FieldName(Name name) {
+JsonWriter& JsonWriter::LongFieldName(const Name& name) {
     const std::string_view text = name.text();
-    char* at = Next(text.size() + 3);
+    char* at = Next(name.written());
     *at++ = '"';
     at = std::copy(text.begin(), text.end(), at);
     *at++ = '"';

@@ -78,7 +78,7 @@ void Write(engine::JsonWriter& w, const std::string& text) {
 }
 
 template <class List>
-void Array(engine::JsonWriter& w, engine::JsonWriter::Name name, const List& list) {
+void Array(engine::JsonWriter& w, const engine::JsonWriter::Name& name, const List& list) {
     w.FieldName(name).BeginArray();
     for (const auto& element : list) {
         Write(w, element);
@@ -316,6 +316,9 @@ void DatabaseJson::Write(const Database& d, std::string& text, Kept& kept) {
 
 void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
     text.clear();
+    if (kept != nullptr) {
+        text.reserve(kept->size + kept->size / 4);
+    }
     engine::JsonWriter w(text);
     w.BeginObject().Field("cash", Finite(d.cash)).Field("diamond", d.diamond);
     w.Field("targetRestaurant", d.targetRestaurant);
@@ -350,6 +353,9 @@ void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
     Array(w, "tutorialCompleted", d.tutorialCompleted);
     w.EndObject();
     w.Finish();
+    if (kept != nullptr) {
+        kept->size = text.size();
+    }
 }
 
 DatabaseJson::ReadResult DatabaseJson::Read(std::string_view text, const Configuration& config,

@@ -32,9 +32,11 @@ class DatabaseJson {
             std::string text;
         };
         std::vector<std::vector<Profile>> profiles;  // by restaurant, then by place in its list
+        std::size_t size = 0;                        // the length of the whole text
     };
     // The same text, copying each profile's kept text where its fields are those it was
-    // written from, and keeping the texts of those it writes.
+    // written from, and keeping the texts of those it writes. A string without room is given
+    // that of the last text and some more at once, rather than growing as it is written.
     static void Write(const Database& database, std::string& text, Kept& kept);
 
   private:

@@ -155,5 +155,33 @@ TEST(JsonWriterTest, NestedListsAndObjectsMatchTheLibrary) {
     EXPECT_EQ(out, "kept:" + Dumped(expected));
 }
 
+// A member's name is copied as a piece of 32 bytes with its quotes and colon: names that end a
+// word of it, fill it, and do not fit (written as they are otherwise), each before a value of
+// every kind and before the end of the text.
+TEST(JsonWriterTest, NamesOfEveryLengthAroundThePieceAreWritten) {
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject()
+        .Field("a", 1)
+        .Field("abcde", 2.5)
+        .Field("abcdefghijklm", true)
+        .Field("abcdefghijklmnopqrstuvwxyz012", "text")
+        .Field("abcdefghijklmnopqrstuvwxyz0123", std::int64_t{-7})
+        .Field("abcdefghijklmnopqrstuvwxyz0123456789", 3);
+    w.FieldName("list").BeginArray().EndArray();
+    w.FieldName("z").BeginObject().EndObject();
+    w.EndObject();
+    w.Finish();
+    const Json expected{{"a", 1},
+                        {"abcde", 2.5},
+                        {"abcdefghijklm", true},
+                        {"abcdefghijklmnopqrstuvwxyz012", "text"},
+                        {"abcdefghijklmnopqrstuvwxyz0123", -7},
+                        {"abcdefghijklmnopqrstuvwxyz0123456789", 3},
+                        {"list", Json::array()},
+                        {"z", Json::object()}};
+    EXPECT_EQ(out, Dumped(expected));
+}
+
 }  // namespace
 }  // namespace engine
