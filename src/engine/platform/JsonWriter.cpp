@@ -192,9 +192,7 @@ constexpr std::size_t kDoubleRoom = 64;
 }  // namespace
 
 void JsonWriter::Grow(std::size_t bytes) {
-    // All the room `out` has already, so that a string that kept its room from an earlier text
-    // is grown once.
-    out_.resize(std::max({2 * out_.size(), at_ + bytes + 256, out_.capacity()}));
+    out_.resize(std::max(2 * out_.size(), at_ + bytes + 256));
 }
 
 char* JsonWriter::Next(std::size_t bytes) {
