@@ -49,8 +49,8 @@ TEST(JsonWriterTest, StringsAreEscapedAsTheLibraryDoes) {
 // each kind of byte that is escaped or handed to the library, and the bytes at either edge of
 // those copied as they are, goes at every place of texts whose lengths fall on either side of
 // those sizes, so that it starts, ends and is inside a word and a block.
-TEST(JsonWriterTest, EachSpecialByteIsEscapedWhereverItFalls) {
-    const std::vector<std::string> specials{
+TEST(JsonWriterTest, EachEscapedByteIsWrittenWhereverItFalls) {
+    const std::vector<std::string> unusual{
         "\"",       "\\", std::string(1, '\0'), "\n", "\x1f",
         "\x7f",      // the last byte that is copied as it is
         " ",         // the first printable one
@@ -60,11 +60,11 @@ TEST(JsonWriterTest, EachSpecialByteIsEscapedWhereverItFalls) {
     };
     const std::vector<std::size_t> lengths{1,  2,  7,  8,  9,  15, 16, 17, 63, 64,
                                            65, 79, 80, 81, 88, 95, 96, 97, 150};
-    for (const std::string& special : specials) {
+    for (const std::string& bytes : unusual) {
         for (const std::size_t length : lengths) {
-            for (std::size_t at = 0; at + special.size() <= length; ++at) {
+            for (std::size_t at = 0; at + bytes.size() <= length; ++at) {
                 std::string text(length, 'a');
-                text.replace(at, special.size(), special);
+                text.replace(at, bytes.size(), bytes);
                 std::string out;
                 JsonWriter::AppendString(out, text);
                 ASSERT_EQ(out, Dumped(Json(text))) << testing::PrintToString(text);
