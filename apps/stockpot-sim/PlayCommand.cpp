@@ -131,11 +131,9 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
         csv << "time_s,cash,diamonds,floors,elevator_level,restaurant_level,idle_income,managers\n";
     }
 
-    std::string written;
-    bridge::StoreLink link(storeText, [&written](const std::string& text, std::string&) {
-        written = text;
-        return true;
-    });
+    // Every write-out reaches "storage" here; the link keeps the last one, which is the file
+    // written at the end.
+    bridge::StoreLink link(storeText, [](const std::string&, std::string&) { return true; });
     engine::App app(options.seed);
     app.SetTargetFrameRate(kFramesPerSecond);
     GameTimeClock clock(
@@ -216,7 +214,8 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
     }
 
     std::string why;
-    if (!options.savePath.empty() && !engine::TextFile::WriteAtomically(options.savePath, written, why)) {
+    if (!options.savePath.empty() &&
+        !engine::TextFile::WriteAtomically(options.savePath, link.lastText(), why)) {
         error = options.savePath + ": cannot be written: " + why;
         return false;
     }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <tuple>
 #include <utility>
@@ -41,9 +43,9 @@ char* Put(char* at, char ch) {
 }
 
 // Copies the printable ASCII bytes from `in` on to `at`, each after a backslash that the next
-// byte overwrites unless JSON needs it: a save's text is mostly quoted names, and this runs
-// without a branch that guesses wrong at every quote. Stops at `end` or at the first byte that
-// is not printable ASCII; `at` has room for two bytes per byte. Returns where both stopped.
+// byte overwrites unless JSON needs it, without a branch that guesses wrong at every quote: for
+// the bytes the word-wide copies below leave. Stops at `end` or at the first byte that is not
+// printable ASCII; `at` has room for two bytes per byte. Returns where both stopped.
 std::pair<const char*, char*> CopyPrintable(const char* in, const char* end, char* at) {
     for (; in != end; ++in) {
         const auto c = static_cast<unsigned char>(*in);
@@ -51,6 +53,134 @@ std::pair<const char*, char*> CopyPrintable(const char* in, const char* end, cha
             break;
         }
         at = Put(at, *in);
+    }
+    return {in, at};
+}
+
+constexpr std::size_t kWord = sizeof(std::uint64_t);
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+constexpr std::uint64_t kLow7 = ~kHigh;
+
+// The high bit of each byte of `word` that is `byte`, and no other bit. Exact for every byte:
+// no carry runs from one byte into the next.
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char byte) {
+    const std::uint64_t t = word ^ (kOnes * byte);
+    return ~(((t & kLow7) + kLow7) | t) & kHigh;
+}
+
+// The high bit of each byte of `word` below 0x20 (a control character) or from 0x80 on (part
+// of text beyond ASCII), and no other bit.
+std::uint64_t ControlOrWide(std::uint64_t word) {
+    return (~((word & kLow7) + kOnes * 0x60) | word) & kHigh;
+}
+
+// Where in a word the first byte among `marks` is, counted from the byte first in memory.
+std::size_t FirstMarked(std::uint64_t marks) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    } else {
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+    }
+}
+
+// `marks`, which has one at least, without the mark of its first byte.
+std::uint64_t DropFirst(std::uint64_t marks) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return marks & (marks - 1);
+    } else {
+        return marks & ~(std::uint64_t{1} << (63 - std::countl_zero(marks)));
+    }
+}
+
+// The bytes of `word` from its `skipped`-th on, moved to its start.
+std::uint64_t From(std::uint64_t word, std::size_t skipped) {
+    if constexpr (std::endian::native == std::endian::little) {
+        return word >> (8 * skipped);
+    } else {
+        return word << (8 * skipped);
+    }
+}
+
+// Copies the printable ASCII bytes from `in` on to `at` eight at a time while eight are left,
+// each quote and backslash after a backslash: a word is stored whole, or in the pieces its
+// quotes cut it into, each piece stored as a whole word that the next one partly overwrites.
+// Stops before the word that holds a byte that is not printable ASCII, or before `end` less
+// than a word; `at` has room for two bytes per byte and a word more. Returns where both stopped.
+std::pair<const char*, char*> CopyPrintableWords(const char* in, const char* end, char* at) {
+    for (; static_cast<std::size_t>(end - in) >= kWord; in += kWord) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, in, kWord);
+        if (ControlOrWide(word) != 0) [[unlikely]] {
+            break;
+        }
+        std::size_t done = 0;
+        for (std::uint64_t slashed = BytesEqual(word, '"') | BytesEqual(word, '\\'); slashed != 0;
+             slashed = DropFirst(slashed)) {
+            const std::size_t quote = FirstMarked(slashed);
+            const std::uint64_t piece = From(word, done);
+            std::memcpy(at, &piece, kWord);
+            at += quote - done;
+            *at++ = '\\';
+            done = quote;
+        }
+        const std::uint64_t piece = From(word, done);
+        std::memcpy(at, &piece, kWord);
+        at += kWord - done;
+    }
+    return {in, at};
+}
+
+constexpr std::size_t kBlock = 8 * kWord;
+constexpr std::size_t kPiece = 16;
+
+// One bit for each byte of `marks`, a high bit for each: the first byte's is the lowest bit.
+// (Each byte's bit goes to its own place in the top byte of the product, and no two partial
+// products meet, so nothing carries.)
+std::uint64_t Gather(std::uint64_t marks) {
+    return ((marks >> 7) * 0x0102040810204080ULL) >> 56;
+}
+
+// Copies the `count` bytes at `from` to `at` a piece at a time, a whole piece at least: both
+// have room for the last piece in full.
+void CopyPieces(char* at, const char* from, std::size_t count) {
+    std::memcpy(at, from, kPiece);
+    for (std::size_t copied = kPiece; copied < count; copied += kPiece) {
+        std::memcpy(at + copied, from + copied, kPiece);
+    }
+}
+
+// The same as CopyPrintableWords a block of eight words at a time while a block and a piece are
+// left: the quotes and backslashes of the block are found first, as one bit each, and then the
+// runs between them are copied, most in one piece. A save's text has a quote every few bytes:
+// found this way, they cost no branch each that guesses wrong, as a loop over the quotes of
+// each word does. On a machine whose first byte is not the lowest this leaves all to the words.
+std::pair<const char*, char*> CopyPrintableBlocks(const char* in, const char* end, char* at) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return {in, at};
+    }
+    for (; static_cast<std::size_t>(end - in) >= kBlock + kPiece; in += kBlock) {
+        std::uint64_t unusual = 0;
+        std::uint64_t slashed = 0;
+        for (std::size_t i = 0; i < kBlock / kWord; ++i) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, in + i * kWord, kWord);
+            unusual |= ControlOrWide(word);
+            slashed |= Gather(BytesEqual(word, '"') | BytesEqual(word, '\\')) << (i * kWord);
+        }
+        if (unusual != 0) [[unlikely]] {
+            break;
+        }
+        std::size_t done = 0;
+        for (; slashed != 0; slashed &= slashed - 1) {
+            const auto quote = static_cast<std::size_t>(std::countr_zero(slashed));
+            CopyPieces(at, in + done, quote - done);
+            at += quote - done;
+            *at++ = '\\';
+            done = quote;
+        }
+        CopyPieces(at, in + done, kBlock - done);
+        at += kBlock - done;
     }
     return {in, at};
 }
@@ -103,9 +233,9 @@ JsonWriter& JsonWriter::Key(std::string_view name) {
     return *this;
 }
 
-JsonWriter& JsonWriter::FieldName(Name name) {
+JsonWriter& JsonWriter::LongFieldName(const Name& name) {
     const std::string_view text = name.text();
-    char* at = Next(text.size() + 3);
+    char* at = Next(name.written());
     *at++ = '"';
     at = std::copy(text.begin(), text.end(), at);
     *at++ = '"';
@@ -159,11 +289,14 @@ void JsonWriter::AppendString(std::string& out, std::string_view text) {
 }
 
 void JsonWriter::String(std::string_view text) {
-    char* at = Room(2 * text.size() + 2);
+    // Two bytes for each, the quotes, and a piece for the last whole piece stored.
+    char* at = Room(2 * text.size() + 2 + kPiece);
     *at++ = '"';
     const char* in = text.data();
     const char* const end = in + text.size();
     while (true) {
+        std::tie(in, at) = CopyPrintableBlocks(in, end, at);
+        std::tie(in, at) = CopyPrintableWords(in, end, at);
         std::tie(in, at) = CopyPrintable(in, end, at);
         if (in == end) {
             break;

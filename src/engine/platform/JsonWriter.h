@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,11 +20,20 @@ namespace engine {
 class JsonWriter {
   public:
     // A member's name written in the code, which JSON writes as it is: only letters, digits
-    // and underscores, checked when the code is compiled.
+    // and underscores, checked when the code is compiled. The name is also made ready as it is
+    // written, `"name":`, to be copied in one piece of a fixed size.
     class Name {
       public:
+        // The piece: a name with its quotes and colon that fits is at its start, then zeros.
+        static constexpr std::size_t kPiece = 4 * sizeof(std::uint64_t);
+
         template <std::size_t N>
-        consteval Name(const char (&text)[N]) : text_(text, N - 1) {
+        consteval Name(const char (&text)[N])
+            : text_(text, N - 1),
+              piece0_(Word(text_, 0)),
+              piece1_(Word(text_, 1)),
+              piece2_(Word(text_, 2)),
+              piece3_(Word(text_, 3)) {
             for (const char c : text_) {
                 const bool plain =
                     (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -32,9 +43,46 @@ class JsonWriter {
             }
         }
         std::string_view text() const { return text_; }
+        // The length of `"name":`.
+        constexpr std::size_t written() const { return text_.size() + 3; }
+        // Stores the piece at `at`, which has room for it, when written() is at most kPiece.
+        // It is held as words of its own, which the compiler stores as the numbers they are.
+        void StorePiece(char* at) const {
+            std::memcpy(at, &piece0_, sizeof piece0_);
+            std::memcpy(at + 8, &piece1_, sizeof piece1_);
+            std::memcpy(at + 16, &piece2_, sizeof piece2_);
+            std::memcpy(at + 24, &piece3_, sizeof piece3_);
+        }
 
       private:
+        // The `index`-th word of the piece of `text`, its bytes in the order they lie in memory.
+        static consteval std::uint64_t Word(std::string_view text, std::size_t index) {
+            std::uint64_t word = 0;
+            if (text.size() + 3 > kPiece) {
+                return word;
+            }
+            for (std::size_t byte = 0; byte < sizeof word; ++byte) {
+                const std::size_t at = index * sizeof word + byte;
+                char c = '\0';
+                if (at == 0 || at == text.size() + 1) {
+                    c = '"';
+                } else if (at == text.size() + 2) {
+                    c = ':';
+                } else if (at <= text.size()) {
+                    c = text[at - 1];
+                }
+                const std::size_t shift =
+                    std::endian::native == std::endian::big ? sizeof word - 1 - byte : byte;
+                word |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * shift);
+            }
+            return word;
+        }
+
         std::string_view text_;
+        std::uint64_t piece0_;
+        std::uint64_t piece1_;
+        std::uint64_t piece2_;
+        std::uint64_t piece3_;
     };
 
     // Appends to `out`, which keeps what it already holds.
@@ -63,7 +111,18 @@ class JsonWriter {
     JsonWriter& Raw(std::string_view json);
 
     // The same for a name written in the code, copied without looking for bytes to escape.
-    JsonWriter& FieldName(Name name);
+    // Written here, so that the compiler, which knows the name, stores its piece at once.
+    JsonWriter& FieldName(const Name& name) {
+        if (name.written() > Name::kPiece) [[unlikely]] {
+            return LongFieldName(name);
+        }
+        char* at = Next(Name::kPiece);
+        // The whole piece: its zeros past the name are room that the next value overwrites.
+        name.StorePiece(at);
+        Done(at + name.written());
+        afterKey_ = true;
+        return *this;
+    }
 
     template <class T>
     JsonWriter& Member(std::string_view name, const T& value) {
@@ -71,7 +130,7 @@ class JsonWriter {
         return Value(value);
     }
     template <class T>
-    JsonWriter& Field(Name name, const T& value) {
+    JsonWriter& Field(const Name& name, const T& value) {
         FieldName(name);
         return Value(value);
     }
@@ -98,6 +157,7 @@ class JsonWriter {
     JsonWriter& Mark(char open);
     JsonWriter& Close(char close);
     void String(std::string_view text);
+    JsonWriter& LongFieldName(const Name& name);
 
     std::string& out_;
     std::size_t at_;         // the end of the text; `out` holds room beyond it

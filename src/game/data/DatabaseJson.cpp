@@ -78,7 +78,7 @@ void Write(engine::JsonWriter& w, const std::string& text) {
 }
 
 template <class List>
-void Array(engine::JsonWriter& w, engine::JsonWriter::Name name, const List& list) {
+void Array(engine::JsonWriter& w, const engine::JsonWriter::Name& name, const List& list) {
     w.FieldName(name).BeginArray();
     for (const auto& element : list) {
         Write(w, element);
@@ -96,22 +96,30 @@ bool SameText(const ManagerProfile& p, const ManagerProfile& kept) {
            p.state == kept.state && p.experience == kept.experience;
 }
 
-void Profiles(engine::JsonWriter& w, const RecordList<ManagerProfile>& list,
-              std::vector<DatabaseJson::Kept::Profile>* kept) {
+bool SameText(const KitchenData& k, const KitchenData& kept) {
+    return k.level == kept.level && k.floor == kept.floor &&
+           std::bit_cast<std::uint64_t>(k.cash) == std::bit_cast<std::uint64_t>(kept.cash);
+}
+
+// A list whose elements' texts are kept: each is written again only when its fields are not
+// those its kept text was written from.
+template <class T>
+void KeptArray(engine::JsonWriter& w, const engine::JsonWriter::Name& name, const RecordList<T>& list,
+               std::vector<DatabaseJson::Kept::Text<T>>* kept) {
     if (kept == nullptr) {
-        Array(w, "profile", list);
+        Array(w, name, list);
         return;
     }
-    w.FieldName("profile").BeginArray();
+    w.FieldName(name).BeginArray();
     kept->resize(list.size());
     std::size_t i = 0;
-    for (const ManagerProfile& p : list) {
-        DatabaseJson::Kept::Profile& k = (*kept)[i++];
-        if (k.text.empty() || !SameText(p, k.fields)) {
-            k.fields = p;
+    for (const T& element : list) {
+        DatabaseJson::Kept::Text<T>& k = (*kept)[i++];
+        if (k.text.empty() || !SameText(element, k.fields)) {
+            k.fields = element;
             k.text.clear();
             engine::JsonWriter one(k.text);
-            Write(one, p);
+            Write(one, element);
             one.Finish();
         }
         w.Raw(k.text);
@@ -120,7 +128,8 @@ void Profiles(engine::JsonWriter& w, const RecordList<ManagerProfile>& list,
 }
 
 void WriteRestaurant(engine::JsonWriter& w, const Restaurant& r,
-                     std::vector<DatabaseJson::Kept::Profile>* kept) {
+                     std::vector<DatabaseJson::Kept::Profile>* profiles,
+                     std::vector<DatabaseJson::Kept::Kitchen>* kitchens) {
     w.BeginObject().Field("idleCash", Finite(r.idleCash)).Field("dateTime", r.dateTime);
     w.FieldName("boost").BeginObject().Field("boostRemaining", r.boost.boostRemaining);
     Array(w, "boosts", r.boost.boosts);
@@ -137,8 +146,8 @@ void WriteRestaurant(engine::JsonWriter& w, const Restaurant& r,
         .Field("cash", Finite(r.elevator.cash))
         .EndObject();
     w.FieldName("restaurant").BeginObject().Field("level", r.restaurant.level).EndObject();
-    Array(w, "kitchen", r.kitchen);
-    Profiles(w, r.profile, kept);
+    KeptArray(w, "kitchen", r.kitchen, kitchens);
+    KeptArray(w, "profile", r.profile, profiles);
     w.Field("kitchenRecruitment", r.kitchenRecruitment)
         .Field("elevatorRecruitment", r.elevatorRecruitment)
         .Field("restaurantRecruitment", r.restaurantRecruitment)
@@ -316,6 +325,9 @@ void DatabaseJson::Write(const Database& d, std::string& text, Kept& kept) {
 
 void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
     text.clear();
+    if (kept != nullptr) {
+        text.reserve(kept->size + kept->size / 4);
+    }
     engine::JsonWriter w(text);
     w.BeginObject().Field("cash", Finite(d.cash)).Field("diamond", d.diamond);
     w.Field("targetRestaurant", d.targetRestaurant);
@@ -342,14 +354,19 @@ void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
     w.FieldName("restaurant").BeginArray();
     if (kept != nullptr) {
         kept->profiles.resize(d.restaurant.size());
+        kept->kitchens.resize(d.restaurant.size());
     }
     for (std::size_t i = 0; i < d.restaurant.size(); ++i) {
-        WriteRestaurant(w, d.restaurant[i], kept != nullptr ? &kept->profiles[i] : nullptr);
+        WriteRestaurant(w, d.restaurant[i], kept != nullptr ? &kept->profiles[i] : nullptr,
+                        kept != nullptr ? &kept->kitchens[i] : nullptr);
     }
     w.EndArray();
     Array(w, "tutorialCompleted", d.tutorialCompleted);
     w.EndObject();
     w.Finish();
+    if (kept != nullptr) {
+        kept->size = text.size();
+    }
 }
 
 DatabaseJson::ReadResult DatabaseJson::Read(std::string_view text, const Configuration& config,

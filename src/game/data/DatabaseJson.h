@@ -24,17 +24,24 @@ class DatabaseJson {
     // its room.
     static void Write(const Database& database, std::string& text);
 
-    // The texts of the manager profiles at the last write, each beside the fields it was
-    // written from. Most saves change no profile, and these are the bulk of a late record.
+    // The texts of the manager profiles and the kitchens at the last write, each beside the
+    // fields it was written from. Most saves change no profile, and these are the bulk of a
+    // late record; many change only some kitchens, whose amounts are slow to write as text.
     struct Kept {
-        struct Profile {
-            ManagerProfile fields;
+        template <class T>
+        struct Text {
+            T fields;
             std::string text;
         };
+        using Profile = Text<ManagerProfile>;
+        using Kitchen = Text<KitchenData>;
         std::vector<std::vector<Profile>> profiles;  // by restaurant, then by place in its list
+        std::vector<std::vector<Kitchen>> kitchens;  // the same
+        std::size_t size = 0;                        // the length of the whole text
     };
-    // The same text, copying each profile's kept text where its fields are those it was
-    // written from, and keeping the texts of those it writes.
+    // The same text, copying each profile's and kitchen's kept text where its fields are those
+    // it was written from, and keeping the texts of those it writes. A string without room is
+    // given that of the last text and some more at once, rather than growing as it is written.
     static void Write(const Database& database, std::string& text, Kept& kept);
 
   private:

@@ -45,6 +45,54 @@ TEST(JsonWriterTest, StringsAreEscapedAsTheLibraryDoes) {
     }
 }
 
+// The text is read eight bytes and sixty-four bytes at a time, with the last bytes one by one:
+// each kind of byte that is escaped or handed to the library, and the bytes at either edge of
+// those copied as they are, goes at every place of texts whose lengths fall on either side of
+// those sizes, so that it starts, ends and is inside a word and a block.
+TEST(JsonWriterTest, EachEscapedByteIsWrittenWhereverItFalls) {
+    const std::vector<std::string> unusual{
+        "\"",       "\\", std::string(1, '\0'), "\n", "\x1f",
+        "\x7f",      // the last byte that is copied as it is
+        " ",         // the first printable one
+        "\xC3\xA9",  // text beyond ASCII, written by the library's rule
+        "\xff",      // a byte that is not UTF-8
+        "\\\"",      // two in a row
+    };
+    const std::vector<std::size_t> lengths{1,  2,  7,  8,  9,  15, 16, 17, 63, 64,
+                                           65, 79, 80, 81, 88, 95, 96, 97, 150};
+    for (const std::string& bytes : unusual) {
+        for (const std::size_t length : lengths) {
+            for (std::size_t at = 0; at + bytes.size() <= length; ++at) {
+                std::string text(length, 'a');
+                text.replace(at, bytes.size(), bytes);
+                std::string out;
+                JsonWriter::AppendString(out, text);
+                ASSERT_EQ(out, Dumped(Json(text))) << testing::PrintToString(text);
+            }
+        }
+    }
+}
+
+// Quotes every few bytes, as in a saved record, and none in long runs: runs shorter and longer
+// than what is copied at once, a block that is all quotes, and a run that crosses blocks.
+TEST(JsonWriterTest, QuotesAtEveryGapAreEscaped) {
+    for (std::size_t gap = 1; gap <= 40; ++gap) {
+        std::string text;
+        for (std::size_t i = 0; text.size() < 300; ++i) {
+            text += i % gap == 0 ? '"' : static_cast<char>('a' + i % 26);
+        }
+        std::string out;
+        JsonWriter::AppendString(out, text);
+        ASSERT_EQ(out, Dumped(Json(text))) << "a quote every " << gap << " bytes";
+    }
+    for (const std::string& text :
+         {std::string(200, 'x'), std::string(1000, 'z') + "\"" + std::string(70, 'y')}) {
+        std::string out = "kept";
+        JsonWriter::AppendString(out, text);
+        EXPECT_EQ(out, "kept" + Dumped(Json(text)));
+    }
+}
+
 TEST(JsonWriterTest, NumbersAreWrittenAsTheLibraryDoes) {
     const std::vector<double> doubles{0.0,
                                       -0.0,
@@ -105,6 +153,34 @@ TEST(JsonWriterTest, NestedListsAndObjectsMatchTheLibrary) {
     w.EndObject();
     w.Finish();  // the room kept ahead of the text is cut
     EXPECT_EQ(out, "kept:" + Dumped(expected));
+}
+
+// A member's name is copied as a piece of 32 bytes with its quotes and colon: names that end a
+// word of it, fill it, and do not fit (written as they are otherwise), each before a value of
+// every kind and before the end of the text.
+TEST(JsonWriterTest, NamesOfEveryLengthAroundThePieceAreWritten) {
+    std::string out;
+    JsonWriter w(out);
+    w.BeginObject()
+        .Field("a", 1)
+        .Field("abcde", 2.5)
+        .Field("abcdefghijklm", true)
+        .Field("abcdefghijklmnopqrstuvwxyz012", "text")
+        .Field("abcdefghijklmnopqrstuvwxyz0123", std::int64_t{-7})
+        .Field("abcdefghijklmnopqrstuvwxyz0123456789", 3);
+    w.FieldName("list").BeginArray().EndArray();
+    w.FieldName("z").BeginObject().EndObject();
+    w.EndObject();
+    w.Finish();
+    const Json expected{{"a", 1},
+                        {"abcde", 2.5},
+                        {"abcdefghijklm", true},
+                        {"abcdefghijklmnopqrstuvwxyz012", "text"},
+                        {"abcdefghijklmnopqrstuvwxyz0123", -7},
+                        {"abcdefghijklmnopqrstuvwxyz0123456789", 3},
+                        {"list", Json::array()},
+                        {"z", Json::object()}};
+    EXPECT_EQ(out, Dumped(expected));
 }
 
 }  // namespace

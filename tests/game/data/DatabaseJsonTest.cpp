@@ -394,9 +394,9 @@ TEST(DatabaseJsonTest, TheTextIsTheLibrarysOwnToTheByte) {
     EXPECT_EQ(text, DatabaseJson::Write(d));
 }
 
-// A writer that keeps the profiles' texts between writes gives the bytes of a whole write after
-// each change: a profile that changed in any field, or by a sign only, is written again, and
-// profiles added, dropped or moved take their own texts.
+// A writer that keeps the profiles' and kitchens' texts between writes gives the bytes of a
+// whole write after each change: a profile or kitchen that changed in any field, or by a sign
+// only, is written again, and those added, dropped or moved take their own texts.
 TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
     Database d = RichRecord(SmallConfig());
     d.restaurant.push_back(Restaurant{});
@@ -417,6 +417,20 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
         {"state", [](Database& db) { db.played().profile[0].state = ManagerState::Ready; }},
         {"experience", [](Database& db) { db.played().profile[0].experience = Experience::Junior; }},
         {"other restaurant", [](Database& db) { db.restaurant[1].profile[0].remainingTime = 1; }},
+        {"kitchen cash", [](Database& db) { db.played().kitchen[0].cash += 0.5; }},
+        {"kitchen cash's sign", [](Database& db) { db.played().kitchen[1].cash = -0.0; }},
+        {"kitchen cash back", [](Database& db) { db.played().kitchen[1].cash = 0.0; }},
+        {"kitchen cash past all",
+         [](Database& db) { db.played().kitchen[1].cash = std::numeric_limits<double>::infinity(); }},
+        {"kitchen level", [](Database& db) { db.played().kitchen[1].level += 1; }},
+        {"a kitchen's floor number", [](Database& db) { db.played().kitchen[0].floor = 5; }},
+        {"kitchen added",
+         [](Database& db) {
+             db.played().kitchen.push_back(KitchenData{1, 9, 2.0});
+         }},
+        {"first kitchen dropped", [](Database& db) { db.played().kitchen.erase(0); }},
+        {"other restaurant's kitchen",
+         [](Database& db) { db.restaurant[1].kitchen.push_back(KitchenData{}); }},
         {"added", [](Database& db) { db.played().profile.push_back(db.played().profile[0]); }},
         {"first dropped", [](Database& db) { db.played().profile.erase(0); }},
         {"all dropped", [](Database& db) { db.played().profile.clear(); }},
