@@ -237,9 +237,11 @@ engine::Routine ElevatorController::Transporting() {
 double ElevatorController::SteadyRate(std::span<const double> floorRates) const {
     const std::size_t n = FloorCount();
     std::vector<float> depths(n);
+    const bool placed = targetCabin != nullptr && targetCabin->Parent() != nullptr && cabinPoint != nullptr;
+    // The cabin's home is the same for every floor: it is found once.
+    const float home = placed ? ChainMotion::PointIn(*cabinPoint, *targetCabin->Parent()).y : 0.0f;
     for (std::size_t i = 0; i < n; ++i) {
-        if (targetCabin != nullptr && targetCabin->Parent() != nullptr && cabinPoint != nullptr) {
-            const float home = ChainMotion::PointIn(*cabinPoint, *targetCabin->Parent()).y;
+        if (placed) {
             depths[i] = std::abs(FloorHeight(*(*kitchenController)[i]) - home);
         } else {
             depths[i] = chain::kFloorHeight * static_cast<float>(i + 1);
