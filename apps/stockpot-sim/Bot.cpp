@@ -306,6 +306,17 @@ void Bot::HandleBarrier(double now) {
 void Bot::ShopAndUseItems() {
     const game::ShopManager& shop = *g_.shopManager;
     const game::Database& db = g_.dataManager->database;
+    // Only a product the diamonds pay for is ever bought: while none is, the offers need no
+    // weighing.
+    const bool affordable =
+        std::any_of(shop.coinProduct.begin(), shop.coinProduct.end(),
+                    [&](const game::ShopManager::CoinProduct& p) { return p.price <= db.diamond; }) ||
+        std::any_of(shop.boostProduct.begin(), shop.boostProduct.end(),
+                    [&](const game::ShopManager::BoostProduct& p) { return p.price <= db.diamond; });
+    if (!affordable) {
+        UseItems();
+        return;
+    }
     // What each product earns per diamond: cash products their amount; a boost item the income
     // it adds over its time, on top of the boosts already running (item strengths add up).
     const double idle = db.played().idleCash;
@@ -333,8 +344,9 @@ void Bot::ShopAndUseItems() {
         }
     };
     int index = 0;
+    const double instant = shop.GetInstantCash();
     for (const auto& coin : shop.coinProduct) {
-        consider("coin", index++, shop.GetInstantCash() * coin.value, coin.price);
+        consider("coin", index++, instant * coin.value, coin.price);
     }
     index = 0;
     for (const auto& boost : shop.boostProduct) {
