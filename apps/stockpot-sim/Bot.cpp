@@ -1,7 +1,9 @@
 #include "Bot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -473,9 +475,65 @@ double Bot::ManagerPrice(std::int32_t count, Location where) {
 }
 
 Bot::Choice Bot::BestChoice() {
-    const game::GameProcess& rules = *g_.gameProcess;
     const game::Database& db = g_.dataManager->database;
     const game::Restaurant& played = db.played();
+    const auto& kitchens = g_.gameManager->kitchenController;
+    Choice best;
+    // Managers first: a station without one stops whenever the player looks away.
+    auto hire = [&](engine::Object& station, Location where, int count) {
+        Choice c{Choice::Kind::Hire, &station, ManagerPrice(count, where), 0};
+        if (c.price <= db.cash) {
+            c.value = 1e300;  // always worth it when affordable
+            best = c;
+        }
+    };
+    if (!g_.restaurant->managerController->hasManager) {
+        hire(g_.restaurant->object(), Location::Restaurant, played.restaurantRecruitment);
+    }
+    if (!g_.elevator->managerController->hasManager && !kitchens.empty()) {
+        hire(g_.elevator->object(), Location::Elevator, played.elevatorRecruitment);
+    }
+    for (game::KitchenController* k : kitchens) {
+        if (!k->managerController->hasManager) {
+            hire(k->object(), Location::Kitchen, played.kitchenRecruitment);
+        }
+    }
+    if (best.kind == Choice::Kind::Hire) {
+        return best;
+    }
+    // The choice among upgrades and the next floor reads no cash: while nothing it reads has
+    // changed since the last look, it is the one found then.
+    if (!SameLook()) {
+        upgradeChoice_ = BestUpgrade();
+    }
+    return upgradeChoice_;
+}
+
+bool Bot::SameLook() {
+    Look& seen = lookNow_;
+    seen.kitchens.clear();
+    for (const game::KitchenController* k : g_.gameManager->kitchenController) {
+        seen.kitchens.push_back({k, k->kitchenData->level, k->kitchenData->floor,
+                                 std::bit_cast<std::uint32_t>(k->distance),
+                                 std::bit_cast<std::uint64_t>(k->kitchenProperties.totalExtraction)});
+    }
+    seen.elevatorLevel = g_.elevator->elevatorData->level;
+    seen.restaurantLevel = g_.restaurant->restaurantData->level;
+    seen.restaurant = std::bit_cast<std::uint64_t>(g_.restaurant->restaurantProperties.transportation);
+    seen.recruitment = g_.dataManager->database.played().kitchenRecruitment;
+    seen.barrierEnabled = Shown(g_.barrier->general.barrierEnabled);
+    seen.barrierLocked = Shown(g_.barrier->locked.lockedContent);
+    if (lookKnown_ && seen == look_) {
+        return true;
+    }
+    std::swap(look_, lookNow_);
+    lookKnown_ = true;
+    return false;
+}
+
+Bot::Choice Bot::BestUpgrade() {
+    const game::GameProcess& rules = *g_.gameProcess;
+    const game::Restaurant& played = g_.dataManager->database.played();
     const auto& kitchens = g_.gameManager->kitchenController;
     // The elevator's figure counts its ride past every floor it serves now (the stored figure
     // may still count fewer floors), so that now and after compare like with like.
@@ -501,29 +559,6 @@ Bot::Choice Bot::BestChoice() {
             best = c;
         }
     };
-
-    // Managers first: a station without one stops whenever the player looks away.
-    auto hire = [&](engine::Object& station, Location where, int count) {
-        Choice c{Choice::Kind::Hire, &station, ManagerPrice(count, where), 0};
-        if (c.price <= db.cash) {
-            c.value = 1e300;  // always worth it when affordable
-            best = c;
-        }
-    };
-    if (!g_.restaurant->managerController->hasManager) {
-        hire(g_.restaurant->object(), Location::Restaurant, played.restaurantRecruitment);
-    }
-    if (!g_.elevator->managerController->hasManager && !kitchens.empty()) {
-        hire(g_.elevator->object(), Location::Elevator, played.elevatorRecruitment);
-    }
-    for (game::KitchenController* k : kitchens) {
-        if (!k->managerController->hasManager) {
-            hire(k->object(), Location::Kitchen, played.kitchenRecruitment);
-        }
-    }
-    if (best.kind == Choice::Kind::Hire) {
-        return best;
-    }
 
     // A gain of zero means the station's stage is not the bottleneck. Where two stages are
     // close to each other at the bottom, raising either alone gains nothing; half of the
