@@ -1,5 +1,6 @@
 #include "game/panels/UpgradePopup.h"
 
+#include <bit>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -87,8 +88,9 @@ void UpgradePopup::Show() {
     ToText(nextLevel, next == rules::kNoneNext ? std::string(strings::kPanelNoMilestone)
                                                : Join(strings::kPanelLevelPrefix, next));
     Fill(currentLevelFill, Progress(level, last, next));
+    const Notation notation = DataManager::Setting().notation;
     for (std::size_t i = 0; i < rows.size() && i < s.now.size(); ++i) {
-        ToText(rows[i].current, UpgradePanel::ValueText(s.now[i], rows[i].form));
+        ToText(rows[i].current, CurrentText(i, s.now[i], rows[i].form, notation));
     }
 
     if (UpgradePanel::IsMaxLevel(s)) {
@@ -108,7 +110,7 @@ void UpgradePopup::Show() {
             n = UpgradePanel::ClampStep(n, s.location);
             const std::vector<double> after = s.valuesAt ? s.valuesAt(level + n) : s.now;
             for (std::size_t i = 0; i < rows.size() && i < s.now.size() && i < after.size(); ++i) {
-                ToText(rows[i].next, UpgradePanel::IncreaseText(s.now[i], after[i], rows[i].form));
+                ToText(rows[i].next, IncreaseText(i, s.now[i], after[i], rows[i].form, notation));
             }
             const double price = rules.GetUpgradePrice(level, n, s.reduce, s.location, s.floor);
             ToText(levelNumber, Join(strings::kPanelLevelCountPrefix, n));
@@ -128,6 +130,43 @@ void UpgradePopup::Show() {
     }
     SoundManager::Instance().Play(sounds::kPanelOpen);
     popup->SetActive(true);
+}
+
+const std::string& UpgradePopup::CurrentText(std::size_t row, double now, UpgradePanel::Form form,
+                                             Notation notation) {
+    if (rowTexts_.size() <= row) {
+        rowTexts_.resize(row + 1);
+    }
+    RowTexts& t = rowTexts_[row];
+    const auto from = std::bit_cast<std::uint64_t>(now);
+    if (!t.currentKnown || t.currentFrom != from || t.currentForm != form || t.currentNotation != notation) {
+        t.current = UpgradePanel::ValueText(now, form);
+        t.currentKnown = true;
+        t.currentFrom = from;
+        t.currentForm = form;
+        t.currentNotation = notation;
+    }
+    return t.current;
+}
+
+const std::string& UpgradePopup::IncreaseText(std::size_t row, double now, double after,
+                                              UpgradePanel::Form form, Notation notation) {
+    if (rowTexts_.size() <= row) {
+        rowTexts_.resize(row + 1);
+    }
+    RowTexts& t = rowTexts_[row];
+    const auto from = std::bit_cast<std::uint64_t>(now);
+    const auto to = std::bit_cast<std::uint64_t>(after);
+    if (!t.increaseKnown || t.increaseFrom != from || t.increaseTo != to || t.increaseForm != form ||
+        t.increaseNotation != notation) {
+        t.increase = UpgradePanel::IncreaseText(now, after, form);
+        t.increaseKnown = true;
+        t.increaseFrom = from;
+        t.increaseTo = to;
+        t.increaseForm = form;
+        t.increaseNotation = notation;
+    }
+    return t.increase;
 }
 
 void UpgradePopup::SelectUpgradeStep(int value) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/data/Enumerations.h"
 #include "game/panels/UpgradePanel.h"
 
 namespace engine {
@@ -68,6 +71,27 @@ class UpgradePopup : public engine::Behaviour {
 
   private:
     void ButtonPicture(bool available);
+    // The texts of value row `row`: its value now, and what the purchase adds to it.
+    const std::string& CurrentText(std::size_t row, double now, UpgradePanel::Form form, Notation notation);
+    const std::string& IncreaseText(std::size_t row, double now, double after, UpgradePanel::Form form,
+                                    Notation notation);
+
+    // A value row's texts as last composed, with the figures (as their bits), form and notation
+    // they were composed from: a redraw from the same ones writes them again as they are.
+    struct RowTexts {
+        bool currentKnown = false;
+        std::uint64_t currentFrom = 0;
+        UpgradePanel::Form currentForm = UpgradePanel::Form::Short;
+        Notation currentNotation = Notation::Short;
+        std::string current;
+        bool increaseKnown = false;
+        std::uint64_t increaseFrom = 0;
+        std::uint64_t increaseTo = 0;
+        UpgradePanel::Form increaseForm = UpgradePanel::Form::Short;
+        Notation increaseNotation = Notation::Short;
+        std::string increase;
+    };
+    std::vector<RowTexts> rowTexts_;
 
     std::string_view titlePrefix_;
     std::string_view trackPosition_;
