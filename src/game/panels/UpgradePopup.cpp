@@ -89,8 +89,12 @@ void UpgradePopup::Show() {
                                                : Join(strings::kPanelLevelPrefix, next));
     Fill(currentLevelFill, Progress(level, last, next));
     const Notation notation = DataManager::Setting().notation;
+    std::vector<RowTexts>& texts = TextsOf(s.level);
+    if (texts.size() < rows.size()) {
+        texts.resize(rows.size());
+    }
     for (std::size_t i = 0; i < rows.size() && i < s.now.size(); ++i) {
-        ToText(rows[i].current, CurrentText(i, s.now[i], rows[i].form, notation));
+        ToText(rows[i].current, CurrentText(texts[i], s.now[i], rows[i].form, notation));
     }
 
     if (UpgradePanel::IsMaxLevel(s)) {
@@ -110,7 +114,7 @@ void UpgradePopup::Show() {
             n = UpgradePanel::ClampStep(n, s.location);
             const std::vector<double> after = s.valuesAt ? s.valuesAt(level + n) : s.now;
             for (std::size_t i = 0; i < rows.size() && i < s.now.size() && i < after.size(); ++i) {
-                ToText(rows[i].next, IncreaseText(i, s.now[i], after[i], rows[i].form, notation));
+                ToText(rows[i].next, IncreaseText(texts[i], s.now[i], after[i], rows[i].form, notation));
             }
             const double price = rules.GetUpgradePrice(level, n, s.reduce, s.location, s.floor);
             ToText(levelNumber, Join(strings::kPanelLevelCountPrefix, n));
@@ -132,41 +136,35 @@ void UpgradePopup::Show() {
     popup->SetActive(true);
 }
 
-const std::string& UpgradePopup::CurrentText(std::size_t row, double now, UpgradePanel::Form form,
-                                             Notation notation) {
-    if (rowTexts_.size() <= row) {
-        rowTexts_.resize(row + 1);
+std::vector<UpgradePopup::RowTexts>& UpgradePopup::TextsOf(const std::int32_t* level) {
+    for (StationTexts& t : stationTexts_) {
+        if (t.level == level) {
+            return t.rows;
+        }
     }
-    RowTexts& t = rowTexts_[row];
-    const auto from = std::bit_cast<std::uint64_t>(now);
-    if (!t.currentKnown || t.currentFrom != from || t.currentForm != form || t.currentNotation != notation) {
-        t.current = UpgradePanel::ValueText(now, form);
-        t.currentKnown = true;
-        t.currentFrom = from;
-        t.currentForm = form;
-        t.currentNotation = notation;
-    }
-    return t.current;
+    stationTexts_.push_back({level, {}});
+    return stationTexts_.back().rows;
 }
 
-const std::string& UpgradePopup::IncreaseText(std::size_t row, double now, double after,
-                                              UpgradePanel::Form form, Notation notation) {
-    if (rowTexts_.size() <= row) {
-        rowTexts_.resize(row + 1);
+const std::string& UpgradePopup::CurrentText(RowTexts& row, double now, UpgradePanel::Form form,
+                                             Notation notation) {
+    const auto from = std::bit_cast<std::uint64_t>(now);
+    Composed& c = row.current;
+    if (!c.Holds(from, 0, form, notation)) {
+        c = {true, from, 0, form, notation, UpgradePanel::ValueText(now, form)};
     }
-    RowTexts& t = rowTexts_[row];
+    return c.text;
+}
+
+const std::string& UpgradePopup::IncreaseText(RowTexts& row, double now, double after,
+                                              UpgradePanel::Form form, Notation notation) {
     const auto from = std::bit_cast<std::uint64_t>(now);
     const auto to = std::bit_cast<std::uint64_t>(after);
-    if (!t.increaseKnown || t.increaseFrom != from || t.increaseTo != to || t.increaseForm != form ||
-        t.increaseNotation != notation) {
-        t.increase = UpgradePanel::IncreaseText(now, after, form);
-        t.increaseKnown = true;
-        t.increaseFrom = from;
-        t.increaseTo = to;
-        t.increaseForm = form;
-        t.increaseNotation = notation;
+    Composed& c = row.increase;
+    if (!c.Holds(from, to, form, notation)) {
+        c = {true, from, to, form, notation, UpgradePanel::IncreaseText(now, after, form)};
     }
-    return t.increase;
+    return c.text;
 }
 
 void UpgradePopup::SelectUpgradeStep(int value) {
