@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -509,24 +508,33 @@ Bot::Choice Bot::BestChoice() {
     return upgradeChoice_;
 }
 
+Bot::Look::Kitchen Bot::KitchenLook(const game::KitchenController& k) {
+    return {&k, k.kitchenData->level, k.kitchenData->floor, std::bit_cast<std::uint32_t>(k.distance),
+            std::bit_cast<std::uint64_t>(k.kitchenProperties.totalExtraction)};
+}
+
 bool Bot::SameLook() {
-    Look& seen = lookNow_;
-    seen.kitchens.clear();
-    for (const game::KitchenController* k : g_.gameManager->kitchenController) {
-        seen.kitchens.push_back({k, k->kitchenData->level, k->kitchenData->floor,
-                                 std::bit_cast<std::uint32_t>(k->distance),
-                                 std::bit_cast<std::uint64_t>(k->kitchenProperties.totalExtraction)});
+    const auto& kitchens = g_.gameManager->kitchenController;
+    Look::Others others;
+    others.elevatorLevel = g_.elevator->elevatorData->level;
+    others.restaurantLevel = g_.restaurant->restaurantData->level;
+    others.restaurant = std::bit_cast<std::uint64_t>(g_.restaurant->restaurantProperties.transportation);
+    others.recruitment = g_.dataManager->database.played().kitchenRecruitment;
+    others.barrierEnabled = Shown(g_.barrier->general.barrierEnabled);
+    others.barrierLocked = Shown(g_.barrier->locked.lockedContent);
+    // Compared where it is kept; written afresh only when something differs.
+    bool same = lookKnown_ && others == look_.others && kitchens.size() == look_.kitchens.size();
+    for (std::size_t i = 0; same && i < kitchens.size(); ++i) {
+        same = KitchenLook(*kitchens[i]) == look_.kitchens[i];
     }
-    seen.elevatorLevel = g_.elevator->elevatorData->level;
-    seen.restaurantLevel = g_.restaurant->restaurantData->level;
-    seen.restaurant = std::bit_cast<std::uint64_t>(g_.restaurant->restaurantProperties.transportation);
-    seen.recruitment = g_.dataManager->database.played().kitchenRecruitment;
-    seen.barrierEnabled = Shown(g_.barrier->general.barrierEnabled);
-    seen.barrierLocked = Shown(g_.barrier->locked.lockedContent);
-    if (lookKnown_ && seen == look_) {
+    if (same) {
         return true;
     }
-    std::swap(look_, lookNow_);
+    look_.others = others;
+    look_.kitchens.clear();
+    for (const game::KitchenController* k : kitchens) {
+        look_.kitchens.push_back(KitchenLook(*k));
+    }
     lookKnown_ = true;
     return false;
 }

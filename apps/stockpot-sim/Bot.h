@@ -131,17 +131,20 @@ class Bot {
             std::uint64_t figure = 0;
             bool operator==(const Kitchen&) const = default;
         };
+        struct Others {
+            std::int32_t elevatorLevel = 0;
+            std::int32_t restaurantLevel = 0;
+            std::uint64_t restaurant = 0;
+            std::int32_t recruitment = 0;
+            bool barrierEnabled = false;
+            bool barrierLocked = false;
+            bool operator==(const Others&) const = default;
+        };
         std::vector<Kitchen> kitchens;
-        std::int32_t elevatorLevel = 0;
-        std::int32_t restaurantLevel = 0;
-        std::uint64_t restaurant = 0;
-        std::int32_t recruitment = 0;
-        bool barrierEnabled = false;
-        bool barrierLocked = false;
-        bool operator==(const Look&) const = default;
+        Others others;
     };
-    Look look_;     // at the last look
-    Look lookNow_;  // filled in at each look; its room is kept
+    static Look::Kitchen KitchenLook(const game::KitchenController& k);
+    Look look_;  // at the last look
     bool lookKnown_ = false;
     Choice upgradeChoice_;  // BestUpgrade at the last look
 };
