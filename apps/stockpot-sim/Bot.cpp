@@ -1,6 +1,7 @@
 #include "Bot.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -306,6 +307,17 @@ void Bot::HandleBarrier(double now) {
 void Bot::ShopAndUseItems() {
     const game::ShopManager& shop = *g_.shopManager;
     const game::Database& db = g_.dataManager->database;
+    // Only a product the diamonds pay for is ever bought: while none is, the offers need no
+    // weighing.
+    const bool affordable =
+        std::any_of(shop.coinProduct.begin(), shop.coinProduct.end(),
+                    [&](const game::ShopManager::CoinProduct& p) { return p.price <= db.diamond; }) ||
+        std::any_of(shop.boostProduct.begin(), shop.boostProduct.end(),
+                    [&](const game::ShopManager::BoostProduct& p) { return p.price <= db.diamond; });
+    if (!affordable) {
+        UseItems();
+        return;
+    }
     // What each product earns per diamond: cash products their amount; a boost item the income
     // it adds over its time, on top of the boosts already running (item strengths add up).
     const double idle = db.played().idleCash;
@@ -333,8 +345,9 @@ void Bot::ShopAndUseItems() {
         }
     };
     int index = 0;
+    const double instant = shop.GetInstantCash();
     for (const auto& coin : shop.coinProduct) {
-        consider("coin", index++, shop.GetInstantCash() * coin.value, coin.price);
+        consider("coin", index++, instant * coin.value, coin.price);
     }
     index = 0;
     for (const auto& boost : shop.boostProduct) {
@@ -461,9 +474,74 @@ double Bot::ManagerPrice(std::int32_t count, Location where) {
 }
 
 Bot::Choice Bot::BestChoice() {
-    const game::GameProcess& rules = *g_.gameProcess;
     const game::Database& db = g_.dataManager->database;
     const game::Restaurant& played = db.played();
+    const auto& kitchens = g_.gameManager->kitchenController;
+    Choice best;
+    // Managers first: a station without one stops whenever the player looks away.
+    auto hire = [&](engine::Object& station, Location where, int count) {
+        Choice c{Choice::Kind::Hire, &station, ManagerPrice(count, where), 0};
+        if (c.price <= db.cash) {
+            c.value = 1e300;  // always worth it when affordable
+            best = c;
+        }
+    };
+    if (!g_.restaurant->managerController->hasManager) {
+        hire(g_.restaurant->object(), Location::Restaurant, played.restaurantRecruitment);
+    }
+    if (!g_.elevator->managerController->hasManager && !kitchens.empty()) {
+        hire(g_.elevator->object(), Location::Elevator, played.elevatorRecruitment);
+    }
+    for (game::KitchenController* k : kitchens) {
+        if (!k->managerController->hasManager) {
+            hire(k->object(), Location::Kitchen, played.kitchenRecruitment);
+        }
+    }
+    if (best.kind == Choice::Kind::Hire) {
+        return best;
+    }
+    // The choice among upgrades and the next floor reads no cash: while nothing it reads has
+    // changed since the last look, it is the one found then.
+    if (!SameLook()) {
+        upgradeChoice_ = BestUpgrade();
+    }
+    return upgradeChoice_;
+}
+
+Bot::Look::Kitchen Bot::KitchenLook(const game::KitchenController& k) {
+    return {&k, k.kitchenData->level, k.kitchenData->floor, std::bit_cast<std::uint32_t>(k.distance),
+            std::bit_cast<std::uint64_t>(k.kitchenProperties.totalExtraction)};
+}
+
+bool Bot::SameLook() {
+    const auto& kitchens = g_.gameManager->kitchenController;
+    Look::Others others;
+    others.elevatorLevel = g_.elevator->elevatorData->level;
+    others.restaurantLevel = g_.restaurant->restaurantData->level;
+    others.restaurant = std::bit_cast<std::uint64_t>(g_.restaurant->restaurantProperties.transportation);
+    others.recruitment = g_.dataManager->database.played().kitchenRecruitment;
+    others.barrierEnabled = Shown(g_.barrier->general.barrierEnabled);
+    others.barrierLocked = Shown(g_.barrier->locked.lockedContent);
+    // Compared where it is kept; written afresh only when something differs.
+    bool same = lookKnown_ && others == look_.others && kitchens.size() == look_.kitchens.size();
+    for (std::size_t i = 0; same && i < kitchens.size(); ++i) {
+        same = KitchenLook(*kitchens[i]) == look_.kitchens[i];
+    }
+    if (same) {
+        return true;
+    }
+    look_.others = others;
+    look_.kitchens.clear();
+    for (const game::KitchenController* k : kitchens) {
+        look_.kitchens.push_back(KitchenLook(*k));
+    }
+    lookKnown_ = true;
+    return false;
+}
+
+Bot::Choice Bot::BestUpgrade() {
+    const game::GameProcess& rules = *g_.gameProcess;
+    const game::Restaurant& played = g_.dataManager->database.played();
     const auto& kitchens = g_.gameManager->kitchenController;
     // The elevator's figure counts its ride past every floor it serves now (the stored figure
     // may still count fewer floors), so that now and after compare like with like.
@@ -489,29 +567,6 @@ Bot::Choice Bot::BestChoice() {
             best = c;
         }
     };
-
-    // Managers first: a station without one stops whenever the player looks away.
-    auto hire = [&](engine::Object& station, Location where, int count) {
-        Choice c{Choice::Kind::Hire, &station, ManagerPrice(count, where), 0};
-        if (c.price <= db.cash) {
-            c.value = 1e300;  // always worth it when affordable
-            best = c;
-        }
-    };
-    if (!g_.restaurant->managerController->hasManager) {
-        hire(g_.restaurant->object(), Location::Restaurant, played.restaurantRecruitment);
-    }
-    if (!g_.elevator->managerController->hasManager && !kitchens.empty()) {
-        hire(g_.elevator->object(), Location::Elevator, played.elevatorRecruitment);
-    }
-    for (game::KitchenController* k : kitchens) {
-        if (!k->managerController->hasManager) {
-            hire(k->object(), Location::Kitchen, played.kitchenRecruitment);
-        }
-    }
-    if (best.kind == Choice::Kind::Hire) {
-        return best;
-    }
 
     // A gain of zero means the station's stage is not the bottleneck. Where two stages are
     // close to each other at the bottom, raising either alone gains nothing; half of the

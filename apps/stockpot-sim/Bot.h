@@ -66,6 +66,10 @@ class Bot {
     void ShopAndUseItems();
     void UseItems();
     Choice BestChoice();
+    // The best upgrade or new floor, whatever the cash.
+    Choice BestUpgrade();
+    // Whether what BestUpgrade reads is as it was at the last look; keeps it for the next.
+    bool SameLook();
     void Buy(const Choice& choice, double now);
     // The chain's idle throughput with kitchen `index`'s figure replaced by `figure`, its
     // later stages giving `later`; `total` is the kitchens' sum as they are.
@@ -113,6 +117,36 @@ class Bot {
         double price = 0;
     };
     std::array<Hire, 3> hirePrice_{};  // by station kind
+
+    // What the choice among upgrades and floors reads of the game, beside the tuning: each
+    // floor's level, walk and figure, the other stations' levels and the restaurant's figure,
+    // the kitchen managers hired so far (a new floor's manager's price) and the barrier's state.
+    // Figures are kept as their bits, so that a look is the same only when they are.
+    struct Look {
+        struct Kitchen {
+            const game::KitchenController* kitchen = nullptr;
+            std::int32_t level = 0;
+            std::int32_t floor = 0;
+            std::uint32_t distance = 0;
+            std::uint64_t figure = 0;
+            bool operator==(const Kitchen&) const = default;
+        };
+        struct Others {
+            std::int32_t elevatorLevel = 0;
+            std::int32_t restaurantLevel = 0;
+            std::uint64_t restaurant = 0;
+            std::int32_t recruitment = 0;
+            bool barrierEnabled = false;
+            bool barrierLocked = false;
+            bool operator==(const Others&) const = default;
+        };
+        std::vector<Kitchen> kitchens;
+        Others others;
+    };
+    static Look::Kitchen KitchenLook(const game::KitchenController& k);
+    Look look_;  // at the last look
+    bool lookKnown_ = false;
+    Choice upgradeChoice_;  // BestUpgrade at the last look
 };
 
 }  // namespace sim

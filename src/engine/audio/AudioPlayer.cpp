@@ -18,11 +18,11 @@ void AudioPlayer::PlayOneShot(std::string_view clipName, float volume) {
     if (output_ != nullptr && p.audible) {
         output_->OneShot(*this, p);
     }
-    if (played_.capacity() < kRemembered) {
-        played_.reserve(kRemembered);
+    if (played_.capacity() < 2 * kRemembered) {
+        played_.reserve(2 * kRemembered);
     }
-    if (played_.size() == kRemembered) {
-        played_.erase(played_.begin());
+    if (played_.size() == 2 * kRemembered) {
+        played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(kRemembered));
     }
     played_.push_back(std::move(p));
 }

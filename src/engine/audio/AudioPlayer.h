@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +43,10 @@ class AudioPlayer : public Component {
     // The most recent one-shot requests, oldest first (at most kRemembered), and how many
     // there were in all.
     static constexpr std::size_t kRemembered = 64;
-    const std::vector<Played>& played() const { return played_; }
+    std::span<const Played> played() const {
+        const std::size_t n = std::min(played_.size(), kRemembered);
+        return {played_.data() + (played_.size() - n), n};
+    }
     std::size_t playCount() const { return playCount_; }
 
     // Hook for a backend that makes the sound.
@@ -58,7 +63,10 @@ class AudioPlayer : public Component {
     const AudioPlayer* Next() const { return next_; }
 
   private:
-    std::vector<Played> played_;  // kept at its full capacity, so playing never allocates
+    // The requests, oldest first; the last kRemembered of them are the ones remembered. Room
+    // for twice as many, kept at its full capacity, so that playing never allocates and the
+    // forgotten half is let go at once rather than one request at a time.
+    std::vector<Played> played_;
     std::size_t playCount_ = 0;
     bool playing_ = false;
     static inline Output* output_ = nullptr;

@@ -132,11 +132,9 @@ void Object::RefreshActive(bool parentActive) {
         return;
     }
     activeInHierarchy_ = now;
-    App& a = app();
-    for (const auto& c : components_) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            a.UpdateEnabledState(*b);
-        }
+    // By index: a behaviour's OnEnable may attach further components to this object.
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        app().UpdateEnabledState(*behaviours_[i]);
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         children_[i]->RefreshActive(now);
@@ -148,6 +146,7 @@ void Object::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     if (auto* b = dynamic_cast<Behaviour*>(&ref)) {
+        behaviours_.push_back(b);
         app().Register(*b);
     }
 }

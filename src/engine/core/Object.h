@@ -119,6 +119,9 @@ class Object {
     bool destroyed_ = false;
     bool destroyRequested_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    // The components that are behaviours, in the order they were attached: showing or hiding
+    // the object tells them, and an object without any needs no look at its components.
+    std::vector<Behaviour*> behaviours_;
     std::vector<std::unique_ptr<Object>> children_;
 };
 

@@ -237,11 +237,22 @@ engine::Routine ElevatorController::Transporting() {
 double ElevatorController::SteadyRate(std::span<const double> floorRates) const {
     const std::size_t n = FloorCount();
     std::vector<float> depths(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (targetCabin != nullptr && targetCabin->Parent() != nullptr && cabinPoint != nullptr) {
-            const float home = ChainMotion::PointIn(*cabinPoint, *targetCabin->Parent()).y;
-            depths[i] = std::abs(FloorHeight(*(*kitchenController)[i]) - home);
-        } else {
+    if (targetCabin != nullptr && targetCabin->Parent() != nullptr && cabinPoint != nullptr) {
+        // Heights in the cabin's frame, as ChainMotion::PointIn finds them, with the frame's place
+        // and scale found once for all the floors.
+        const engine::Transform& frame = targetCabin->Parent()->transform();
+        const float originY = frame.Position().y;
+        const float scaleY = frame.Scale().y;
+        auto heightOf = [&](const engine::Object& o) {
+            const float d = o.transform().Position().y - originY;
+            return scaleY != 0.0f ? d / scaleY : 0.0f;
+        };
+        const float home = heightOf(*cabinPoint);
+        for (std::size_t i = 0; i < n; ++i) {
+            depths[i] = std::abs(heightOf((*kitchenController)[i]->object()) - home);
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
             depths[i] = chain::kFloorHeight * static_cast<float>(i + 1);
         }
     }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Object.h"
 #include "game/boosts/BoostController.h"
@@ -22,8 +24,7 @@ void LevelUpIndicators::Show(const std::array<engine::Object*, 3>& levelUp, doub
             return;  // the arrows are lit as they are
         }
     }
-    const std::int32_t n = GameProcess::Instance().GetMaxUpgradeLevel(cash, reduce, level, location, floor);
-    const std::array<bool, 3> lit{n > 0, n > chain::kLevelUpThreshold1, n >= chain::kLevelUpThreshold2};
+    const std::array<bool, 3> lit = Lit(cash, reduce, level, location, floor);
     for (std::size_t i = 0; i < levelUp.size(); ++i) {
         engine::SetShown(levelUp[i], lit[i]);
     }
@@ -40,6 +41,31 @@ void LevelUpIndicators::Show(const std::array<engine::Object*, 3>& levelUp, doub
         level_ = level;
         reduce_ = reduce;
     }
+}
+
+std::array<bool, 3> LevelUpIndicators::Lit(double cash, std::int32_t reduce, std::int32_t level,
+                                           Location location, std::int32_t floor) {
+    if (!priced_ || level != pricedLevel_ || reduce != pricedReduce_ || location != pricedLocation_ ||
+        floor != pricedFloor_) {
+        const GameProcess& rules = GameProcess::Instance();
+        // One level, more than the first step, and the second step: the levels each arrow needs.
+        constexpr std::array<std::int32_t, 3> kLevels{1, chain::kLevelUpThreshold1 + 1,
+                                                      chain::kLevelUpThreshold2};
+        const std::int64_t left =
+            static_cast<std::int64_t>(rules.GetMaxLevel(location)) - static_cast<std::int64_t>(level);
+        for (std::size_t i = 0; i < kLevels.size(); ++i) {
+            // Levels past the maximum are never on sale: a price no cash reaches.
+            prices_[i] = kLevels[i] <= left
+                             ? rules.GetUpgradePrice(level, kLevels[i], reduce, location, floor)
+                             : std::numeric_limits<double>::quiet_NaN();
+        }
+        priced_ = true;
+        pricedLevel_ = level;
+        pricedReduce_ = reduce;
+        pricedLocation_ = location;
+        pricedFloor_ = floor;
+    }
+    return {prices_[0] <= cash, prices_[1] <= cash, prices_[2] <= cash};
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/panels/UpgradePopup.h"
 
+#include <bit>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -87,8 +88,13 @@ void UpgradePopup::Show() {
     ToText(nextLevel, next == rules::kNoneNext ? std::string(strings::kPanelNoMilestone)
                                                : Join(strings::kPanelLevelPrefix, next));
     Fill(currentLevelFill, Progress(level, last, next));
+    const Notation notation = DataManager::Setting().notation;
+    std::vector<RowTexts>& texts = TextsOf(s.level);
+    if (texts.size() < rows.size()) {
+        texts.resize(rows.size());
+    }
     for (std::size_t i = 0; i < rows.size() && i < s.now.size(); ++i) {
-        ToText(rows[i].current, UpgradePanel::ValueText(s.now[i], rows[i].form));
+        ToText(rows[i].current, CurrentText(texts[i], s.now[i], rows[i].form, notation));
     }
 
     if (UpgradePanel::IsMaxLevel(s)) {
@@ -108,7 +114,7 @@ void UpgradePopup::Show() {
             n = UpgradePanel::ClampStep(n, s.location);
             const std::vector<double> after = s.valuesAt ? s.valuesAt(level + n) : s.now;
             for (std::size_t i = 0; i < rows.size() && i < s.now.size() && i < after.size(); ++i) {
-                ToText(rows[i].next, UpgradePanel::IncreaseText(s.now[i], after[i], rows[i].form));
+                ToText(rows[i].next, IncreaseText(texts[i], s.now[i], after[i], rows[i].form, notation));
             }
             const double price = rules.GetUpgradePrice(level, n, s.reduce, s.location, s.floor);
             ToText(levelNumber, Join(strings::kPanelLevelCountPrefix, n));
@@ -128,6 +134,37 @@ void UpgradePopup::Show() {
     }
     SoundManager::Instance().Play(sounds::kPanelOpen);
     popup->SetActive(true);
+}
+
+std::vector<UpgradePopup::RowTexts>& UpgradePopup::TextsOf(const std::int32_t* level) {
+    for (StationTexts& t : stationTexts_) {
+        if (t.level == level) {
+            return t.rows;
+        }
+    }
+    stationTexts_.push_back({level, {}});
+    return stationTexts_.back().rows;
+}
+
+const std::string& UpgradePopup::CurrentText(RowTexts& row, double now, UpgradePanel::Form form,
+                                             Notation notation) {
+    const auto from = std::bit_cast<std::uint64_t>(now);
+    Composed& c = row.current;
+    if (!c.Holds(from, 0, form, notation)) {
+        c = {true, from, 0, form, notation, UpgradePanel::ValueText(now, form)};
+    }
+    return c.text;
+}
+
+const std::string& UpgradePopup::IncreaseText(RowTexts& row, double now, double after,
+                                              UpgradePanel::Form form, Notation notation) {
+    const auto from = std::bit_cast<std::uint64_t>(now);
+    const auto to = std::bit_cast<std::uint64_t>(after);
+    Composed& c = row.increase;
+    if (!c.Holds(from, to, form, notation)) {
+        c = {true, from, to, form, notation, UpgradePanel::IncreaseText(now, after, form)};
+    }
+    return c.text;
 }
 
 void UpgradePopup::SelectUpgradeStep(int value) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/data/Enumerations.h"
 #include "game/panels/UpgradePanel.h"
 
 namespace engine {
@@ -68,6 +71,38 @@ class UpgradePopup : public engine::Behaviour {
 
   private:
     void ButtonPicture(bool available);
+    // A text as last composed for a row of a station, with the figures (as their bits), form and
+    // notation it was composed from: a redraw from the same ones writes it again as it was.
+    // Kept for each station the panel has shown (known by its saved level), so that a station
+    // shown again at the level it was left at finds its texts.
+    struct Composed {
+        bool known = false;
+        std::uint64_t from = 0;
+        std::uint64_t to = 0;  // the figure after the purchase, for an increase
+        UpgradePanel::Form form = UpgradePanel::Form::Short;
+        Notation notation = Notation::Short;
+        std::string text;
+        bool Holds(std::uint64_t f, std::uint64_t t, UpgradePanel::Form fo, Notation n) const {
+            return known && from == f && to == t && form == fo && notation == n;
+        }
+    };
+    struct RowTexts {
+        Composed current;
+        Composed increase;
+    };
+    struct StationTexts {
+        const std::int32_t* level = nullptr;
+        std::vector<RowTexts> rows;
+    };
+    // A row's texts: its value now, and what the purchase adds to it.
+    static const std::string& CurrentText(RowTexts& row, double now, UpgradePanel::Form form,
+                                          Notation notation);
+    static const std::string& IncreaseText(RowTexts& row, double now, double after, UpgradePanel::Form form,
+                                           Notation notation);
+
+    // The rows' texts of the station whose saved level is `level`.
+    std::vector<RowTexts>& TextsOf(const std::int32_t* level);
+    std::vector<StationTexts> stationTexts_;
 
     std::string_view titlePrefix_;
     std::string_view trackPosition_;

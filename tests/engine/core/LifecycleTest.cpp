@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -113,6 +115,62 @@ TEST_F(LifecycleTest, HidingAParentDisablesItsChildren) {
     child.SetActive(false);
     parent.SetActive(true);  // the child stays hidden by its own flag
     EXPECT_EQ(trace, (Trace{"c.Awake", "c.OnEnable", "c.OnDisable"}));
+}
+
+// Showing and hiding along a tree: parent before children, an object's behaviours in the order
+// they were attached, plain components passed over, and objects whose state does not change
+// (hidden by their own flag, or a disabled behaviour) not told.
+TEST_F(LifecycleTest, ShowingAndHidingTellsTheSubtreeInOrder) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, bool>> steps;  // object, shown
+        Trace expected;
+    };
+    const std::vector<Case> cases = {
+        {"hide the top", {{"top", false}}, {"t1.OnDisable", "t2.OnDisable", "a.OnDisable", "b.OnDisable"}},
+        {"hide and show the top",
+         {{"top", false}, {"top", true}},
+         {"t1.OnDisable", "t2.OnDisable", "a.OnDisable", "b.OnDisable", "t1.OnEnable", "t2.OnEnable",
+          "a.OnEnable", "b.OnEnable"}},
+        {"a child hidden by its own flag stays out",
+         {{"a", false}, {"top", false}, {"top", true}},
+         {"a.OnDisable", "t1.OnDisable", "t2.OnDisable", "b.OnDisable", "t1.OnEnable", "t2.OnEnable",
+          "b.OnEnable"}},
+        {"a child shown while its parent is hidden hears nothing",
+         {{"a", false}, {"top", false}, {"a", true}, {"top", true}},
+         {"a.OnDisable", "t1.OnDisable", "t2.OnDisable", "b.OnDisable", "t1.OnEnable", "t2.OnEnable",
+          "a.OnEnable", "b.OnEnable"}},
+        {"an object without behaviours passes the change on", {{"bare", false}}, {"b.OnDisable"}},
+        {"showing a shown object does nothing", {{"top", true}}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;  // outlives the app, whose teardown still reports
+        App local;
+        Scene& s = local.CreateScene("s");
+        auto probe = [&](Object& o, const char* tag) {
+            App::CreationBatch batch(local);
+            Probe& p = o.AddComponent<Probe>();
+            p.trace = &log;
+            p.tag = tag;
+            return &p;
+        };
+        Object& top = s.CreateObject("top");
+        probe(top, "t1");
+        top.AddComponent<Component>();  // not a behaviour: not told
+        probe(top, "t2");
+        Object& a = top.CreateChild("a");
+        probe(a, "a");
+        Object& bare = top.CreateChild("bare");
+        Object& b = bare.CreateChild("b");
+        probe(b, "b");
+        probe(bare.CreateChild("off"), "off")->SetEnabled(false);
+        log.clear();
+        for (const auto& [name, shown] : c.steps) {
+            Object* o = std::string_view(name) == "top" ? &top : top.FindDescendant(name);
+            o->SetActive(shown);
+        }
+        EXPECT_EQ(log, c.expected) << c.what;
+    }
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdate) {

@@ -71,5 +71,29 @@ TEST_F(LevelUpIndicatorsTest, ArrowsFollowTheCashTheLevelAndThePriceCut) {
     EXPECT_EQ(Shown(), (std::array<bool, 3>{true, true, true}));
 }
 
+// Near the top level an arrow needs its levels to be left as well as paid for: cash enough for
+// any number of levels lights only the arrows whose levels remain.
+TEST_F(LevelUpIndicatorsTest, ArrowsNearTheTopLevelCountTheLevelsLeft) {
+    Save(WithFloors(1));
+    Start();
+    const std::int32_t top = GameProcess::Instance().GetMaxLevel(Location::Kitchen);
+    struct Case {
+        std::int32_t left;
+        std::array<bool, 3> lit;
+    };
+    const Case cases[] = {{0, {false, false, false}},
+                          {1, {true, false, false}},
+                          {chain::kLevelUpThreshold1 + 1, {true, true, false}},
+                          {chain::kLevelUpThreshold2 - 1, {true, true, false}},
+                          {chain::kLevelUpThreshold2, {true, true, true}}};
+    for (const Case& c : cases) {
+        kitchen().kitchenData->level = top - c.left;
+        const double cash = Price(c.left) * 2.0 + 1.0;  // more than every level left costs
+        kitchen().OnCashChange(cash);
+        EXPECT_EQ(Shown(), c.lit) << c.left << " levels left";
+        EXPECT_EQ(Shown(), Expected(cash)) << c.left << " levels left";
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -465,6 +465,44 @@ TEST_F(UpgradePanelTest, TheIncreaseShownIsWhatThePurchaseAddsToTheStation) {
     }
 }
 
+// A redraw writes every row for the figures and the notation of the moment: a change of
+// notation shows at once, and a row's text changed from outside is written again.
+TEST_F(UpgradePanelTest, ARedrawWritesTheRowsForTheNotationOfTheMoment) {
+    Build();
+    for (const Panel& p : Panels()) {
+        SCOPED_TRACE(p.name);
+        SetLevel(p, 137);  // figures in the thousands, where the notations differ
+        SetCash(1e15);
+        Open(p);
+        auto expectRows = [&](const char* when) {
+            const std::vector<double> now = p.values();
+            for (std::size_t i = 0; i < p.forms.size(); ++i) {
+                EXPECT_EQ(p.current[i]->text, UpgradePanel::ValueText(now[i], p.forms[i]))
+                    << when << ", row " << i;
+            }
+        };
+        const std::string total = p.current[0]->text;
+        expectRows("at first");
+        for (const Notation notation : {Notation::Scientific, Notation::Short}) {
+            database().gameSetting.notation = notation;
+            SetCash(database().cash + 1.0);  // a cash change redraws the shown panel
+            expectRows(notation == Notation::Scientific ? "in the scientific form"
+                                                        : "back in the short form");
+        }
+        EXPECT_EQ(p.current[0]->text, total);
+        p.current[0]->text = "changed";
+        p.next[0]->text = "changed";
+        SetCash(database().cash + 1.0);
+        expectRows("after a change from outside");
+        EXPECT_NE(p.next[0]->text, "changed");
+        database().gameSetting.notation = Notation::Scientific;
+        SetCash(database().cash + 1.0);
+        EXPECT_NE(p.current[0]->text, total) << "the scientific form reads otherwise";
+        database().gameSetting.notation = Notation::Short;
+        Press(*p.popup, buttons::kClose);
+    }
+}
+
 // Speeds and rates never show a bare fraction: a speed reads as a whole number, and the speed
 // shown with its gain adds up to the speed shown once the purchase is made.
 TEST_F(UpgradePanelTest, SpeedsReadAsWholeNumbersAndRatesCarryTheirUnit) {
