@@ -40,6 +40,9 @@ class Singleton : public Base {
 
     // True when an instance is alive; does not create one.
     static bool Exists() { return instance_ != nullptr && !instance_->object().Destroyed(); }
+    // The instance Instance() would return when one is alive, else none; neither looks for nor
+    // makes one, so it is cheap enough for what runs on every sale.
+    static T* Alive() { return Exists() ? instance_ : nullptr; }
 
     ~Singleton() override {
         if (instance_ == static_cast<Behaviour*>(this)) {

@@ -221,16 +221,16 @@ void GameManager::RedrawNumbers() {
     ShowCash();
     ShowIdleCash(database->played().idleCash);
     for (KitchenController* kitchen : kitchenController) {
-        Text::ToText(kitchen->cashText, Currencies::Convert(kitchen->kitchenData->cash));
+        Currencies::ToText(kitchen->cashText, kitchen->kitchenData->cash);
     }
     if (elevator != nullptr) {
-        Text::ToText(elevator->cashText, Currencies::Convert(elevator->elevatorData->cash));
-        Text::ToText(elevator->cabinText, Currencies::Convert(elevator->totalCashTransport));
+        Currencies::ToText(elevator->cashText, elevator->elevatorData->cash);
+        Currencies::ToText(elevator->cabinText, elevator->totalCashTransport);
     }
     if (restaurant != nullptr) {
         for (WaiterController* waiter : restaurant->waiterController) {
             if (waiter->cashText != nullptr && waiter->cashText->object().activeSelf()) {
-                Text::ToText(waiter->cashText, Currencies::Convert(waiter->totalCashTransfer));
+                Currencies::ToText(waiter->cashText, waiter->totalCashTransfer);
             }
         }
     }
@@ -289,7 +289,9 @@ double GameManager::IncomeNow() const {
 }
 
 bool GameManager::IsDoneTutorial(std::int32_t step) {
-    const std::vector<std::int32_t>& done = DataManager::Instance().database.tutorialCompleted;
+    const DataManager* alive = DataManager::Alive();
+    const std::vector<std::int32_t>& done =
+        (alive != nullptr ? *alive : DataManager::Instance()).database.tutorialCompleted;
     return std::find(done.begin(), done.end(), step) != done.end();
 }
 
