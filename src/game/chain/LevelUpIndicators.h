@@ -17,10 +17,10 @@ class BoostController;
 // first lights for one level, the second for ten, the third for fifty, the panels' steps.
 //
 // The cash changes with every sale, and working out the levels it pays for takes the price
-// series; but for one level and price cut the arrows lit only grow with the cash. A station's
-// indicators keep the range of cash over which they have seen the same arrows lit, and a cash
-// inside it (or past it on the side where nothing more can light or go out) lights them the
-// same without working the levels out again.
+// series. But the price of a number of levels only grows with that number, so an arrow is lit
+// exactly when the cash reaches the price of its step of levels (and the step fits below the
+// last level). A station's indicators keep those three prices for its level and price cut, and
+// each cash is only compared with them.
 class LevelUpIndicators {
   public:
     // Lights the arrows of `levelUp` for `cash`, for a station at `level` (on `floor`, 0 but for
@@ -29,13 +29,13 @@ class LevelUpIndicators {
               std::int32_t level, Location location, std::int32_t floor);
 
   private:
-    static constexpr int kUnknown = -1;
-
-    int lit_ = kUnknown;  // how many arrows are lit for cash from low_ to high_
-    double low_ = 0.0;
-    double high_ = 0.0;
+    bool known_ = false;  // whether the prices below belong to the station as it is
     std::int32_t level_ = 0;
     std::int32_t reduce_ = 0;
+    Location location_ = Location::Kitchen;
+    std::int32_t floor_ = 0;
+    std::array<bool, 3> reachable_{};  // the step fits below the last level
+    std::array<double, 3> price_{};    // what the step of levels costs
 };
 
 }  // namespace game
