@@ -222,9 +222,16 @@ TEST(GameUtilitiesTest, SecondsSinceAStoredTime) {
 
 TEST(GameUtilitiesTest, ToTextLeavesExactlyTheLastContent) {
     engine::ui::Text text;
-    GameUtilities::String::ToText(&text, "first");
-    GameUtilities::String::ToText(&text, "2nd");
-    EXPECT_EQ(text.text, "2nd");
+    // Longer, as long (copied in place), the same, shorter, empty, and back.
+    for (const char* content :
+         {"first", "4m59s", "4m58s", "4m58s", "2nd", "", "a much longer text than any"}) {
+        GameUtilities::String::ToText(&text, content);
+        EXPECT_EQ(text.text, content);
+    }
+    text.SetText(text.text);  // its own text
+    EXPECT_EQ(text.text, "a much longer text than any");
+    text.SetText(std::string_view(text.text).substr(2, 4));
+    EXPECT_EQ(text.text, "much");
     GameUtilities::String::ToText(nullptr, "ignored");
 }
 
