@@ -64,6 +64,20 @@ const std::array<double, GameUtilities::Currencies::format.size()>& Powers() {
     return powers;
 }
 
+// For each suffix, an amount from which on the amount divided by the suffix's power comes to
+// twice the base or more, so that the suffix is certainly not the amount's own: divisions are
+// slow, and a large amount need not be divided by every power below its own.
+const std::array<double, GameUtilities::Currencies::format.size()>& PastSuffix() {
+    static const auto past = [] {
+        std::array<double, GameUtilities::Currencies::format.size()> p{};
+        for (std::size_t a = 0; a < p.size(); ++a) {
+            p[a] = 2.0 * kB * Powers()[a];
+        }
+        return p;
+    }();
+    return past;
+}
+
 // Room for the texts written in place: a cash amount in the short form, or a duration.
 constexpr std::size_t kRoom = 32;
 
@@ -76,17 +90,15 @@ char* Put(char* p, std::string_view part) {
 }
 
 // DecimalText of a value that is a whole number of units of its last decimal (a rounded amount),
-// written digit by digit at `p` instead of through printf; returns the end. A value too large to
-// count that way gives none, and is left to DecimalText itself.
-char* PutRounded(char* p, double value, int decimals) {
+// written digit by digit instead of through printf, backwards so that it ends at `end`; returns
+// where it begins. A value too large to count that way gives none, and is left to DecimalText.
+char* PutRoundedBefore(char* end, double value, int decimals) {
     const double scale = decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0;
     const double units = std::nearbyint(value * scale);
     if (decimals < 0 || decimals > 2 || !(std::fabs(units) < 1e15)) {
         return nullptr;
     }
     auto count = static_cast<std::uint64_t>(std::fabs(units));
-    char buffer[24];
-    char* end = buffer + sizeof buffer;
     char* q = end;
     // The fraction's digits, least significant first, then the point unless they are all zero.
     bool fraction = false;
@@ -108,7 +120,7 @@ char* PutRounded(char* p, double value, int decimals) {
     if (units < 0.0) {
         *--q = '-';
     }
-    return Put(p, std::string_view(q, static_cast<std::size_t>(end - q)));
+    return q;
 }
 
 // Decimals of the scientific form's mantissa for a power of ten: SCD while the power has one
@@ -154,10 +166,11 @@ std::string_view WriteAmount(double input, Notation notation, char (&room)[kRoom
         spill = Scientific(input);
         return spill;
     }
+    char* const roomEnd = room + kRoom;
     if (input < kT0) {
         const double whole = Rounding::HalfEven(input);
-        if (char* end = PutRounded(room, whole, 0)) {
-            return std::string_view(room, static_cast<std::size_t>(end - room));
+        if (const char* begin = PutRoundedBefore(roomEnd, whole, 0)) {
+            return std::string_view(begin, static_cast<std::size_t>(roomEnd - begin));
         }
         spill = GameUtilities::DecimalText(whole, 0);
         return spill;
@@ -165,7 +178,12 @@ std::string_view WriteAmount(double input, Notation notation, char (&room)[kRoom
     const auto& format = GameUtilities::Currencies::format;
     double c = input;
     const auto& powers = Powers();
-    for (std::size_t a = 0; a < format.size(); ++a) {
+    const auto& past = PastSuffix();
+    std::size_t a = 0;
+    while (a + 1 < format.size() && input >= past[a]) {
+        ++a;
+    }
+    for (; a < format.size(); ++a) {
         c = input / powers[a];
         if (c < kB) {
             const int digits = c >= kT2 ? kDHI : kDLO;
@@ -173,17 +191,19 @@ std::string_view WriteAmount(double input, Notation notation, char (&room)[kRoom
             // An amount a hair below the next power (as 1e18 / 1e15 comes out in floating point,
             // or 999,999 rounded to one decimal) would read "1000" of this suffix: it is one of
             // the next.
-            char* end = nullptr;
             if (shown >= kB && a + 1 < format.size()) {
-                end = Put(Put(room, "1"), format[a + 1]);
-            } else if (char* digitsEnd = PutRounded(room, shown, digits)) {
-                end = Put(digitsEnd, format[a]);
-            } else {
-                spill = GameUtilities::DecimalText(shown, digits);
-                spill.append(format[a]);
-                return spill;
+                const char* end = Put(Put(room, "1"), format[a + 1]);
+                return std::string_view(room, static_cast<std::size_t>(end - room));
             }
-            return std::string_view(room, static_cast<std::size_t>(end - room));
+            // The digits end where the suffix begins, at the end of the room.
+            char* const suffix = roomEnd - format[a].size();
+            if (const char* begin = PutRoundedBefore(suffix, shown, digits)) {
+                Put(suffix, format[a]);
+                return std::string_view(begin, static_cast<std::size_t>(roomEnd - begin));
+            }
+            spill = GameUtilities::DecimalText(shown, digits);
+            spill.append(format[a]);
+            return spill;
         }
     }
     // Beyond the table: the amount in units of the last suffix, without a suffix.
@@ -298,7 +318,7 @@ std::int32_t GameUtilities::DateTime::Offline(std::string_view dateTime, const e
 }
 
 void GameUtilities::String::ToText(engine::ui::Text* text, std::string_view content) {
-    if (text != nullptr && text->text != content) {
+    if (text != nullptr && std::string_view(text->text) != content) {
         text->SetText(content);
     }
 }
