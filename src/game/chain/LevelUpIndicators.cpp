@@ -34,7 +34,10 @@ void LevelUpIndicators::Show(const std::array<engine::Object*, 3>& levelUp, doub
     }
     for (std::size_t i = 0; i < levelUp.size(); ++i) {
         // A price that is not a number, like a cash that is not one, pays for nothing.
-        engine::SetShown(levelUp[i], reachable_[i] && price_[i] <= cash);
+        const bool lit = reachable_[i] && price_[i] <= cash;
+        if (levelUp[i] != nullptr && levelUp[i]->activeSelf() != lit) {
+            levelUp[i]->SetActive(lit);
+        }
     }
 }
 
