@@ -179,12 +179,8 @@ std::string_view WriteAmount(double input, Notation notation, char (&room)[kRoom
     double c = input;
     const auto& powers = Powers();
     const auto& past = PastSuffix();
-    // The suffixes passed are counted rather than stepped over one by one: the bounds rise, so
-    // the count is the first suffix not passed, and a count has no branch to guess wrong.
-    std::size_t a = 0;
-    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
-        a += input >= past[i] ? std::size_t{1} : std::size_t{0};
-    }
+    // The bounds rise, so the suffixes passed are found by halving rather than one by one.
+    auto a = static_cast<std::size_t>(std::upper_bound(past.begin(), past.end() - 1, input) - past.begin());
     for (; a < format.size(); ++a) {
         c = input / powers[a];
         if (c < kB) {
