@@ -271,6 +271,7 @@ void AdService::Refresh() {
 
 void AdService::Awake() {
     FirstInstance<AdService>::Awake();
+    frameTime_ = &time();
     countdown_.onTick = [this] {
         Text::ToText(countdownText, std::string(strings::kAdvertCountdown) + std::to_string(advertLeft_));
     };
@@ -284,7 +285,7 @@ void AdService::Start() {
 
 void AdService::Update() {
     // The status lines count their cooldowns down in whole seconds.
-    const double now = time().time;
+    const double now = (frameTime_ != nullptr ? *frameTime_ : time()).time;
     if (now >= nextRefresh_) {
         nextRefresh_ = now + presentation::kAdRefreshSeconds;
         Refresh();
