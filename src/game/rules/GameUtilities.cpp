@@ -89,15 +89,29 @@ char* Put(char* p, std::string_view part) {
     return p;
 }
 
-// DecimalText of a value that is a whole number of units of its last decimal (a rounded amount),
-// written digit by digit instead of through printf, backwards so that it ends at `end`; returns
-// where it begins. A value too large to count that way gives none, and is left to DecimalText.
-char* PutRoundedBefore(char* end, double value, int decimals) {
-    const double scale = decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0;
-    const double units = std::nearbyint(value * scale);
-    if (decimals < 0 || decimals > 2 || !(std::fabs(units) < 1e15)) {
-        return nullptr;
+// A suffix of one or two letters, copied by hand: a copy of unknown length goes through memcpy.
+void PutSuffix(char* p, std::string_view suffix) {
+    if (suffix.size() > 2) {
+        Put(p, suffix);
+        return;
     }
+    if (!suffix.empty()) {
+        p[0] = suffix[0];
+    }
+    if (suffix.size() == 2) {
+        p[1] = suffix[1];
+    }
+}
+
+// The units of a rounded amount's last decimal (0, 1 or 2) in one.
+double Scale(int decimals) {
+    return decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0;
+}
+
+// DecimalText of `units` units of the last of `decimals` decimals (a whole count below 1e15),
+// written digit by digit instead of through printf, backwards so that it ends at `end`; returns
+// where it begins.
+char* PutUnitsBefore(char* end, double units, int decimals) {
     auto count = static_cast<std::uint64_t>(std::fabs(units));
     char* q = end;
     // The fraction's digits, least significant first, then the point unless they are all zero.
@@ -121,6 +135,17 @@ char* PutRoundedBefore(char* end, double value, int decimals) {
         *--q = '-';
     }
     return q;
+}
+
+// DecimalText of a value that is a whole number of units of its last decimal (a rounded amount),
+// as PutUnitsBefore writes it. A value too large to count that way gives none, and is left to
+// DecimalText.
+char* PutRoundedBefore(char* end, double value, int decimals) {
+    const double units = std::nearbyint(value * Scale(decimals));
+    if (decimals < 0 || decimals > 2 || !(std::fabs(units) < 1e15)) {
+        return nullptr;
+    }
+    return PutUnitsBefore(end, units, decimals);
 }
 
 // Decimals of the scientific form's mantissa for a power of ten: SCD while the power has one
@@ -158,6 +183,8 @@ std::string Scientific(double input) {
     return text;
 }
 
+static_assert(kDHI >= 0 && kDHI <= 2 && kDLO >= 0 && kDLO <= 2, "Scale knows up to two decimals");
+
 // Currencies::Convert's text. The usual ones are written into `room`; the rare long ones (the
 // scientific form, negative amounts of a quadrillion and more, amounts past the suffix table)
 // are made in `spill`. The text returned lies in one of the two.
@@ -185,7 +212,12 @@ std::string_view WriteAmount(double input, Notation notation, char (&room)[kRoom
         c = input / powers[a];
         if (c < kB) {
             const int digits = c >= kT2 ? kDHI : kDLO;
-            const double shown = Rounding::HalfEven(c, digits);
+            // Rounding::HalfEven(c, digits), keeping the count of units it rounds to: the digits
+            // are written from that count, which is what the shown amount gives back when it is
+            // scaled and rounded again (it is below a hundred thousand units).
+            const double scale = Scale(digits);
+            const double units = std::nearbyint(c * scale);
+            const double shown = units / scale;
             // An amount a hair below the next power (as 1e18 / 1e15 comes out in floating point,
             // or 999,999 rounded to one decimal) would read "1000" of this suffix: it is one of
             // the next.
@@ -195,13 +227,9 @@ std::string_view WriteAmount(double input, Notation notation, char (&room)[kRoom
             }
             // The digits end where the suffix begins, at the end of the room.
             char* const suffix = roomEnd - format[a].size();
-            if (const char* begin = PutRoundedBefore(suffix, shown, digits)) {
-                Put(suffix, format[a]);
-                return std::string_view(begin, static_cast<std::size_t>(roomEnd - begin));
-            }
-            spill = GameUtilities::DecimalText(shown, digits);
-            spill.append(format[a]);
-            return spill;
+            const char* begin = PutUnitsBefore(suffix, units, digits);
+            PutSuffix(suffix, format[a]);
+            return std::string_view(begin, static_cast<std::size_t>(roomEnd - begin));
         }
     }
     // Beyond the table: the amount in units of the last suffix, without a suffix.
