@@ -210,19 +210,22 @@ void BoostManager::AdBoostPopupDisplay() {
         added = tuning.boostIncomeDuration;
     }
     added = std::max(added, 0);
-    std::string description(strings::kBoostDescription1);
-    description += std::to_string(tuning.boostIncomeEffective);
-    description += strings::kBoostDescription2;
-    description += GameUtilities::DateTime::Convert(added);
-    GameUtilities::String::ToText(boostDescription, description);
+    // Both lines are written into one reused buffer: they are redrawn every second of a boost.
+    line_.assign(strings::kBoostDescription1);
+    line_ += std::to_string(tuning.boostIncomeEffective);
+    line_ += strings::kBoostDescription2;
+    GameUtilities::DateTime::Append(added, line_);
+    GameUtilities::String::ToText(boostDescription, line_);
     // The bar's two parts in words: the time left, and the time the next ad lays over it.
-    std::string bar;
+    line_.clear();
     if (remaining > 0) {
-        bar = GameUtilities::DateTime::Convert(remaining) + std::string(strings::kBoostBarLeft);
+        GameUtilities::DateTime::Append(remaining, line_);
+        line_ += strings::kBoostBarLeft;
     }
-    bar += std::string(strings::kBoostBarNext1) + GameUtilities::DateTime::Convert(added) +
-           std::string(strings::kBoostBarNext2);
-    GameUtilities::String::ToText(boostBarText, bar);
+    line_ += strings::kBoostBarNext1;
+    GameUtilities::DateTime::Append(added, line_);
+    line_ += strings::kBoostBarNext2;
+    GameUtilities::String::ToText(boostBarText, line_);
 
     const double cap = tuning.boostIncomeMaxDuration;
     SetFill(nextBoostFill,
@@ -269,9 +272,8 @@ engine::RoutineHandle BoostManager::Boosting() {
 
 void BoostManager::ShowRemaining() {
     AdBoostPopupDisplay();
-    const std::string left = GameUtilities::DateTime::Convert(totalRemaining);
-    GameUtilities::String::ToText(inventoryRemaining, left);
-    GameUtilities::String::ToText(mainScreenRemaining, left);
+    GameUtilities::DateTime::ToText(inventoryRemaining, totalRemaining);
+    GameUtilities::DateTime::ToText(mainScreenRemaining, totalRemaining);
 }
 
 void BoostManager::CountBoostsDown() {

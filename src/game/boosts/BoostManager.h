@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Countdown.h"
@@ -83,6 +84,7 @@ class BoostManager : public engine::FirstInstance<BoostManager> {
     void CountBoostsDown();
 
     engine::Countdown countdown_{*this, engine::Countdown::Decrement::AtStart};
+    std::string line_;  // the panel line being drawn
 };
 
 }  // namespace game

@@ -129,7 +129,7 @@ void BarrierController::Refresh() {
 
     if (slot) {
         const double price = FloorPrice(n);
-        Text::ToText(enable.kitchenPriceCashText, GameUtilities::Currencies::Convert(price));
+        GameUtilities::Currencies::ToText(enable.kitchenPriceCashText, price);
         SetSprite(enable.unlockCashButton,
                   data.cash >= price ? general.buttonEnableSprite : general.buttonDisableSprite);
         const double idle = data.played().idleCash;
@@ -151,7 +151,7 @@ void BarrierController::Refresh() {
             engine::SetShown(process.processContent, false);
             engine::SetShown(unlocked, false);
             const double price = BarrierPrice(n);
-            Text::ToText(locked.barrierPriceText, GameUtilities::Currencies::Convert(price));
+            GameUtilities::Currencies::ToText(locked.barrierPriceText, price);
             Text::ToText(locked.processTimeText,
                          b != nullptr ? GameUtilities::DateTime::Convert(b->unlockDuration) : std::string());
             SetSprite(locked.unlockButtonImage,
@@ -260,7 +260,7 @@ void BarrierController::ProcessStarted() {
 void BarrierController::ShowProcess() {
     const std::int32_t r = barrierData->unlockRemaining;
     const float f = processTotal_ > 0 ? static_cast<float>(r) / static_cast<float>(processTotal_) : 0.0f;
-    Text::ToText(process.remainingText, GameUtilities::DateTime::Convert(r));
+    GameUtilities::DateTime::ToText(process.remainingText, r);
     Text::ToText(
         process.diamondText,
         std::to_string(static_cast<std::int32_t>(std::ceil(f * static_cast<float>(processDiamonds_)))));
@@ -275,7 +275,7 @@ void BarrierController::ReduceProcess() {
         return;
     }
     barrierData->unlockRemaining = std::max(0, barrierData->unlockRemaining - b->reduceProcessTime);
-    Text::ToText(process.remainingText, GameUtilities::DateTime::Convert(barrierData->unlockRemaining));
+    GameUtilities::DateTime::ToText(process.remainingText, barrierData->unlockRemaining);
     if (barrierData->unlockRemaining == 0) {
         StopRoutine(processing);
         ProcessDone();

@@ -71,7 +71,7 @@ void ElevatorController::Initialize() {
     managerController->managerAssign = [this] { StartTransport(); };
     GameManager::Instance().onCashChange.Add([this](double cash) { OnCashChange(cash); });
     elevatorProperties = GameProcess::Instance().GetElevatorProperties(TravelDistance(), elevatorData->level);
-    Text::ToText(cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
+    GameUtilities::Currencies::ToText(cashText, elevatorData->cash);
     Text::ToText(levelText, std::string(strings::kLevelPrefix) + std::to_string(elevatorData->level));
     if (boostController != nullptr) {
         boostController->Refresh();
@@ -97,7 +97,7 @@ void ElevatorController::ShowElevatorProperties() {
 
 void ElevatorController::SetCash(double cash) {
     elevatorData->cash += cash;
-    Text::ToText(cashText, GameUtilities::Currencies::Convert(elevatorData->cash));
+    GameUtilities::Currencies::ToText(cashText, elevatorData->cash);
     if (!GameManager::IsDoneTutorial(chain::kTutorial4) && cash > chain::kEmpty) {
         engine::SetShown(tutorial_4, true);
         Tracking::Tutorial_Start(chain::kTutorial4Name);
@@ -205,7 +205,7 @@ engine::Routine ElevatorController::Transporting() {
             totalCashTransport = std::max(totalCashTransport, capacity);
         }
         FillProduct(capacity > 0.0 ? static_cast<float>(totalCashTransport / capacity) : chain::kEmptyFill);
-        Text::ToText(cabinText, GameUtilities::Currencies::Convert(totalCashTransport));
+        GameUtilities::Currencies::ToText(cabinText, totalCashTransport);
         if (totalCashTransport >= capacity) {
             break;
         }

@@ -221,16 +221,16 @@ void GameManager::RedrawNumbers() {
     ShowCash();
     ShowIdleCash(database->played().idleCash);
     for (KitchenController* kitchen : kitchenController) {
-        Text::ToText(kitchen->cashText, Currencies::Convert(kitchen->kitchenData->cash));
+        Currencies::ToText(kitchen->cashText, kitchen->kitchenData->cash);
     }
     if (elevator != nullptr) {
-        Text::ToText(elevator->cashText, Currencies::Convert(elevator->elevatorData->cash));
-        Text::ToText(elevator->cabinText, Currencies::Convert(elevator->totalCashTransport));
+        Currencies::ToText(elevator->cashText, elevator->elevatorData->cash);
+        Currencies::ToText(elevator->cabinText, elevator->totalCashTransport);
     }
     if (restaurant != nullptr) {
         for (WaiterController* waiter : restaurant->waiterController) {
             if (waiter->cashText != nullptr && waiter->cashText->object().activeSelf()) {
-                Text::ToText(waiter->cashText, Currencies::Convert(waiter->totalCashTransfer));
+                Currencies::ToText(waiter->cashText, waiter->totalCashTransfer);
             }
         }
     }

@@ -34,7 +34,7 @@ void KitchenController::Initialize() {
     kitchenProperties = GameProcess::Instance().GetKitchenProperties(
         distance, kitchenData->floor, kitchenData->level, chain::kKitchenMultiplier);
     Text::ToText(floorText, std::to_string(kitchenData->floor + 1));
-    Text::ToText(cashText, GameUtilities::Currencies::Convert(kitchenData->cash));
+    GameUtilities::Currencies::ToText(cashText, kitchenData->cash);
     Text::ToText(levelText, std::string(strings::kLevelPrefix) + std::to_string(kitchenData->level));
     if (boostController != nullptr) {
         boostController->Refresh();
@@ -69,7 +69,7 @@ void KitchenController::ShowKitchenProperties() {
 
 void KitchenController::SetCash(double cash) {
     kitchenData->cash += cash;
-    Text::ToText(cashText, GameUtilities::Currencies::Convert(kitchenData->cash));
+    GameUtilities::Currencies::ToText(cashText, kitchenData->cash);
     if (!GameManager::IsDoneTutorial(chain::kTutorial3)) {
         if (ElevatorController* elevator = GameManager::Instance().elevator) {
             elevator->Tutorial_3();

@@ -1,10 +1,7 @@
 #include "game/chain/LevelUpIndicators.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 
 #include "engine/core/Object.h"
 #include "game/boosts/BoostController.h"
@@ -17,55 +14,31 @@ void LevelUpIndicators::Show(const std::array<engine::Object*, 3>& levelUp, doub
                              const BoostController* boost, std::int32_t level, Location location,
                              std::int32_t floor) {
     const std::int32_t reduce = boost != nullptr ? boost->upgradeCostReduced : 0;
-    constexpr int kAll = 3;
-    if (lit_ != kUnknown && level == level_ && reduce == reduce_) {
-        const bool inside = cash >= low_ && cash <= high_;
-        if (inside || (lit_ == kAll && cash >= low_) || (lit_ == 0 && cash <= high_)) {
-            return;  // the arrows are lit as they are
+    if (!known_ || level != level_ || reduce != reduce_ || location != location_ || floor != floor_) {
+        // The levels each arrow stands for: one, more than the first threshold, and the second.
+        constexpr std::array<std::int32_t, 3> kSteps{1, chain::kLevelUpThreshold1 + 1,
+                                                     chain::kLevelUpThreshold2};
+        const GameProcess& rules = GameProcess::Instance();
+        const std::int64_t left = std::max<std::int64_t>(
+            0, static_cast<std::int64_t>(rules.GetMaxLevel(location)) - static_cast<std::int64_t>(level));
+        for (std::size_t i = 0; i < kSteps.size(); ++i) {
+            reachable_[i] = kSteps[i] <= left;
+            price_[i] =
+                reachable_[i] ? rules.GetUpgradePrice(level, kSteps[i], reduce, location, floor) : 0.0;
         }
-    }
-    const std::array<bool, 3> lit = Lit(cash, reduce, level, location, floor);
-    for (std::size_t i = 0; i < levelUp.size(); ++i) {
-        engine::SetShown(levelUp[i], lit[i]);
-    }
-    const int count = static_cast<int>(std::count(lit.begin(), lit.end(), true));
-    if (std::isnan(cash)) {
-        lit_ = kUnknown;
-    } else if (lit_ == count && level == level_ && reduce == reduce_) {
-        low_ = std::min(low_, cash);
-        high_ = std::max(high_, cash);
-    } else {
-        lit_ = count;
-        low_ = cash;
-        high_ = cash;
+        known_ = true;
         level_ = level;
         reduce_ = reduce;
+        location_ = location;
+        floor_ = floor;
     }
-}
-
-std::array<bool, 3> LevelUpIndicators::Lit(double cash, std::int32_t reduce, std::int32_t level,
-                                           Location location, std::int32_t floor) {
-    if (!priced_ || level != pricedLevel_ || reduce != pricedReduce_ || location != pricedLocation_ ||
-        floor != pricedFloor_) {
-        const GameProcess& rules = GameProcess::Instance();
-        // One level, more than the first step, and the second step: the levels each arrow needs.
-        constexpr std::array<std::int32_t, 3> kLevels{1, chain::kLevelUpThreshold1 + 1,
-                                                      chain::kLevelUpThreshold2};
-        const std::int64_t left =
-            static_cast<std::int64_t>(rules.GetMaxLevel(location)) - static_cast<std::int64_t>(level);
-        for (std::size_t i = 0; i < kLevels.size(); ++i) {
-            // Levels past the maximum are never on sale: a price no cash reaches.
-            prices_[i] = kLevels[i] <= left
-                             ? rules.GetUpgradePrice(level, kLevels[i], reduce, location, floor)
-                             : std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t i = 0; i < levelUp.size(); ++i) {
+        // A price that is not a number, like a cash that is not one, pays for nothing.
+        const bool lit = reachable_[i] && price_[i] <= cash;
+        if (levelUp[i] != nullptr && levelUp[i]->activeSelf() != lit) {
+            levelUp[i]->SetActive(lit);
         }
-        priced_ = true;
-        pricedLevel_ = level;
-        pricedReduce_ = reduce;
-        pricedLocation_ = location;
-        pricedFloor_ = floor;
     }
-    return {prices_[0] <= cash, prices_[1] <= cash, prices_[2] <= cash};
 }
 
 }  // namespace game

@@ -92,7 +92,7 @@ engine::Routine WaiterController::Transport() {
         // The carried amount travels with the waiter: with reduced motion it is not shown.
         if (cashText != nullptr && !LoadShownNearby() && !DataManager::Setting().reducedMotion) {
             cashText->object().SetActive(true);
-            GameUtilities::String::ToText(cashText, GameUtilities::Currencies::Convert(totalCashTransfer));
+            GameUtilities::Currencies::ToText(cashText, totalCashTransfer);
         }
     }
 

@@ -185,7 +185,7 @@ engine::RoutineHandle ManagerController::Cooldown() {
 }
 
 void ManagerController::ShowRemaining() {
-    GameUtilities::String::ToText(timeText, GameUtilities::DateTime::Convert(managerProfile->remainingTime));
+    GameUtilities::DateTime::ToText(timeText, managerProfile->remainingTime);
 }
 
 void ManagerController::BoostEnded() {

@@ -54,7 +54,7 @@ AdWatch& AdService::Watch(AdReward reward) {
     return watched_.Of(reward);
 }
 
-std::string AdService::Today() const {
+const std::string& AdService::Today() const {
     const engine::Clock& clock = app().clock();
     const engine::Clock::TimePoint now = clock.Now();
     const std::chrono::sys_days days = std::chrono::floor<std::chrono::days>(now + clock.UtcOffset(now));
@@ -70,42 +70,33 @@ std::string AdService::Today() const {
     return todayText_;
 }
 
-std::int32_t AdService::SecondsSince(const std::string& stamp) const {
+std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp) const {
     if (stamp.empty()) {
         return 0;
     }
-    const ReadStamp* read = nullptr;
-    for (const ReadStamp& s : stamps_) {
-        if (s.text == stamp) {
-            read = &s;
-            break;
-        }
+    ReadStamp& read = stamps_[static_cast<std::size_t>(reward)];
+    if (read.text != stamp) {
+        read.text = stamp;
+        read.point = engine::DateTimeText::Parse(stamp);
     }
-    if (read == nullptr) {
-        ReadStamp& s = stamps_[nextStamp_];
-        nextStamp_ = (nextStamp_ + 1) % stamps_.size();
-        s.text = stamp;
-        s.point = engine::DateTimeText::Parse(stamp);
-        read = &s;
-    }
-    if (!read->point) {
+    if (!read.point) {
         return 0;
     }
-    const double seconds = static_cast<double>((app().clock().Now() - *read->point).count());
+    const double seconds = static_cast<double>((app().clock().Now() - *read.point).count());
     return Rounding::TruncateToInt32(Rounding::HalfEven(seconds));
 }
 
-void AdService::Settle(AdWatch& w) const {
+void AdService::Settle(AdReward reward, AdWatch& w) const {
     // Records from a clock that stood ahead of today's (set back since, or a damaged store)
     // must not lock a reward away until that time comes: a stamp in the future counts as
     // watched now, so one whole cooldown runs from here, and a day ahead, or one that is not a
     // date, counts as today.
     bool changed = false;
-    if (!w.lastTime.empty() && SecondsSince(w.lastTime) < 0) {
+    if (!w.lastTime.empty() && SecondsSince(reward, w.lastTime) < 0) {
         w.lastTime = app().clock().NowText();
         changed = true;
     }
-    const std::string today = Today();
+    const std::string& today = Today();
     if (!w.day.empty() && (w.day.size() != today.size() || w.day > today)) {
         w.day = today;
         changed = true;
@@ -123,13 +114,13 @@ AdService::Status AdService::StatusOf(AdReward reward) const {
     const Configuration::AdLimit& limit = config->ads.Of(reward);
     Load();
     AdWatch& w = watched_.Of(reward);
-    Settle(w);
+    Settle(reward, w);
     // A day that has passed starts the count afresh.
     const std::int32_t watchedToday = w.day.empty() || w.day < Today() ? 0 : std::max(w.watched, 0);
     status.leftToday = std::max(0, limit.dailyCap - watchedToday);
     if (!w.lastTime.empty()) {
         const std::int32_t cooldown = std::max(limit.cooldown, 0);
-        const std::int32_t since = std::max(SecondsSince(w.lastTime), 0);
+        const std::int32_t since = std::max(SecondsSince(reward, w.lastTime), 0);
         status.cooldownLeft = std::clamp(cooldown - since, 0, cooldown);
     }
     return status;
@@ -153,7 +144,7 @@ void AdService::WriteStatus(AdReward reward, const Status& status, std::string& 
     }
     if (status.cooldownLeft > 0) {
         out += strings::kAdReadyIn;
-        out += GameUtilities::DateTime::Convert(status.cooldownLeft);
+        GameUtilities::DateTime::Append(status.cooldownLeft, out);
         return;
     }
     out += std::to_string(status.leftToday);
@@ -280,6 +271,7 @@ void AdService::Refresh() {
 
 void AdService::Awake() {
     FirstInstance<AdService>::Awake();
+    frameTime_ = &time();
     countdown_.onTick = [this] {
         Text::ToText(countdownText, std::string(strings::kAdvertCountdown) + std::to_string(advertLeft_));
     };
@@ -293,8 +285,9 @@ void AdService::Start() {
 
 void AdService::Update() {
     // The status lines count their cooldowns down in whole seconds.
-    if (time().time >= nextRefresh_) {
-        nextRefresh_ = time().time + presentation::kAdRefreshSeconds;
+    const double now = (frameTime_ != nullptr ? *frameTime_ : time()).time;
+    if (now >= nextRefresh_) {
+        nextRefresh_ = now + presentation::kAdRefreshSeconds;
         Refresh();
     }
 }

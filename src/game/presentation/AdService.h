@@ -16,6 +16,7 @@
 
 namespace engine {
 class Object;
+struct Time;
 namespace ui {
 class Picture;
 class Text;
@@ -82,11 +83,12 @@ class AdService : public engine::FirstInstance<AdService> {
     void Save() const;
     AdWatch& Watch(AdReward reward);
     // Brings a record written under a clock ahead of today's back to now.
-    void Settle(AdWatch& w) const;
+    void Settle(AdReward reward, AdWatch& w) const;
     // The local date of the wall clock now, "2027-01-01".
-    std::string Today() const;
-    // The whole seconds from a stamp to now, as GameUtilities::DateTime::Offline counts them.
-    std::int32_t SecondsSince(const std::string& stamp) const;
+    const std::string& Today() const;
+    // The whole seconds from `reward`'s stamp to now, as GameUtilities::DateTime::Offline
+    // counts them.
+    std::int32_t SecondsSince(AdReward reward, const std::string& stamp) const;
 
     struct Binding {
         AdReward reward;
@@ -101,15 +103,14 @@ class AdService : public engine::FirstInstance<AdService> {
     mutable AdWatchData watched_;
     mutable bool loaded_ = false;
     // The status lines are redrawn every second: the date text of the day last asked for, and
-    // the stamps last read, are kept rather than written and parsed each time.
+    // each reward's stamp last read, are kept rather than written and parsed each time.
     mutable std::int64_t todayNumber_ = INT64_MIN;
     mutable std::string todayText_;
     struct ReadStamp {
         std::string text;
         std::optional<engine::Clock::TimePoint> point;
     };
-    mutable std::array<ReadStamp, 8> stamps_;
-    mutable std::size_t nextStamp_ = 0;
+    mutable std::array<ReadStamp, kAdRewardCount> stamps_;
     bool playing_ = false;
     bool finished_ = false;
     AdReward playingReward_ = AdReward::IncomeBoost;
@@ -118,7 +119,8 @@ class AdService : public engine::FirstInstance<AdService> {
     std::int32_t advertLeft_ = 0;  // seconds left of the advert playing
     engine::Countdown countdown_{*this, engine::Countdown::Decrement::AfterWait};
     double nextRefresh_ = 0.0;
-    std::string line_;  // the status line being drawn
+    const engine::Time* frameTime_ = nullptr;  // the app's frame clock, asked every frame
+    std::string line_;                         // the status line being drawn
 };
 
 }  // namespace game

@@ -29,11 +29,19 @@ class GameUtilities {
         // Short: "950", "1.25K", "12.5M", "999.9aa". Scientific: "950", "1.25e3", "1.25e7". Below
         // T0 both give the whole amount.
         static std::string Convert(double input, Notation notation);
+        // Shows Convert(input) on a text widget, as String::ToText does, without making a string
+        // on the way: cash texts are redrawn on every delivery.
+        static void ToText(engine::ui::Text* text, double input);
     };
 
     struct DateTime {
         // At most the two largest units: "2d 3h" is written "2d3h"; "0s" for nothing.
         static std::string Convert(std::int32_t second);
+        // Convert's text added to the end of `out`.
+        static void Append(std::int32_t second, std::string& out);
+        // Shows Convert(second) on a text widget, as String::ToText does, without making a
+        // string on the way: countdowns redraw their text every second.
+        static void ToText(engine::ui::Text* text, std::int32_t second);
 
         // Whole seconds from a stored date-time text to now; negative when the text lies in the
         // future. The empty text, and a text that is not a date-time, count as no time.
@@ -42,7 +50,8 @@ class GameUtilities {
     };
 
     struct String {
-        // Sets a text widget's text; a missing widget is left alone.
+        // Sets a text widget's text; a missing widget, and one that already reads so, is left
+        // alone.
         static void ToText(engine::ui::Text* text, std::string_view content);
     };
 

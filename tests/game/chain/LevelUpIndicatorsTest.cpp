@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 
 #include "engine/core/Object.h"
 #include "game/boosts/BoostController.h"
@@ -92,6 +95,60 @@ TEST_F(LevelUpIndicatorsTest, ArrowsNearTheTopLevelCountTheLevelsLeft) {
         kitchen().OnCashChange(cash);
         EXPECT_EQ(Shown(), c.lit) << c.left << " levels left";
         EXPECT_EQ(Shown(), Expected(cash)) << c.left << " levels left";
+    }
+}
+
+// Every level of every station, under several price cuts, with the cash at each arrow's price
+// and a hair either side of it: the arrows are those the price series itself lights.
+TEST_F(LevelUpIndicatorsTest, ArrowsMatchThePriceSeriesAtEveryLevelAndPriceCut) {
+    Save(WithFloors(3));
+    Start();
+    const GameProcess& rules = GameProcess::Instance();
+    struct Station {
+        Location location;
+        std::int32_t floor;
+        std::array<engine::Object*, 3> levelUp;
+        std::function<void(double)> show;
+        std::int32_t* level;
+    };
+    KitchenController& third = floor(2);
+    const Station stations[] = {
+        {Location::Kitchen, 2, third.levelUp, [&](double cash) { third.OnCashChange(cash); },
+         &third.kitchenData->level},
+        {Location::Elevator, 0, elevator().levelUp, [&](double cash) { elevator().OnCashChange(cash); },
+         &elevator().elevatorData->level},
+        {Location::Restaurant, 0, restaurant().levelUp, [&](double cash) { restaurant().OnCashChange(cash); },
+         &restaurant().restaurantData->level},
+    };
+    BoostController* cuts[] = {third.boostController, elevator().boostController,
+                               restaurant().boostController};
+    for (std::size_t s = 0; s < std::size(stations); ++s) {
+        const Station& station = stations[s];
+        const std::int32_t last = rules.GetMaxLevel(station.location);
+        for (const std::int32_t reduce : {0, 10, 25, 50, 90}) {
+            cuts[s]->upgradeCostReduced = reduce;
+            for (std::int32_t level = 1; level <= last; level += level < 60 ? 1 : 7) {
+                *station.level = level;
+                for (const std::int32_t step :
+                     {1, chain::kLevelUpThreshold1 + 1, chain::kLevelUpThreshold2}) {
+                    const double price =
+                        rules.GetUpgradePrice(level, step, reduce, station.location, station.floor);
+                    for (const double cash :
+                         {price, std::nextafter(price, 0.0), std::nextafter(price, 1e308)}) {
+                        station.show(cash);
+                        const std::int32_t n =
+                            rules.GetMaxUpgradeLevel(cash, reduce, level, station.location, station.floor);
+                        const std::array<bool, 3> expected{n > 0, n > chain::kLevelUpThreshold1,
+                                                           n >= chain::kLevelUpThreshold2};
+                        for (std::size_t i = 0; i < expected.size(); ++i) {
+                            ASSERT_EQ(station.levelUp[i]->activeSelf(), expected[i])
+                                << "station " << s << ", level " << level << ", cut " << reduce << ", cash "
+                                << cash << ", arrow " << i;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/platform/ManualClock.h"
 #include "engine/ui/Text.h"
@@ -96,6 +98,105 @@ TEST(GameUtilitiesTest, ShortDurationNamesAtMostTwoUnits) {
     }
 }
 
+// The short cash form as printf writes it, to hold the digit-by-digit writer against.
+std::string ShortByPrintf(double input) {
+    if (input < 1000.0) {
+        return GameUtilities::DecimalText(std::nearbyint(input), 0);
+    }
+    double c = input;
+    for (std::size_t a = 0; a < Currencies::format.size(); ++a) {
+        c = input / std::pow(1000.0, static_cast<double>(a + 1));
+        if (c < 1000.0) {
+            const int digits = c >= 100.0 ? 1 : 2;
+            const double scale = digits == 1 ? 10.0 : 100.0;
+            const double shown = std::nearbyint(c * scale) / scale;
+            if (shown >= 1000.0 && a + 1 < Currencies::format.size()) {
+                return "1" + std::string(Currencies::format[a + 1]);
+            }
+            return GameUtilities::DecimalText(shown, digits) + std::string(Currencies::format[a]);
+        }
+    }
+    return GameUtilities::DecimalText(c, 2);
+}
+
+TEST(GameUtilitiesTest, CashTextsMatchPrintfAndReachTheWidgetUnchanged) {
+    std::vector<double> inputs = {
+        -1e15,
+        -1e20,
+        -9.999999999999999e30,
+        -1e31,
+        -1e40,
+        -1e300,  // negatives too long to shorten
+        1e93,
+        1e200,
+        1.7976931348623157e308,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+    };
+    // Amounts from one to past the table, at steps that land on every rounding boundary now
+    // and then, and the amounts a hair either side of each suffix's power.
+    for (double x = 1.0; x < 1e95; x *= 1.003) {
+        inputs.push_back(x);
+        inputs.push_back(std::floor(x) + 0.5);
+    }
+    for (std::size_t a = 1; a <= Currencies::format.size() + 1; ++a) {
+        const double power = std::pow(1000.0, static_cast<double>(a));
+        inputs.push_back(std::nextafter(power, 0.0));
+        inputs.push_back(power * 0.9995);
+        inputs.push_back(power * 0.99995);
+    }
+    engine::ui::Text text;
+    for (const double input : inputs) {
+        const std::string shown = Currencies::Convert(input, Notation::Short);
+        if (!std::isnan(input)) {  // NaN has no printf reference
+            ASSERT_EQ(shown, ShortByPrintf(input)) << input;
+        }
+        Currencies::ToText(&text, input);
+        ASSERT_EQ(text.text, shown) << input;
+        ASSERT_EQ(text.text, Currencies::Convert(input)) << input;
+    }
+    EXPECT_EQ(Currencies::Convert(std::numeric_limits<double>::quiet_NaN()), "0");
+    Currencies::ToText(nullptr, 1.0);
+}
+
+TEST(GameUtilitiesTest, DurationsMatchPrintfAndReachTheWidgetUnchanged) {
+    auto byPrintf = [](std::int32_t s) {
+        const std::int32_t d = s / 86400, h = (s % 86400) / 3600, m = (s % 3600) / 60, r = s % 60;
+        char buffer[64];
+        if (d > 0) {
+            std::snprintf(buffer, sizeof buffer, h > 0 ? "%dd%dh" : "%dd", d, h);
+        } else if (h > 0) {
+            std::snprintf(buffer, sizeof buffer, m > 0 ? "%dh%dm" : "%dh", h, m);
+        } else if (m > 0) {
+            std::snprintf(buffer, sizeof buffer, r > 0 ? "%dm%ds" : "%dm", m, r);
+        } else {
+            std::snprintf(buffer, sizeof buffer, "%ds", r);
+        }
+        return std::string(buffer);
+    };
+    std::vector<std::int32_t> inputs = {std::numeric_limits<std::int32_t>::max(),
+                                        std::numeric_limits<std::int32_t>::min(), -86400 * 3 - 5};
+    for (std::int32_t s = -4000; s <= 200000; ++s) {
+        inputs.push_back(s);
+    }
+    for (std::int64_t s = 200000; s < std::numeric_limits<std::int32_t>::max(); s = s * 3 / 2 + 7) {
+        inputs.push_back(static_cast<std::int32_t>(s));
+    }
+    engine::ui::Text text;
+    std::string line = "in ";
+    for (const std::int32_t s : inputs) {
+        const std::string shown = DateTime::Convert(s);
+        ASSERT_EQ(shown, byPrintf(s)) << s;
+        DateTime::ToText(&text, s);
+        ASSERT_EQ(text.text, shown) << s;
+        line.resize(3);
+        DateTime::Append(s, line);
+        ASSERT_EQ(line, "in " + shown) << s;
+    }
+    DateTime::ToText(nullptr, 1);
+}
+
 TEST(GameUtilitiesTest, SecondsSinceAStoredTime) {
     using namespace std::chrono;
     const engine::ManualClock clock(sys_days{2026y / 12 / 29} + 21h + 14min + 13s, hours{1});
@@ -121,9 +222,16 @@ TEST(GameUtilitiesTest, SecondsSinceAStoredTime) {
 
 TEST(GameUtilitiesTest, ToTextLeavesExactlyTheLastContent) {
     engine::ui::Text text;
-    GameUtilities::String::ToText(&text, "first");
-    GameUtilities::String::ToText(&text, "2nd");
-    EXPECT_EQ(text.text, "2nd");
+    // Longer, as long (copied in place), the same, shorter, empty, and back.
+    for (const char* content :
+         {"first", "4m59s", "4m58s", "4m58s", "2nd", "", "a much longer text than any"}) {
+        GameUtilities::String::ToText(&text, content);
+        EXPECT_EQ(text.text, content);
+    }
+    text.SetText(text.text);  // its own text
+    EXPECT_EQ(text.text, "a much longer text than any");
+    text.SetText(std::string_view(text.text).substr(2, 4));
+    EXPECT_EQ(text.text, "much");
     GameUtilities::String::ToText(nullptr, "ignored");
 }
 
