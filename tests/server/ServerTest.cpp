@@ -153,6 +153,9 @@ void ServerTest::TearDown() {
 }
 
 std::vector<std::string> ServerTest::DatabaseFiles() {
+    if (GetParam() == Backend::kPostgres) {
+        Cluster().Flush();
+    }
     std::vector<std::string> files;
     std::string folder = GetParam() == Backend::kPostgres ? Cluster().DataFolder()
                          : sqliteFolder_                  ? sqliteFolder_->Path()

@@ -98,4 +98,10 @@ std::string PostgresCluster::CreateDatabase() {
            "&user=postgres";
 }
 
+void PostgresCluster::Flush() const {
+    RunOrThrow({bin_ + "/psql", "-h", folder_->Path(), "-p", std::to_string(port_), "-U", "postgres", "-d",
+                "postgres", "-q", "-c", "CHECKPOINT"},
+               "psql CHECKPOINT");
+}
+
 }  // namespace testsupport

@@ -23,6 +23,9 @@ class PostgresCluster {
     std::string CreateDatabase();
     // The cluster's data folder (every file the database writes is below it).
     std::string DataFolder() const { return folder_->Path() + "/data"; }
+    // Writes out everything committed so far: without synchronous commits the log of a commit
+    // reaches its file a moment later, and a test that reads the files must not run ahead of it.
+    void Flush() const;
 
   private:
     std::vector<std::string> AsOwner(std::vector<std::string> argv) const;
