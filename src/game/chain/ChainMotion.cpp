@@ -101,8 +101,13 @@ Landing Land(engine::Vector2 from, engine::Vector2 target, float step) {
 }  // namespace
 
 engine::Vector2 ChainMotion::PointIn(const engine::Object& point, const engine::Object& frame) {
-    const engine::Vector2 d = point.transform().Position() - frame.transform().Position();
-    const engine::Vector2 s = frame.transform().Scale();
+    return PointIn(point, frame.transform().Position(), frame.transform().Scale());
+}
+
+engine::Vector2 ChainMotion::PointIn(const engine::Object& point, engine::Vector2 frameOrigin,
+                                     engine::Vector2 frameScale) {
+    const engine::Vector2 d = point.transform().Position() - frameOrigin;
+    const engine::Vector2 s = frameScale;
     return {s.x != 0.0f ? d.x / s.x : 0.0f, s.y != 0.0f ? d.y / s.y : 0.0f};
 }
 

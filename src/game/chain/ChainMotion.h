@@ -20,6 +20,9 @@ class ChainMotion {
   public:
     // Where `point` stands in the local space of `frame`.
     static engine::Vector2 PointIn(const engine::Object& point, const engine::Object& frame);
+    // The same in a frame whose scene position and scale are known: for many points in one frame.
+    static engine::Vector2 PointIn(const engine::Object& point, engine::Vector2 frameOrigin,
+                                   engine::Vector2 frameScale);
 
     class Walk;
 

@@ -238,15 +238,11 @@ double ElevatorController::SteadyRate(std::span<const double> floorRates) const 
     const std::size_t n = FloorCount();
     std::vector<float> depths(n);
     if (targetCabin != nullptr && targetCabin->Parent() != nullptr && cabinPoint != nullptr) {
-        // Heights in the cabin's frame, as ChainMotion::PointIn finds them, with the frame's place
-        // and scale found once for all the floors.
+        // Heights in the cabin's frame, whose place and scale are found once for all the floors.
         const engine::Transform& frame = targetCabin->Parent()->transform();
-        const float originY = frame.Position().y;
-        const float scaleY = frame.Scale().y;
-        auto heightOf = [&](const engine::Object& o) {
-            const float d = o.transform().Position().y - originY;
-            return scaleY != 0.0f ? d / scaleY : 0.0f;
-        };
+        const engine::Vector2 origin = frame.Position();
+        const engine::Vector2 scale = frame.Scale();
+        auto heightOf = [&](const engine::Object& o) { return ChainMotion::PointIn(o, origin, scale).y; };
         const float home = heightOf(*cabinPoint);
         for (std::size_t i = 0; i < n; ++i) {
             depths[i] = std::abs(heightOf((*kitchenController)[i]->object()) - home);
