@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -23,17 +22,7 @@ class Text : public Component {
     TextAlign align = TextAlign::Center;
     bool bold = false;
 
-    // A text as long as the one before (a countdown's next second, a cash figure's next amount)
-    // is copied over it in place.
-    void SetText(std::string_view content) {
-        if (content.size() == text.size()) {
-            if (content.data() != text.data()) {
-                std::copy(content.begin(), content.end(), text.begin());
-            }
-            return;
-        }
-        text.assign(content.data(), content.size());
-    }
+    void SetText(std::string_view content) { text.assign(content.data(), content.size()); }
 };
 
 }  // namespace engine::ui

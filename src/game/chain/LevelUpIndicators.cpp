@@ -34,10 +34,7 @@ void LevelUpIndicators::Show(const std::array<engine::Object*, 3>& levelUp, doub
     }
     for (std::size_t i = 0; i < levelUp.size(); ++i) {
         // A price that is not a number, like a cash that is not one, pays for nothing.
-        const bool lit = reachable_[i] && price_[i] <= cash;
-        if (levelUp[i] != nullptr && levelUp[i]->activeSelf() != lit) {
-            levelUp[i]->SetActive(lit);
-        }
+        engine::SetShown(levelUp[i], reachable_[i] && price_[i] <= cash);
     }
 }
 
