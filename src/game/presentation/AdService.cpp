@@ -271,7 +271,6 @@ void AdService::Refresh() {
 
 void AdService::Awake() {
     FirstInstance<AdService>::Awake();
-    frameTime_ = &time();
     countdown_.onTick = [this] {
         Text::ToText(countdownText, std::string(strings::kAdvertCountdown) + std::to_string(advertLeft_));
     };
@@ -285,9 +284,8 @@ void AdService::Start() {
 
 void AdService::Update() {
     // The status lines count their cooldowns down in whole seconds.
-    const double now = (frameTime_ != nullptr ? *frameTime_ : time()).time;
-    if (now >= nextRefresh_) {
-        nextRefresh_ = now + presentation::kAdRefreshSeconds;
+    if (time().time >= nextRefresh_) {
+        nextRefresh_ = time().time + presentation::kAdRefreshSeconds;
         Refresh();
     }
 }

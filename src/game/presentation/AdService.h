@@ -16,7 +16,6 @@
 
 namespace engine {
 class Object;
-struct Time;
 namespace ui {
 class Picture;
 class Text;
@@ -119,8 +118,7 @@ class AdService : public engine::FirstInstance<AdService> {
     std::int32_t advertLeft_ = 0;  // seconds left of the advert playing
     engine::Countdown countdown_{*this, engine::Countdown::Decrement::AfterWait};
     double nextRefresh_ = 0.0;
-    const engine::Time* frameTime_ = nullptr;  // the app's frame clock, asked every frame
-    std::string line_;                         // the status line being drawn
+    std::string line_;  // the status line being drawn
 };
 
 }  // namespace game
