@@ -94,7 +94,9 @@ void UpgradePopup::Show() {
         texts.resize(rows.size());
     }
     for (std::size_t i = 0; i < rows.size() && i < s.now.size(); ++i) {
-        ToText(rows[i].current, CurrentText(texts[i], s.now[i], rows[i].form, notation));
+        const UpgradePanel::Form form = rows[i].form;
+        ToText(rows[i].current, Compose(texts[i].current, s.now[i], 0.0, form, notation,
+                                        [&] { return UpgradePanel::ValueText(s.now[i], form); }));
     }
 
     if (UpgradePanel::IsMaxLevel(s)) {
@@ -114,7 +116,10 @@ void UpgradePopup::Show() {
             n = UpgradePanel::ClampStep(n, s.location);
             const std::vector<double> after = s.valuesAt ? s.valuesAt(level + n) : s.now;
             for (std::size_t i = 0; i < rows.size() && i < s.now.size() && i < after.size(); ++i) {
-                ToText(rows[i].next, IncreaseText(texts[i], s.now[i], after[i], rows[i].form, notation));
+                const UpgradePanel::Form form = rows[i].form;
+                ToText(rows[i].next, Compose(texts[i].increase, s.now[i], after[i], form, notation, [&] {
+                           return UpgradePanel::IncreaseText(s.now[i], after[i], form);
+                       }));
             }
             const double price = rules.GetUpgradePrice(level, n, s.reduce, s.location, s.floor);
             ToText(levelNumber, Join(strings::kPanelLevelCountPrefix, n));
@@ -146,25 +151,15 @@ std::vector<UpgradePopup::RowTexts>& UpgradePopup::TextsOf(const std::int32_t* l
     return stationTexts_.back().rows;
 }
 
-const std::string& UpgradePopup::CurrentText(RowTexts& row, double now, UpgradePanel::Form form,
-                                             Notation notation) {
-    const auto from = std::bit_cast<std::uint64_t>(now);
-    Composed& c = row.current;
-    if (!c.Holds(from, 0, form, notation)) {
-        c = {true, from, 0, form, notation, UpgradePanel::ValueText(now, form)};
-    }
-    return c.text;
-}
-
-const std::string& UpgradePopup::IncreaseText(RowTexts& row, double now, double after,
-                                              UpgradePanel::Form form, Notation notation) {
+template <class Make>
+const std::string& UpgradePopup::Compose(Composed& kept, double now, double after, UpgradePanel::Form form,
+                                         Notation notation, const Make& make) {
     const auto from = std::bit_cast<std::uint64_t>(now);
     const auto to = std::bit_cast<std::uint64_t>(after);
-    Composed& c = row.increase;
-    if (!c.Holds(from, to, form, notation)) {
-        c = {true, from, to, form, notation, UpgradePanel::IncreaseText(now, after, form)};
+    if (!kept.Holds(from, to, form, notation)) {
+        kept = {true, from, to, form, notation, make()};
     }
-    return c.text;
+    return kept.text;
 }
 
 void UpgradePopup::SelectUpgradeStep(int value) {

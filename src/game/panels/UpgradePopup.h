@@ -94,11 +94,11 @@ class UpgradePopup : public engine::Behaviour {
         const std::int32_t* level = nullptr;
         std::vector<RowTexts> rows;
     };
-    // A row's texts: its value now, and what the purchase adds to it.
-    static const std::string& CurrentText(RowTexts& row, double now, UpgradePanel::Form form,
-                                          Notation notation);
-    static const std::string& IncreaseText(RowTexts& row, double now, double after, UpgradePanel::Form form,
-                                           Notation notation);
+    // The text `make` composes from the figures `now` and `after`, `form` and `notation`: the one
+    // `kept` holds while those are the ones it was composed from.
+    template <class Make>
+    static const std::string& Compose(Composed& kept, double now, double after, UpgradePanel::Form form,
+                                      Notation notation, const Make& make);
 
     // The rows' texts of the station whose saved level is `level`.
     std::vector<RowTexts>& TextsOf(const std::int32_t* level);
