@@ -23,8 +23,12 @@ bool Behaviour::IsActiveAndEnabled() const {
     return Attached() && enabled_ && object().activeInHierarchy();
 }
 
+bool Behaviour::CanStartRoutines() const {
+    return Attached() && !object().Destroyed();
+}
+
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    if (!Attached() || object().Destroyed()) {
+    if (!CanStartRoutines()) {
         return {};
     }
     return app().routines().Start(std::move(routine), this);

@@ -41,6 +41,8 @@ class Behaviour : public Component {
     // Starts a routine owned by this behaviour: it runs at once up to its first wait and is
     // stopped when this behaviour's object is destroyed.
     RoutineHandle StartRoutine(Routine routine);
+    // Whether StartRoutine starts routines: not once the object is destroyed.
+    bool CanStartRoutines() const;
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();
     bool RoutineRunning(RoutineHandle handle) const;

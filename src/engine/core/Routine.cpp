@@ -131,4 +131,9 @@ void Wait::await_suspend(Routine::Handle h) const noexcept {
     SuspendUntil(h, seconds > 0.0 ? seconds : 0.0);
 }
 
+void StartAnew::await_suspend(Routine::Handle h) const noexcept {
+    RoutineSlot* slot = h.promise().slot;
+    slot->scheduler->Restart(*slot, h);
+}
+
 }  // namespace engine

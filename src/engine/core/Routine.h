@@ -85,6 +85,25 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
+// Ends the routine here and goes on with the rest of it as a routine started anew, exactly as
+// starting a new routine that does the rest (StartRoutine) and then ending this one would: the
+// rest takes the slot a new routine would take, runs at once up to its next wait, and only then
+// is the old slot freed. But the routine keeps its frame, so a worker that loops trip after trip
+//
+//     for (;;) {
+//         co_await Trip();
+//         if (!managed) break;
+//         co_await StartAnew{};
+//     }
+//
+// makes, starts and destroys no routine per trip. When its owner can no longer start routines
+// (its object was destroyed) the routine ends here. Only the outermost routine may await it.
+struct StartAnew {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
 // Names a started routine, to stop it or ask whether it still runs. A handle whose routine
 // has ended is stale: stopping it does nothing.
 struct RoutineHandle {

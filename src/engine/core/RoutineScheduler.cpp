@@ -1,7 +1,11 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
 #include <utility>
+
+#include "engine/core/Behaviour.h"
 
 namespace engine {
 
@@ -15,10 +19,7 @@ RoutineScheduler::~RoutineScheduler() {
     StopEverything();
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, const Behaviour* owner) {
-    if (!routine.Valid()) {
-        return {};
-    }
+RoutineSlot& RoutineScheduler::TakeSlot() {
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -37,17 +38,52 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Behaviour* owner) {
     }
     RoutineSlot& slot = slots_[index];
     slot.scheduler = this;
-    slot.owner = owner;
-    slot.root = routine.Release();
-    slot.leaf = slot.root;
-    slot.root.promise().slot = &slot;
     slot.inUse = true;
     slot.finished = false;
     slot.stopRequested = false;
     ++live_;
-    const RoutineHandle handle{index, slot.generation};
+    return slot;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Behaviour* owner) {
+    if (!routine.Valid()) {
+        return {};
+    }
+    RoutineSlot& slot = TakeSlot();
+    slot.owner = owner;
+    slot.root = routine.Release();
+    slot.leaf = slot.root;
+    slot.root.promise().slot = &slot;
+    const RoutineHandle handle{slot.index, slot.generation};
     Resume(slot);
     return handle;
+}
+
+void RoutineScheduler::Restart(RoutineSlot& old, Routine::Handle h) {
+    if (h != old.root) {
+        std::fputs("fatal: a routine awaited by another cannot start anew\n", stderr);
+        std::terminate();
+    }
+    if (old.owner != nullptr && !old.owner->CanStartRoutines()) {
+        old.finished = true;  // as a routine whose new start was refused ends
+        return;
+    }
+    RoutineSlot& slot = TakeSlot();
+    slot.owner = old.owner;
+    slot.root = std::exchange(old.root, {});
+    slot.leaf = h;
+    h.promise().slot = &slot;
+    // Resumed here, inside its own wait, as a new routine runs inside the call that starts it.
+    slot.running = true;
+    h.resume();
+    slot.running = false;
+    if (slot.finished || slot.stopRequested) {
+        // The frame is still on the call stack below this call: the old slot's release destroys
+        // it once the routine is back in the frame loop.
+        old.root = std::exchange(slot.root, {});
+        Release(slot);
+    }
+    old.finished = true;
 }
 
 RoutineSlot* RoutineScheduler::Find(RoutineHandle handle) {

@@ -49,6 +49,9 @@ class RoutineScheduler {
 
     // Starts a routine: it runs at once up to its first wait.
     RoutineHandle Start(Routine routine, const Behaviour* owner);
+    // The routine of `slot`, running and suspended at `h` (its outermost coroutine), goes on in
+    // a slot of its own as a newly started routine would; see StartAnew.
+    void Restart(RoutineSlot& slot, Routine::Handle h);
     // Stops a routine; a routine that stops itself ends at its next wait.
     void Stop(RoutineHandle handle);
     void StopAll(const Behaviour* owner);
@@ -68,6 +71,8 @@ class RoutineScheduler {
     double Time() const { return time_; }
 
   private:
+    // The slot a new routine takes: the one freed last, or a new one.
+    RoutineSlot& TakeSlot();
     RoutineSlot* Find(RoutineHandle handle);
     const RoutineSlot* Find(RoutineHandle handle) const;
     void Resume(RoutineSlot& slot);

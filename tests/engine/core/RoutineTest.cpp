@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -332,6 +333,119 @@ TEST_F(RoutineTest, RoutineStartedDuringAFrameFirstResumesNextFrame) {
     s.frames = &frames;
     app.StepFrames(3);
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{2}));
+}
+
+// A worker that loops trip after trip, going on after each trip either as a new routine it
+// starts (StartRoutine, then co_return) or with StartAnew: the frame loop must not tell the two
+// apart. Beside it, routines come and go so that slots are freed and taken all the time: the
+// trace has the order of the resumes in each frame and the slot each new routine gets.
+std::vector<std::string> WorkerTrace(bool anew) {
+    std::vector<std::string> trace;
+    App app;
+    Host& host = app.CreateScene("s").CreateObject("h").AddComponent<Host>();
+    const auto frame = [&] { return std::to_string(app.time().frameCount); };
+    const auto started = [&](const std::string& name, RoutineHandle h) {
+        trace.push_back(name + "#" + std::to_string(h.index) + "@" + frame());
+    };
+    auto brief = [&](std::string name, int frames) -> Routine {
+        for (int i = 0; i < frames; ++i) {
+            co_await NextFrame{};
+            trace.push_back(name + "@" + frame());
+        }
+    };
+    std::function<Routine(int)> worker;
+    worker = [&](int trip) -> Routine {
+        for (;; ++trip) {
+            trace.push_back("w" + std::to_string(trip) + "@" + frame());
+            // The first step of a trip starts a routine: it must not get the slot the worker
+            // is leaving, which is freed only after this step.
+            if (trip > 0) {
+                started("b", host.StartRoutine(brief("b", 1 + trip % 3)));
+            }
+            co_await Wait{(1 + trip % 2) / 60.0};
+            trace.push_back("w" + std::to_string(trip) + "'@" + frame());
+            co_await NextFrame{};
+            if (trip == 6) {
+                co_return;
+            }
+            if (!anew) {
+                host.StartRoutine(worker(trip + 1));
+                co_return;
+            }
+            co_await StartAnew{};
+        }
+    };
+    started("a", host.StartRoutine(brief("a", 4)));
+    host.StartRoutine(worker(0));
+    started("c", host.StartRoutine(brief("c", 9)));
+    for (int f = 0; f < 24; ++f) {
+        if (f % 4 == 1) {
+            started("d", host.StartRoutine(brief("d", 2)));
+        }
+        app.Step();
+    }
+    trace.push_back("left " + std::to_string(app.routines().Count()));
+    return trace;
+}
+
+TEST_F(RoutineTest, StartAnewRunsAsTheRoutineItWouldStart) {
+    const std::vector<std::string> started = WorkerTrace(false);
+    EXPECT_EQ(WorkerTrace(true), started);
+    EXPECT_EQ(started.back(), "left 0");
+}
+
+TEST_F(RoutineTest, StartAnewEndsTheRoutineOnceItsOwnerIsDestroyed) {
+    struct Marker {
+        int* gone;
+        ~Marker() { ++*gone; }
+    };
+    int gone = 0;
+    int trips = 0;
+    auto r = [&]() -> Routine {
+        Marker m{&gone};
+        for (;;) {
+            ++trips;
+            co_await NextFrame{};
+            if (trips == 2) {
+                Destroy(host.object());
+            }
+            co_await StartAnew{};
+        }
+    };
+    host.StartRoutine(r());
+    app.StepFrames(3);
+    EXPECT_EQ(trips, 2);
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(app.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, StartAnewThatEndsOrIsStoppedBeforeItsNextWaitDestroysTheFrameOnce) {
+    struct Marker {
+        int* gone;
+        ~Marker() { ++*gone; }
+    };
+    for (const bool stop : {false, true}) {
+        int gone = 0;
+        int after = 0;
+        App local;
+        Host& h = local.CreateScene("s").CreateObject("h").AddComponent<Host>();
+        auto r = [&]() -> Routine {
+            Marker m{&gone};
+            co_await NextFrame{};
+            co_await StartAnew{};
+            ++after;
+            if (stop) {
+                h.StopAllRoutines();  // both slots are on the call stack: ends at the next wait
+                co_await NextFrame{};
+                ++after;
+            }
+        };
+        h.StartRoutine(r());
+        local.StepFrames(3);
+        EXPECT_EQ(after, 1) << stop;
+        EXPECT_EQ(gone, 1) << stop;
+        EXPECT_EQ(local.routines().Count(), 0u) << stop;
+    }
 }
 
 TEST_F(RoutineTest, DestroyedOwnerCannotStartRoutines) {
