@@ -176,60 +176,64 @@ engine::Routine ElevatorController::Transfer(float duration) {
 }
 
 engine::Routine ElevatorController::Transporting() {
-    const std::uint64_t startFrame = time().frameCount;
-    RefreshTransportData();
-    movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
+    // Trip after trip while the elevator has a manager, each one as a routine started anew.
+    for (;;) {
+        const std::uint64_t startFrame = time().frameCount;
+        RefreshTransportData();
+        movementSpeed = elevatorProperties.movementSpeed * boostController->movementSpeedBoost;
 
-    for (std::size_t i = 0; i < FloorCount(); ++i) {
-        KitchenController& floor = *(*kitchenController)[i];
-        co_await RideToFloor(floor);
+        for (std::size_t i = 0; i < FloorCount(); ++i) {
+            KitchenController& floor = *(*kitchenController)[i];
+            co_await RideToFloor(floor);
 
-        cashBeforeTransfer = floor.kitchenData->cash;
-        if (cashBeforeTransfer == chain::kEmpty) {
-            continue;
+            cashBeforeTransfer = floor.kitchenData->cash;
+            if (cashBeforeTransfer == chain::kEmpty) {
+                continue;
+            }
+            // A cabin already holding its capacity (its load skill ended on the way) takes nothing
+            // more, and never hands cargo back to the floor.
+            const double room = std::max(chain::kEmpty, Capacity() - totalCashTransport);
+            transferDuration = static_cast<float>(std::min(cashBeforeTransfer, room) / Rate());
+            co_await Transfer(transferDuration);
+
+            // Cooks may have dropped more during the wait: the amount is decided now.
+            cashAfterTransfer = floor.kitchenData->cash;
+            const double capacity = Capacity();
+            if (cashAfterTransfer + totalCashTransport <= capacity) {
+                floor.SetCash(-cashAfterTransfer);
+                totalCashTransport += cashAfterTransfer;
+            } else {
+                floor.SetCash(-std::max(chain::kEmpty, capacity - totalCashTransport));
+                totalCashTransport = std::max(totalCashTransport, capacity);
+            }
+            FillProduct(capacity > 0.0 ? static_cast<float>(totalCashTransport / capacity)
+                                       : chain::kEmptyFill);
+            GameUtilities::Currencies::ToText(cabinText, totalCashTransport);
+            if (totalCashTransport >= capacity) {
+                break;
+            }
         }
-        // A cabin already holding its capacity (its load skill ended on the way) takes nothing
-        // more, and never hands cargo back to the floor.
-        const double room = std::max(chain::kEmpty, Capacity() - totalCashTransport);
-        transferDuration = static_cast<float>(std::min(cashBeforeTransfer, room) / Rate());
-        co_await Transfer(transferDuration);
 
-        // Cooks may have dropped more during the wait: the amount is decided now.
-        cashAfterTransfer = floor.kitchenData->cash;
-        const double capacity = Capacity();
-        if (cashAfterTransfer + totalCashTransport <= capacity) {
-            floor.SetCash(-cashAfterTransfer);
-            totalCashTransport += cashAfterTransfer;
-        } else {
-            floor.SetCash(-std::max(chain::kEmpty, capacity - totalCashTransport));
-            totalCashTransport = std::max(totalCashTransport, capacity);
+        engine::Transform& cabin = targetCabin->transform();
+        co_await ChainMotion::WalkTo(cabin, ChainMotion::PointIn(*cabinPoint, *targetCabin->Parent()),
+                                     movementSpeed, time());
+
+        if (totalCashTransport > chain::kEmpty) {
+            transferDuration = static_cast<float>(totalCashTransport / Rate());
+            co_await Transfer(transferDuration);
+            SetCash(totalCashTransport);
+            RefreshTransportData();
         }
-        FillProduct(capacity > 0.0 ? static_cast<float>(totalCashTransport / capacity) : chain::kEmptyFill);
-        GameUtilities::Currencies::ToText(cabinText, totalCashTransport);
-        if (totalCashTransport >= capacity) {
+
+        if (!managerController->hasManager) {
             break;
         }
-    }
-
-    engine::Transform& cabin = targetCabin->transform();
-    co_await ChainMotion::WalkTo(cabin, ChainMotion::PointIn(*cabinPoint, *targetCabin->Parent()),
-                                 movementSpeed, time());
-
-    if (totalCashTransport > chain::kEmpty) {
-        transferDuration = static_cast<float>(totalCashTransport / Rate());
-        co_await Transfer(transferDuration);
-        SetCash(totalCashTransport);
-        RefreshTransportData();
-    }
-
-    if (managerController->hasManager) {
         // A trip that took no time at all (nothing to fetch and no way to ride) waits a frame
         // before the next one, so a managed elevator can never spin inside one frame.
         if (time().frameCount == startFrame) {
             co_await engine::NextFrame{};
         }
-        StartRoutine(Transporting());
-        co_return;
+        co_await engine::StartAnew{};
     }
     transporting = false;
 }

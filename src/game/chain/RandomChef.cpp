@@ -23,23 +23,26 @@ void RandomChef::SetSpeed(int value) {
 }
 
 engine::Routine RandomChef::PlayAnimation() {
-    const int count = static_cast<int>(animations.size());
-    if (count == 0) {
-        co_return;
+    // A clip after each wait, each one as a routine started anew.
+    for (;;) {
+        const int count = static_cast<int>(animations.size());
+        if (count == 0) {
+            co_return;
+        }
+        int r = 0;
+        // With a single name there is nothing else to change to: it just keeps playing.
+        if (count > 1) {
+            do {
+                r = app().random().Range(0, count);
+            } while (r == lastIndex);
+        }
+        lastIndex = r;
+        if (animator != nullptr) {
+            animator->SetAnimation(0, animations[static_cast<std::size_t>(r)], true);
+        }
+        co_await waitForSeconds;
+        co_await engine::StartAnew{};
     }
-    int r = 0;
-    // With a single name there is nothing else to change to: it just keeps playing.
-    if (count > 1) {
-        do {
-            r = app().random().Range(0, count);
-        } while (r == lastIndex);
-    }
-    lastIndex = r;
-    if (animator != nullptr) {
-        animator->SetAnimation(0, animations[static_cast<std::size_t>(r)], true);
-    }
-    co_await waitForSeconds;
-    StartRoutine(PlayAnimation());
 }
 
 }  // namespace game

@@ -29,27 +29,30 @@ void TransporterController::ApplyAnimationSpeed(std::string_view clip, float spe
 }
 
 engine::Routine TransporterController::Working() {
-    const BoostController& boost = *kitchenController->boostController;
+    // Trip after trip while the floor has a manager, each one as a routine started anew.
+    for (;;) {
+        const BoostController& boost = *kitchenController->boostController;
 
-    isIdle = false;
-    ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
-    co_await WalkTo(exploitedPoint);
+        isIdle = false;
+        ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+        co_await WalkTo(exploitedPoint);
 
-    ApplyAnimationSpeed(chain::kClipCook, boost.cookingSpeedBoost);
-    co_await engine::Wait{cookingTime};
+        ApplyAnimationSpeed(chain::kClipCook, boost.cookingSpeedBoost);
+        co_await engine::Wait{cookingTime};
 
-    Turn();
-    ApplyAnimationSpeed(chain::kClipWalkCarry, boost.walkingSpeedBoost);
-    co_await WalkTo(gatheringPoint);
+        Turn();
+        ApplyAnimationSpeed(chain::kClipWalkCarry, boost.walkingSpeedBoost);
+        co_await WalkTo(gatheringPoint);
 
-    Turn();
-    kitchenController->SetCash(kitchenController->kitchenProperties.transporterCapacity);
-    ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
-    co_await WalkTo(restingPosition);
+        Turn();
+        kitchenController->SetCash(kitchenController->kitchenProperties.transporterCapacity);
+        ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+        co_await WalkTo(restingPosition);
 
-    if (kitchenController->managerController->hasManager) {
-        StartRoutine(Working());
-        co_return;
+        if (!kitchenController->managerController->hasManager) {
+            break;
+        }
+        co_await engine::StartAnew{};
     }
     ApplyAnimationSpeed(chain::kClipIdle, chain::kIdleSpeed);
     isIdle = true;

@@ -64,64 +64,68 @@ bool WaiterController::LoadShownNearby() const {
 }
 
 engine::Routine WaiterController::Transport() {
-    const std::uint64_t startFrame = time().frameCount;
-    const BoostController& boost = *restaurantController->boostController;
-    double& stock = elevatorController->elevatorData->cash;
+    // Round after round while the restaurant has a manager, each one as a routine started anew.
+    for (;;) {
+        const std::uint64_t startFrame = time().frameCount;
+        const BoostController& boost = *restaurantController->boostController;
+        double& stock = elevatorController->elevatorData->cash;
 
-    isIdle = false;
-    ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
-    totalCashTransfer = chain::kEmpty;
-    co_await WalkTo(exploitedPoint);
+        isIdle = false;
+        ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+        totalCashTransfer = chain::kEmpty;
+        co_await WalkTo(exploitedPoint);
 
-    cashBeforeTransfer = stock;
-    if (cashBeforeTransfer > chain::kEmpty) {
-        elevatorController->Process(chain::kProcessEnter);
-        ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterLoadingSpeed);
-        const double load = Capacity();
-        loadingTime = static_cast<float>((cashBeforeTransfer > load ? load : cashBeforeTransfer) / Rate());
-        co_await engine::Wait{loadingTime};
-        elevatorController->Process(chain::kProcessLeave);
-    }
-
-    // Another waiter may have taken some meanwhile: the load is decided from what is there now.
-    cashAfterTransfer = stock;
-    if (cashAfterTransfer > chain::kEmpty) {
-        const double load = Capacity();
-        totalCashTransfer = load >= cashAfterTransfer ? cashAfterTransfer : load;
-        elevatorController->SetCash(-totalCashTransfer);
-        // The carried amount travels with the waiter: with reduced motion it is not shown.
-        if (cashText != nullptr && !LoadShownNearby() && !DataManager::Setting().reducedMotion) {
-            cashText->object().SetActive(true);
-            GameUtilities::Currencies::ToText(cashText, totalCashTransfer);
+        cashBeforeTransfer = stock;
+        if (cashBeforeTransfer > chain::kEmpty) {
+            elevatorController->Process(chain::kProcessEnter);
+            ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterLoadingSpeed);
+            const double load = Capacity();
+            loadingTime =
+                static_cast<float>((cashBeforeTransfer > load ? load : cashBeforeTransfer) / Rate());
+            co_await engine::Wait{loadingTime};
+            elevatorController->Process(chain::kProcessLeave);
         }
-    }
 
-    Turn();
-    ApplyAnimationSpeed(totalCashTransfer > chain::kEmpty ? chain::kClipWalkCarry : chain::kClipWalk,
-                        boost.walkingSpeedBoost);
-    co_await WalkTo(gatheringPoint);
-
-    if (totalCashTransfer > chain::kEmpty) {
-        ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterServingSpeed);
-        co_await engine::Wait{totalCashTransfer / Rate()};
-        restaurantController->SetCash(totalCashTransfer);
-        if (cashText != nullptr) {
-            GameUtilities::String::ToText(cashText, "");
-            cashText->object().SetActive(false);
+        // Another waiter may have taken some meanwhile: the load is decided from what is there now.
+        cashAfterTransfer = stock;
+        if (cashAfterTransfer > chain::kEmpty) {
+            const double load = Capacity();
+            totalCashTransfer = load >= cashAfterTransfer ? cashAfterTransfer : load;
+            elevatorController->SetCash(-totalCashTransfer);
+            // The carried amount travels with the waiter: with reduced motion it is not shown.
+            if (cashText != nullptr && !LoadShownNearby() && !DataManager::Setting().reducedMotion) {
+                cashText->object().SetActive(true);
+                GameUtilities::Currencies::ToText(cashText, totalCashTransfer);
+            }
         }
-    }
 
-    Turn();
-    ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
-    co_await WalkTo(restingPosition);
+        Turn();
+        ApplyAnimationSpeed(totalCashTransfer > chain::kEmpty ? chain::kClipWalkCarry : chain::kClipWalk,
+                            boost.walkingSpeedBoost);
+        co_await WalkTo(gatheringPoint);
 
-    if (restaurantController->managerController->hasManager) {
+        if (totalCashTransfer > chain::kEmpty) {
+            ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterServingSpeed);
+            co_await engine::Wait{totalCashTransfer / Rate()};
+            restaurantController->SetCash(totalCashTransfer);
+            if (cashText != nullptr) {
+                GameUtilities::String::ToText(cashText, "");
+                cashText->object().SetActive(false);
+            }
+        }
+
+        Turn();
+        ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+        co_await WalkTo(restingPosition);
+
+        if (!restaurantController->managerController->hasManager) {
+            break;
+        }
         // An empty round that took no time (the spots coincide) waits a frame before the next.
         if (time().frameCount == startFrame) {
             co_await engine::NextFrame{};
         }
-        StartRoutine(Transport());
-        co_return;
+        co_await engine::StartAnew{};
     }
     if (animator != nullptr) {
         animator->SetAnimation(0, chain::kClipIdle, true);
