@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -9,11 +10,8 @@
 
 namespace engine {
 
-namespace {
-// Waits end on the first frame whose time reaches the wake time; the tolerance keeps a wait of
-// exactly N frame times from slipping a frame through the rounding of the summed frame times.
-constexpr double kWakeTolerance = 1e-6;
-}  // namespace
+static_assert(offsetof(RoutineSlot, owner) == 64,
+              "what a wake-up reads fills the first cache line of a slot");
 
 RoutineScheduler::~RoutineScheduler() {
     StopEverything();
@@ -33,7 +31,6 @@ RoutineSlot& RoutineScheduler::TakeSlot() {
         if (due_.capacity() < 2 * slots_.size()) {
             far_.reserve(4 * slots_.size());
             due_.reserve(4 * slots_.size());
-            held_.reserve(4 * slots_.size());
         }
     }
     RoutineSlot& slot = slots_[index];
@@ -140,27 +137,6 @@ void RoutineScheduler::BeginFrame(std::uint64_t frame, double time) {
     time_ = time;
 }
 
-std::int64_t RoutineScheduler::BucketOf(double time) {
-    // Rounded down, without a call to floor: game time is never below zero, but a bucket of a
-    // negative time still rounds the same way.
-    const double x = time * 64.0;
-    const auto whole = static_cast<std::int64_t>(x);
-    return static_cast<double>(whole) > x ? whole - 1 : whole;
-}
-
-void RoutineScheduler::Link(RoutineSlot& slot, std::int64_t bucket) {
-    const auto b = static_cast<std::uint32_t>(bucket & (kRingBuckets - 1));
-    RoutineSlot*& first = ring_[b];
-    slot.bucket = b;
-    slot.previous = nullptr;
-    slot.next = first;
-    if (first != nullptr) {
-        first->previous = &slot;
-    }
-    first = &slot;
-    ++inRing_;
-}
-
 void RoutineScheduler::Unlink(RoutineSlot& slot) {
     if (slot.bucket == RoutineSlot::kNotInRing) {
         return;
@@ -175,17 +151,7 @@ void RoutineScheduler::Unlink(RoutineSlot& slot) {
     --inRing_;
 }
 
-void RoutineScheduler::Schedule(RoutineSlot& slot) {
-    ++slot.waitSerial;
-    // A routine waits again only after it was taken out of the ring to run.
-    if (slot.bucket != RoutineSlot::kNotInRing) {
-        Unlink(slot);
-    }
-    const std::int64_t bucket = std::max(BucketOf(slot.wakeTime), cursor_);
-    if (bucket < cursor_ + kRingBuckets) {
-        Link(slot, bucket);
-        return;
-    }
+void RoutineScheduler::ScheduleFar(RoutineSlot& slot) {
     if (far_.size() == far_.capacity()) {
         // Full: drop the wake-ups of stopped and re-scheduled waits before growing.
         std::erase_if(far_, [this](const WakeUp& w) {
@@ -196,47 +162,52 @@ void RoutineScheduler::Schedule(RoutineSlot& slot) {
     }
     far_.push_back({slot.wakeTime, slot.resumeFrame, slot.index, slot.waitSerial});
     std::push_heap(far_.begin(), far_.end(), Later{});
+    farFirst_ = BucketOf(far_.front().time);
 }
 
-void RoutineScheduler::ResumeDue() {
+void RoutineScheduler::ResumeDueUpTo(std::int64_t last) {
     // Take every wake-up whose time has come out of the ring and the far queue first: routines
     // that wait again while this frame's routines run are not due before the next frame.
-    due_.clear();
-    held_.clear();
     const double limit = time_ + kWakeTolerance;
-    const std::int64_t last = std::max(BucketOf(limit), cursor_);
     if (inRing_ == 0 && far_.empty()) {
         cursor_ = last;
         return;  // nothing waits at all
     }
+    due_.clear();
     // Every waiting slot of the ring lies in the buckets from the cursor on, so a long frame
-    // needs to look at the ring once round at most.
-    // A bucket is emptied whole; the slots that are not due yet go back into the cursor's one.
+    // needs to look at the ring once round at most. A bucket is emptied whole; the slots that
+    // are not due yet go into the last one, where the cursor stops: a slot put there before
+    // that bucket is emptied is only looked at again.
     const std::int64_t end = std::min(last, cursor_ + kRingBuckets - 1);
+    RoutineSlot*& held = ring_[static_cast<std::size_t>(last & (kRingBuckets - 1))];
     for (std::int64_t b = cursor_; b <= end; ++b) {
         RoutineSlot* slot = std::exchange(ring_[static_cast<std::size_t>(b & (kRingBuckets - 1))], nullptr);
         while (slot != nullptr) {
             RoutineSlot* const next = slot->next;
-            slot->bucket = RoutineSlot::kNotInRing;
-            --inRing_;
             if (DueNow(*slot, limit)) {
+                slot->bucket = RoutineSlot::kNotInRing;
+                --inRing_;
                 due_.push_back({slot->index, slot->waitSerial, slot});
             } else {
                 // Its time or its frame is not up (it began waiting this frame before the
                 // routines ran): it moves on with the cursor.
-                held_.push_back(slot);
+                slot->bucket = static_cast<std::uint32_t>(last & (kRingBuckets - 1));
+                slot->previous = nullptr;
+                slot->next = held;
+                if (held != nullptr) {
+                    held->previous = slot;
+                }
+                held = slot;
             }
             slot = next;
         }
     }
     cursor_ = last;
-    for (RoutineSlot* slot : held_) {
-        Link(*slot, cursor_);
-    }
-    while (!far_.empty() && BucketOf(far_.front().time) < cursor_ + kRingBuckets) {
+    while (farFirst_ < cursor_ + kRingBuckets) {
         std::pop_heap(far_.begin(), far_.end(), Later{});
         const WakeUp w = far_.back();
         far_.pop_back();
+        farFirst_ = far_.empty() ? kNoBucket : BucketOf(far_.front().time);
         RoutineSlot& slot = slots_[w.index];
         if (!slot.inUse || slot.waitSerial != w.serial) {
             continue;
@@ -247,9 +218,8 @@ void RoutineScheduler::ResumeDue() {
             Link(slot, std::max(BucketOf(slot.wakeTime), cursor_));
         }
     }
-    // The routines run in the order of their slots, as a walk over all of them would.
     if (due_.size() > 1) {
-        std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.index < b.index; });
+        SortDue();
     }
     // By index and by value: a routine started meanwhile may make room in the queues.
     for (std::size_t k = 0; k < due_.size(); ++k) {
@@ -259,6 +229,24 @@ void RoutineScheduler::ResumeDue() {
         if (slot.inUse && !slot.running && slot.waitSerial == w.serial) {
             Resume(slot);
         }
+    }
+}
+
+void RoutineScheduler::SortDue() {
+    // The routines run in the order of their slots, as a walk over all of them would. A frame
+    // wakes a few at a time: they are put in order one by one.
+    const auto byIndex = [](const Due& a, const Due& b) { return a.index < b.index; };
+    if (due_.size() > 16) {
+        std::sort(due_.begin(), due_.end(), byIndex);
+        return;
+    }
+    for (std::size_t k = 1; k < due_.size(); ++k) {
+        const Due d = due_[k];
+        std::size_t j = k;
+        for (; j > 0 && byIndex(d, due_[j - 1]); --j) {
+            due_[j] = due_[j - 1];
+        }
+        due_[j] = d;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <deque>
@@ -12,27 +14,29 @@ namespace engine {
 class Behaviour;
 
 // One started routine: the outermost coroutine, the innermost one that is waiting, and when
-// it is due again.
-struct RoutineSlot {
-    RoutineScheduler* scheduler = nullptr;
-    const Behaviour* owner = nullptr;
-    Routine::Handle root;
-    Routine::Handle leaf;
-    std::uint64_t resumeFrame = 0;  // not resumed before this frame
+// it is due again. What a wake-up and a wait read and write comes first, in one cache line of
+// its own; the rest is read only when the routine starts, ends or is stopped.
+struct alignas(64) RoutineSlot {
+    // The slot's place in the scheduler's ring while it waits there: its neighbours in its
+    // bucket's list, and the bucket.
+    RoutineSlot* next = nullptr;
+    RoutineSlot* previous = nullptr;
     double wakeTime = 0.0;          // not resumed before this game time
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
+    std::uint64_t resumeFrame = 0;  // not resumed before this frame
+    Routine::Handle leaf;
+    RoutineScheduler* scheduler = nullptr;
     std::uint32_t waitSerial = 0;  // which of the slot's queued wake-ups is the live one
-    // The slot's place in the scheduler's ring while it waits there: the bucket, and its
-    // neighbours in that bucket's list.
     static constexpr std::uint32_t kNotInRing = UINT32_MAX;
     std::uint32_t bucket = kNotInRing;
-    RoutineSlot* previous = nullptr;
-    RoutineSlot* next = nullptr;
+    std::uint32_t index = 0;
     bool inUse = false;
     bool running = false;
     bool finished = false;
     bool stopRequested = false;
+
+    const Behaviour* owner = nullptr;
+    Routine::Handle root;
+    std::uint32_t generation = 0;
 };
 
 // Runs the started routines: each frame it resumes every routine whose wait is over, in the
@@ -62,15 +66,45 @@ class RoutineScheduler {
     // The frame loop tells the scheduler the new frame and its time when a frame begins, and
     // later in the frame asks it to resume every routine whose wait is over.
     void BeginFrame(std::uint64_t frame, double time);
-    void ResumeDue();
+    void ResumeDue() {
+        const std::int64_t last = std::max(BucketOf(time_ + kWakeTolerance), cursor_);
+        // Most frames find the one or two buckets they reach empty, and no far wait coming into
+        // the ring: those need nothing more.
+        if (last - cursor_ <= 1 && ring_[static_cast<std::size_t>(cursor_ & (kRingBuckets - 1))] == nullptr &&
+            ring_[static_cast<std::size_t>(last & (kRingBuckets - 1))] == nullptr &&
+            farFirst_ >= last + kRingBuckets) {
+            cursor_ = last;
+            return;
+        }
+        ResumeDueUpTo(last);
+    }
     // Queues the wake-up of a routine that has just begun a wait (the slot's resumeFrame and
-    // wakeTime are set).
-    void Schedule(RoutineSlot& slot);
+    // wakeTime are set). Inline: every wait of every routine comes through here.
+    void Schedule(RoutineSlot& slot) {
+        ++slot.waitSerial;
+        // A routine waits again only after it was taken out of the ring to run.
+        if (slot.bucket != RoutineSlot::kNotInRing) {
+            Unlink(slot);
+        }
+        const std::int64_t bucket = std::max(BucketOf(slot.wakeTime), cursor_);
+        if (bucket < cursor_ + kRingBuckets) {
+            Link(slot, bucket);
+        } else {
+            ScheduleFar(slot);
+        }
+    }
 
     std::uint64_t Frame() const { return frame_; }
     double Time() const { return time_; }
 
   private:
+    // Waits end on the first frame whose time reaches the wake time; the tolerance keeps a wait
+    // of exactly N frame times from slipping a frame through the rounding of the summed frame
+    // times.
+    static constexpr double kWakeTolerance = 1e-6;
+
+    // ResumeDue, with `last` the bucket of this frame's time.
+    void ResumeDueUpTo(std::int64_t last);
     // The slot a new routine takes: the one freed last, or a new one.
     RoutineSlot& TakeSlot();
     RoutineSlot* Find(RoutineHandle handle);
@@ -78,9 +112,29 @@ class RoutineScheduler {
     void Resume(RoutineSlot& slot);
     void Release(RoutineSlot& slot);
     // The ring's buckets: a bucket number is the game time in 1/64 s, counted from the start.
-    static std::int64_t BucketOf(double time);
-    void Link(RoutineSlot& slot, std::int64_t bucket);
+    static std::int64_t BucketOf(double time) {
+        // Rounded down, without a call to floor: game time is never below zero, but a bucket of
+        // a negative time still rounds the same way.
+        const double x = time * 64.0;
+        const auto whole = static_cast<std::int64_t>(x);
+        return static_cast<double>(whole) > x ? whole - 1 : whole;
+    }
+    void Link(RoutineSlot& slot, std::int64_t bucket) {
+        const auto b = static_cast<std::uint32_t>(bucket & (kRingBuckets - 1));
+        RoutineSlot*& first = ring_[b];
+        slot.bucket = b;
+        slot.previous = nullptr;
+        slot.next = first;
+        if (first != nullptr) {
+            first->previous = &slot;
+        }
+        first = &slot;
+        ++inRing_;
+    }
     void Unlink(RoutineSlot& slot);
+    // A wait that ends beyond the ring: into the far queue.
+    void ScheduleFar(RoutineSlot& slot);
+    void SortDue();
     bool DueNow(const RoutineSlot& slot, double limit) const {
         return slot.wakeTime <= limit && slot.resumeFrame <= frame_;
     }
@@ -108,12 +162,13 @@ class RoutineScheduler {
         std::uint32_t serial = 0;
         RoutineSlot* slot = nullptr;
     };
-    std::vector<RoutineSlot*> ring_ = std::vector<RoutineSlot*>(kRingBuckets, nullptr);  // first of each
-    std::int64_t cursor_ = 0;         // the earliest bucket that may hold a waiting slot
-    std::size_t inRing_ = 0;          // the slots waiting in the ring
-    std::vector<WakeUp> far_;         // a heap of the waits beyond the ring, earliest first
-    std::vector<Due> due_;            // this frame's wake-ups, resumed in slot order
-    std::vector<RoutineSlot*> held_;  // from emptied buckets, time up but not the frame
+    std::array<RoutineSlot*, kRingBuckets> ring_{};  // the first slot of each bucket
+    std::int64_t cursor_ = 0;                        // the earliest bucket that may hold a waiting slot
+    std::size_t inRing_ = 0;                         // the slots waiting in the ring
+    std::vector<WakeUp> far_;                        // a heap of the waits beyond the ring, earliest first
+    static constexpr std::int64_t kNoBucket = INT64_MAX;
+    std::int64_t farFirst_ = kNoBucket;  // the bucket of far_'s earliest wait
+    std::vector<Due> due_;               // this frame's wake-ups, resumed in slot order
     std::size_t live_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0.0;
