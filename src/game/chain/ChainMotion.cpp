@@ -40,34 +40,38 @@ Landing Step(engine::Vector2 from, engine::Vector2 target, float step) {
 }
 
 // The walks of a figure repeat, leg by leg, trip after trip: the landings of the latest ones are
-// kept by their start, end and step, which alone decide them.
+// kept by their start, end and step, which alone decide them. They are told apart by the bits of
+// those numbers: the same bits give the same steps.
 class LandingCache {
   public:
     Landing Find(engine::Vector2 from, engine::Vector2 target, float step) {
-        Entry& e = entries_[Slot(from, target, step)];
-        if (!e.used || e.from != from || e.target != target ||
-            std::bit_cast<std::uint32_t>(e.step) != std::bit_cast<std::uint32_t>(step)) {
-            e = {from, target, step, Step(from, target, step), true};
+        const Key key{std::bit_cast<std::uint64_t>(from), std::bit_cast<std::uint64_t>(target),
+                      std::bit_cast<std::uint32_t>(step)};
+        Entry& e = entries_[Slot(key)];
+        if (!e.used || e.key.from != key.from || e.key.target != key.target || e.key.step != key.step) {
+            e = {key, Step(from, target, step), true};
         }
         return e.landing;
     }
 
   private:
+    struct Key {
+        std::uint64_t from = 0;
+        std::uint64_t target = 0;
+        std::uint32_t step = 0;
+    };
     struct Entry {
-        engine::Vector2 from;
-        engine::Vector2 target;
-        float step = 0.0f;
+        Key key;
         Landing landing;
         bool used = false;
     };
     static constexpr std::size_t kSize = 1024;
 
-    static std::size_t Slot(engine::Vector2 from, engine::Vector2 target, float step) {
-        std::uint64_t h = 1469598103934665603ull;
-        for (const float f : {from.x, from.y, target.x, target.y, step}) {
-            h = (h ^ std::bit_cast<std::uint32_t>(f)) * 1099511628211ull;
-        }
-        return static_cast<std::size_t>(h ^ (h >> 29)) % kSize;
+    static std::size_t Slot(const Key& k) {
+        std::uint64_t h = (k.from * 0x9E3779B97F4A7C15ull) ^ (k.target * 0xC2B2AE3D27D4EB4Full) ^
+                          (std::uint64_t{k.step} * 0x165667B19E3779F9ull);
+        h ^= h >> 32;
+        return static_cast<std::size_t>(h ^ (h >> 15)) % kSize;
     }
 
     std::array<Entry, kSize> entries_{};
