@@ -66,7 +66,8 @@ FramePool& Pool() {
     return pool;
 }
 
-void SuspendUntil(Routine::Handle h, double seconds) {
+// Inline in both waits: every wait of every routine comes through here.
+[[gnu::always_inline]] inline void SuspendUntil(Routine::Handle h, double seconds) {
     RoutineSlot* slot = h.promise().slot;
     slot->leaf = h;
     slot->resumeFrame = slot->scheduler->Frame() + 1;
