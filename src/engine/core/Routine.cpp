@@ -14,16 +14,18 @@ namespace {
 
 // Coroutine frames are recycled by size class, so that a worker starting a new trip every few
 // seconds does not allocate once the game has warmed up. The pool belongs to the main thread,
-// like everything that runs routines.
+// like everything that runs routines. Pooled frames start on a cache line: a resume reads the
+// frame's resume function, its suspension point and its promise, which then share one line.
 class FramePool {
   public:
     static constexpr std::size_t kGranule = 64;
     static constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are pooled
+    static constexpr std::align_val_t kLine{64};
 
     ~FramePool() {
         for (auto& list : free_) {
             for (void* p : list) {
-                ::operator delete(p);
+                ::operator delete(p, kLine);
             }
         }
     }
@@ -35,7 +37,7 @@ class FramePool {
         }
         auto& list = free_[c];
         if (list.empty()) {
-            return ::operator new((c + 1) * kGranule);
+            return ::operator new((c + 1) * kGranule, kLine);
         }
         void* p = list.back();
         list.pop_back();
@@ -51,7 +53,7 @@ class FramePool {
         try {
             free_[c].push_back(p);
         } catch (...) {
-            ::operator delete(p);
+            ::operator delete(p, kLine);
         }
     }
 
