@@ -114,7 +114,8 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
     for (RoutineSlot& slot : slots_) {
-        if (slot.inUse && slot.owner == owner) {
+        // The owner first: most slots belong to others, and their owner is all there is to read.
+        if (slot.owner == owner && slot.inUse) {
             if (slot.running) {
                 slot.stopRequested = true;
             } else {
