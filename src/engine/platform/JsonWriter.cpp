@@ -185,9 +185,10 @@ std::pair<const char*, char*> CopyPrintableBlocks(const char* in, const char* en
     return {in, at};
 }
 
-// Room for any 64-bit integer, and for any double in the library's form.
+// Room for any 64-bit integer.
 constexpr std::size_t kIntegerRoom = 24;
-constexpr std::size_t kDoubleRoom = 64;
+// The library writes whole numbers from this one on with an exponent.
+constexpr double kWholeBelow = 1e15;
 
 }  // namespace
 
@@ -250,21 +251,34 @@ JsonWriter& JsonWriter::Value(std::int32_t number) {
 }
 
 JsonWriter& JsonWriter::Value(std::int64_t number) {
-    char* at = Next(kIntegerRoom);
-    Done(std::to_chars(at, at + kIntegerRoom, number).ptr);
+    Done(Number(Next(kIntegerRoom), number));
     return *this;
 }
 
 JsonWriter& JsonWriter::Value(double number) {
-    char* at = Next(kDoubleRoom);
-    if (!std::isfinite(number)) {
-        Done(std::copy_n("null", 4, at));
-        return *this;
-    }
-    // The library's own shortest round-trip digits, in its own form ("12.0", "1e+16"), so the
-    // text matches its dump() to the byte.
-    Done(nlohmann::detail::to_chars(at, at + kDoubleRoom, number));
+    Done(Number(Next(kNumberRoom), number));
     return *this;
+}
+
+char* JsonWriter::Number(char* at, std::int64_t number) {
+    return std::to_chars(at, at + kIntegerRoom, number).ptr;
+}
+
+char* JsonWriter::Number(char* at, double number) {
+    if (!std::isfinite(number)) {
+        return std::copy_n("null", 4, at);
+    }
+    // A whole number of fewer than sixteen digits is its digits and ".0" in the library's
+    // form: no shorter digits fall within half a unit of its last place, which is below one.
+    // Counts and sums of money are mostly such numbers, and its digit search is slow.
+    if (const double whole = std::abs(number);
+        whole >= 1.0 && whole < kWholeBelow && std::trunc(whole) == whole) {
+        at = std::to_chars(at, at + kIntegerRoom, static_cast<std::int64_t>(number)).ptr;
+        return std::copy_n(".0", 2, at);
+    }
+    // The library's own shortest round-trip digits, in its own form ("12.5", "1e+16"), so the
+    // text matches its dump() to the byte.
+    return nlohmann::detail::to_chars(at, at + kNumberRoom, number);
 }
 
 JsonWriter& JsonWriter::Value(bool flag) {

@@ -137,6 +137,14 @@ class JsonWriter {
 
     // Cuts the room kept ahead of the text; writing may go on after it.
     void Finish() { out_.resize(at_); }
+    // The length of the text written so far, the room ahead of it not counted.
+    std::size_t size() const { return at_; }
+
+    // Room for any number in the form the writer gives it.
+    static constexpr std::size_t kNumberRoom = 64;
+    // `number` as Value writes it, at `at`, which has kNumberRoom bytes of room; returns the end.
+    static char* Number(char* at, std::int64_t number);
+    static char* Number(char* at, double number);
 
     // `text` as a quoted JSON string, appended to `out`.
     static void AppendString(std::string& out, std::string_view text);

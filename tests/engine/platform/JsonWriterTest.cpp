@@ -130,6 +130,39 @@ TEST(JsonWriterTest, NumbersAreWrittenAsTheLibraryDoes) {
     }
 }
 
+// Whole numbers are written without the library's digit search: every length of digits up to
+// where the library turns to an exponent, the numbers either side of that edge, those near one
+// and powers of two, with either sign, and numbers a fraction away from a whole one.
+TEST(JsonWriterTest, WholeNumbersAreWrittenAsTheLibraryDoes) {
+    std::vector<double> doubles{1.0, 2.0, 10.0,           999999999999999.0, 1e15, 1e15 + 1, 1e15 - 0.5,
+                                0.5, 1.5, 0.999999999999, 1.0000000000000002};
+    double step = 1.0;
+    for (int digits = 1; digits <= 16; ++digits) {
+        for (const double d : {step, 7 * step + 3, 9.5 * step, step * 10 - 1}) {
+            doubles.push_back(std::trunc(d));
+        }
+        step *= 10;
+    }
+    for (int power = 0; power <= 53; ++power) {
+        const double d = std::ldexp(1.0, power);
+        doubles.insert(doubles.end(), {d - 1, d, d + 1, d + 0.25});
+    }
+    std::uint64_t state = 1;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        doubles.push_back(std::trunc(std::ldexp(static_cast<double>(state >> 11), -(i % 53))));
+    }
+    for (const double d : doubles) {
+        for (const double signed_d : {d, -d}) {
+            std::string out;
+            JsonWriter(out).Value(signed_d);
+            ASSERT_EQ(out, Dumped(Json(signed_d))) << testing::PrintToString(signed_d);
+            char text[JsonWriter::kNumberRoom];
+            ASSERT_EQ(std::string(text, JsonWriter::Number(text, signed_d)), out);
+        }
+    }
+}
+
 // Commas and brackets where nested and empty lists and objects meet.
 TEST(JsonWriterTest, NestedListsAndObjectsMatchTheLibrary) {
     Json expected = Json::object();
