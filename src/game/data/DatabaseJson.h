@@ -25,13 +25,16 @@ class DatabaseJson {
     static void Write(const Database& database, std::string& text);
 
     // The texts of the manager profiles and the kitchens at the last write, each beside the
-    // fields it was written from. Most saves change no profile, and these are the bulk of a
-    // late record; many change only some kitchens, whose amounts are slow to write as text.
+    // fields it was written from. These are the bulk of a late record. Most saves change only
+    // one field of each: the time left of a working manager, the cash of a kitchen. Where that
+    // field alone changed, its value is written again in the kept text and the rest kept.
     struct Kept {
         template <class T>
         struct Text {
             T fields;
             std::string text;
+            std::size_t from = 0;  // where the value of the field that changes most lies in text
+            std::size_t to = 0;
         };
         using Profile = Text<ManagerProfile>;
         using Kitchen = Text<KitchenData>;

@@ -396,7 +396,9 @@ TEST(DatabaseJsonTest, TheTextIsTheLibrarysOwnToTheByte) {
 
 // A writer that keeps the profiles' and kitchens' texts between writes gives the bytes of a
 // whole write after each change: a profile or kitchen that changed in any field, or by a sign
-// only, is written again, and those added, dropped or moved take their own texts.
+// only, is written again, one whose time left or cash alone changed, to a value written longer
+// or shorter, again after again, keeps the rest of its text, and those added, dropped or moved
+// take their own texts.
 TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
     Database d = RichRecord(SmallConfig());
     d.restaurant.push_back(Restaurant{});
@@ -411,6 +413,13 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
         {"not a number", [](Database& db) { db.played().profile[1].price = std::nan(""); }},
         {"kitchen floor", [](Database& db) { db.played().profile[0].kitchenFloor = 2; }},
         {"remaining time", [](Database& db) { db.played().profile[0].remainingTime = 29; }},
+        {"remaining time, fewer digits", [](Database& db) { db.played().profile[0].remainingTime = 7; }},
+        {"remaining time, more digits", [](Database& db) { db.played().profile[0].remainingTime = -123456; }},
+        {"remaining time and state",
+         [](Database& db) {
+             db.played().profile[0].remainingTime = 30;
+             db.played().profile[0].state = ManagerState::Cooldown;
+         }},
         {"last active", [](Database& db) { db.played().profile[1].lastActive = kNow; }},
         {"location", [](Database& db) { db.played().profile[1].location = Location::Restaurant; }},
         {"skill", [](Database& db) { db.played().profile[1].skill = ManagerSkill::WalkingSpeed; }},
@@ -418,6 +427,9 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
         {"experience", [](Database& db) { db.played().profile[0].experience = Experience::Junior; }},
         {"other restaurant", [](Database& db) { db.restaurant[1].profile[0].remainingTime = 1; }},
         {"kitchen cash", [](Database& db) { db.played().kitchen[0].cash += 0.5; }},
+        {"kitchen cash, more digits", [](Database& db) { db.played().kitchen[0].cash = 123456789012.0; }},
+        {"kitchen cash, an exponent", [](Database& db) { db.played().kitchen[0].cash = 2.5e20; }},
+        {"kitchen cash, fewer digits", [](Database& db) { db.played().kitchen[0].cash = 3.0; }},
         {"kitchen cash's sign", [](Database& db) { db.played().kitchen[1].cash = -0.0; }},
         {"kitchen cash back", [](Database& db) { db.played().kitchen[1].cash = 0.0; }},
         {"kitchen cash past all",
