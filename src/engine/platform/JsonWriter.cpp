@@ -302,10 +302,25 @@ void JsonWriter::AppendString(std::string& out, std::string_view text) {
     JsonWriter(out).Value(text);
 }
 
+JsonWriter& JsonWriter::Escaped(std::string_view text) {
+    Escape(text);
+    return *this;
+}
+
+JsonWriter& JsonWriter::Verbatim(std::string_view text) {
+    Done(std::copy(text.begin(), text.end(), Room(text.size())));
+    return *this;
+}
+
 void JsonWriter::String(std::string_view text) {
-    // Two bytes for each, the quotes, and a piece for the last whole piece stored.
-    char* at = Room(2 * text.size() + 2 + kPiece);
-    *at++ = '"';
+    Verbatim("\"");
+    Escape(text);
+    Verbatim("\"");
+}
+
+void JsonWriter::Escape(std::string_view text) {
+    // Two bytes for each, and a piece for the last whole piece stored.
+    char* at = Room(2 * text.size() + kPiece);
     const char* in = text.data();
     const char* const end = in + text.size();
     while (true) {
@@ -318,10 +333,11 @@ void JsonWriter::String(std::string_view text) {
         const auto c = static_cast<unsigned char>(*in++);
         if (c >= 0x80) {
             // Text beyond ASCII: the library checks its UTF-8 and replaces what is not, in its
-            // own way; such text is rare in a save, so it is left to the library.
+            // own way; such text is rare in a save, so it is left to the library. Its quotes are
+            // not part of the piece.
             const std::string quoted = nlohmann::json(std::string(text))
                                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            Done(std::copy(quoted.begin(), quoted.end(), Room(quoted.size())));
+            Done(std::copy(quoted.begin() + 1, quoted.end() - 1, Room(quoted.size())));
             return;
         }
         const char* escaped = Control(c);
@@ -331,7 +347,6 @@ void JsonWriter::String(std::string_view text) {
         out_.resize(out_.size() + length - 2);
         at = std::copy(escaped, escaped + length, out_.data() + written);
     }
-    *at++ = '"';
     Done(at);
 }
 

@@ -110,6 +110,12 @@ class JsonWriter {
     // A value already written as JSON text (by another writer), copied as it is.
     JsonWriter& Raw(std::string_view json);
 
+    // A string written in pieces: `text` escaped as inside a JSON string, without quotes, or
+    // text copied as it is (the quotes, a piece already escaped). Neither is a value of its
+    // own, so no comma goes before it. A piece must not end inside a character beyond ASCII.
+    JsonWriter& Escaped(std::string_view text);
+    JsonWriter& Verbatim(std::string_view text);
+
     // The same for a name written in the code, copied without looking for bytes to escape.
     // Written here, so that the compiler, which knows the name, stores its piece at once.
     JsonWriter& FieldName(const Name& name) {
@@ -165,6 +171,7 @@ class JsonWriter {
     JsonWriter& Mark(char open);
     JsonWriter& Close(char close);
     void String(std::string_view text);
+    void Escape(std::string_view text);
     JsonWriter& LongFieldName(const Name& name);
 
     std::string& out_;

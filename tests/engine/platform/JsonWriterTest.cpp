@@ -130,6 +130,42 @@ TEST(JsonWriterTest, NumbersAreWrittenAsTheLibraryDoes) {
     }
 }
 
+// A string written in pieces, each escaped or copied already escaped, is the text of the whole
+// string, wherever it is cut outside a character beyond ASCII.
+TEST(JsonWriterTest, AStringWrittenInPiecesIsTheWholeString) {
+    const std::vector<std::string> texts{
+        R"({"cash":1.5,"name":"a \"quoted\" word"})" + std::string(70, 'x') + "\"",
+        std::string("tab\there \x01 and \x1f"),
+        "caf\xC3\xA9 \"\xE2\x82\xAC\" and a broken \xff byte",
+    };
+    for (const std::string& text : texts) {
+        std::string whole;
+        JsonWriter::AppendString(whole, text);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            for (std::size_t second = cut; second <= text.size(); ++second) {
+                const auto inside = [&](std::size_t at) {
+                    return at > 0 && at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80 &&
+                           static_cast<unsigned char>(text[at - 1]) >= 0x80;
+                };
+                if (inside(cut) || inside(second)) {
+                    continue;
+                }
+                std::string middle;
+                JsonWriter(middle).Escaped(std::string_view(text).substr(cut, second - cut));
+                std::string out;
+                JsonWriter(out)
+                    .Verbatim("\"")
+                    .Escaped(std::string_view(text).substr(0, cut))
+                    .Verbatim(middle)
+                    .Escaped(std::string_view(text).substr(second))
+                    .Verbatim("\"");
+                ASSERT_EQ(out, whole)
+                    << testing::PrintToString(text) << " cut at " << cut << " and " << second;
+            }
+        }
+    }
+}
+
 // Whole numbers are written without the library's digit search: every length of digits up to
 // where the library turns to an exponent, the numbers either side of that edge, those near one
 // and powers of two, with either sign, and numbers a fraction away from a whole one.
