@@ -38,11 +38,13 @@ std::string ListText(const std::vector<std::int32_t>& list) {
 }  // namespace
 
 void PlayerPrefsMgr::Rewrite(Member& member, const std::string& key, const std::string& value) {
-    member.text.clear();
-    engine::JsonWriter::AppendString(member.text, key);
-    member.text += ':';
-    engine::JsonWriter::AppendString(member.text, value);
+    member.quoted.clear();
+    engine::JsonWriter::AppendString(member.quoted, value);
     member.value = value;
+    if (member.key.empty()) {
+        engine::JsonWriter::AppendString(member.key, key);
+        member.key += ':';
+    }
 }
 
 void PlayerPrefsMgr::SetObject(const std::string& key, std::string value) {
@@ -88,6 +90,17 @@ void PlayerPrefsMgr::SetString(const std::string& key, std::string value) {
     SetObject(key, std::move(value));
 }
 
+void PlayerPrefsMgr::SetString(const std::string& key, std::string value, std::string quoted) {
+    Member& member = members_[key];
+    if (member.key.empty()) {
+        engine::JsonWriter::AppendString(member.key, key);
+        member.key += ':';
+    }
+    member.value = value;
+    member.quoted = std::move(quoted);
+    SetObject(key, std::move(value));
+}
+
 std::string PlayerPrefsMgr::GetString(const std::string& key, const std::string& defaultValue) const {
     const auto it = dic_.find(key);
     return it == dic_.end() ? defaultValue : it->second;
@@ -127,10 +140,10 @@ std::string PlayerPrefsMgr::SerializeData() const {
         if (member == members_.end() || member->first != key) {
             member = members_.emplace_hint(member, key, Member{});
         }
-        if (member->second.text.empty() || member->second.value != value) {
+        if (member->second.quoted.empty() || member->second.value != value) {
             Rewrite(member->second, key, value);
         }
-        size += member->second.text.size() + 1;
+        size += member->second.key.size() + member->second.quoted.size() + 1;
         ++member;
     }
     members_.erase(member, members_.end());
@@ -141,7 +154,8 @@ std::string PlayerPrefsMgr::SerializeData() const {
         if (text.size() > 1) {
             text += ',';
         }
-        text += written.text;
+        text += written.key;
+        text += written.quoted;
     }
     text += '}';
     return text;
