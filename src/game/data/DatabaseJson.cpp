@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "engine/platform/JsonWriter.h"
 #include "game/data/Configuration.h"
@@ -149,9 +150,20 @@ void CopyChanging(const KitchenData& k, KitchenData& kept) {
 // A list whose elements' texts are kept: an element whose fields are those its kept text was
 // written from is copied; one that differs only in the field that changes most has that value
 // written again inside its kept text; any other is written again whole.
+// `text` escaped as inside a JSON string into `quoted`, and where its `from`-th byte lies there.
+std::size_t Escape(std::string_view text, std::size_t from, std::string& quoted) {
+    quoted.clear();
+    engine::JsonWriter w(quoted);
+    w.Escaped(text.substr(0, from));
+    const std::size_t at = w.size();
+    w.Escaped(text.substr(from));
+    return at;
+}
+
 template <class T>
 void KeptArray(engine::JsonWriter& w, const engine::JsonWriter::Name& name, const RecordList<T>& list,
-               std::vector<DatabaseJson::Kept::Text<T>>* kept) {
+               std::vector<DatabaseJson::Kept::Text<T>>* kept,
+               std::vector<DatabaseJson::Kept::Place>* places) {
     if (kept == nullptr) {
         Array(w, name, list);
         return;
@@ -167,21 +179,25 @@ void KeptArray(engine::JsonWriter& w, const engine::JsonWriter::Name& name, cons
             engine::JsonWriter one(k.text);
             Write(one, element, &k.from, &k.to);
             one.Finish();
+            k.quotedFrom = Escape(k.text, k.from, k.quoted);
         } else if (!SameChanging(element, k.fields)) {
             char number[engine::JsonWriter::kNumberRoom];
             const auto length = static_cast<std::size_t>(WriteChanging(number, element) - number);
             k.text.replace(k.from, k.to - k.from, number, length);
+            k.quoted.replace(k.quotedFrom, k.to - k.from, number, length);
             k.to = k.from + length;
             CopyChanging(element, k.fields);
         }
         w.Raw(k.text);
+        places->push_back({w.size() - k.text.size(), k.text.size(), &k.quoted});
     }
     w.EndArray();
 }
 
 void WriteRestaurant(engine::JsonWriter& w, const Restaurant& r,
                      std::vector<DatabaseJson::Kept::Profile>* profiles,
-                     std::vector<DatabaseJson::Kept::Kitchen>* kitchens) {
+                     std::vector<DatabaseJson::Kept::Kitchen>* kitchens,
+                     std::vector<DatabaseJson::Kept::Place>* places) {
     w.BeginObject().Field("idleCash", Finite(r.idleCash)).Field("dateTime", r.dateTime);
     w.FieldName("boost").BeginObject().Field("boostRemaining", r.boost.boostRemaining);
     Array(w, "boosts", r.boost.boosts);
@@ -198,8 +214,8 @@ void WriteRestaurant(engine::JsonWriter& w, const Restaurant& r,
         .Field("cash", Finite(r.elevator.cash))
         .EndObject();
     w.FieldName("restaurant").BeginObject().Field("level", r.restaurant.level).EndObject();
-    KeptArray(w, "kitchen", r.kitchen, kitchens);
-    KeptArray(w, "profile", r.profile, profiles);
+    KeptArray(w, "kitchen", r.kitchen, kitchens, places);
+    KeptArray(w, "profile", r.profile, profiles, places);
     w.Field("kitchenRecruitment", r.kitchenRecruitment)
         .Field("elevatorRecruitment", r.elevatorRecruitment)
         .Field("restaurantRecruitment", r.restaurantRecruitment)
@@ -371,8 +387,21 @@ void DatabaseJson::Write(const Database& d, std::string& text) {
     Write(d, text, nullptr);
 }
 
-void DatabaseJson::Write(const Database& d, std::string& text, Kept& kept) {
+void DatabaseJson::Write(const Database& d, std::string& text, std::string& quoted, Kept& kept) {
     Write(d, text, &kept);
+    quoted.clear();
+    quoted.reserve(kept.quotedSize + kept.quotedSize / 4);
+    engine::JsonWriter w(quoted);
+    w.Verbatim("\"");
+    const std::string_view whole = text;
+    std::size_t done = 0;
+    for (const Kept::Place& place : kept.places) {
+        w.Escaped(whole.substr(done, place.at - done)).Verbatim(*place.quoted);
+        done = place.at + place.size;
+    }
+    w.Escaped(whole.substr(done)).Verbatim("\"");
+    w.Finish();
+    kept.quotedSize = quoted.size();
 }
 
 void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
@@ -407,10 +436,12 @@ void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
     if (kept != nullptr) {
         kept->profiles.resize(d.restaurant.size());
         kept->kitchens.resize(d.restaurant.size());
+        kept->places.clear();
     }
     for (std::size_t i = 0; i < d.restaurant.size(); ++i) {
         WriteRestaurant(w, d.restaurant[i], kept != nullptr ? &kept->profiles[i] : nullptr,
-                        kept != nullptr ? &kept->kitchens[i] : nullptr);
+                        kept != nullptr ? &kept->kitchens[i] : nullptr,
+                        kept != nullptr ? &kept->places : nullptr);
     }
     w.EndArray();
     Array(w, "tutorialCompleted", d.tutorialCompleted);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/JsonWriter.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/rules/ConfigurationCheck.h"
@@ -398,7 +399,8 @@ TEST(DatabaseJsonTest, TheTextIsTheLibrarysOwnToTheByte) {
 // whole write after each change: a profile or kitchen that changed in any field, or by a sign
 // only, is written again, one whose time left or cash alone changed, to a value written longer
 // or shorter, again after again, keeps the rest of its text, and those added, dropped or moved
-// take their own texts.
+// take their own texts. The text as a JSON string, made of the kept texts' escaped forms, is
+// always the whole text's.
 TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
     Database d = RichRecord(SmallConfig());
     d.restaurant.push_back(Restaurant{});
@@ -421,6 +423,10 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
              db.played().profile[0].state = ManagerState::Cooldown;
          }},
         {"last active", [](Database& db) { db.played().profile[1].lastActive = kNow; }},
+        {"last active beyond ASCII",
+         [](Database& db) { db.played().profile[1].lastActive = "caf\xC3\xA9 \"\xff\" \x01"; }},
+        {"beyond ASCII outside the kept texts",
+         [](Database& db) { db.nonConsume.push_back("\xE2\x82\xAC \xC3"); }},
         {"location", [](Database& db) { db.played().profile[1].location = Location::Restaurant; }},
         {"skill", [](Database& db) { db.played().profile[1].skill = ManagerSkill::WalkingSpeed; }},
         {"state", [](Database& db) { db.played().profile[0].state = ManagerState::Ready; }},
@@ -451,10 +457,14 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
     };
     DatabaseJson::Kept kept;
     std::string text;
+    std::string quoted;
     for (const auto& [what, change] : changes) {
         change(d);
-        DatabaseJson::Write(d, text, kept);
+        DatabaseJson::Write(d, text, quoted, kept);
         EXPECT_EQ(text, DatabaseJson::Write(d)) << what;
+        std::string expected;
+        engine::JsonWriter::AppendString(expected, text);
+        EXPECT_EQ(quoted, expected) << what;
     }
 }
 
