@@ -37,10 +37,7 @@ std::string ListText(const std::vector<std::int32_t>& list) {
 
 }  // namespace
 
-void PlayerPrefsMgr::Rewrite(Member& member, const std::string& key, const std::string& value) {
-    member.quoted.clear();
-    engine::JsonWriter::AppendString(member.quoted, value);
-    member.value = value;
+void PlayerPrefsMgr::WriteKey(Member& member, const std::string& key) {
     if (member.key.empty()) {
         engine::JsonWriter::AppendString(member.key, key);
         member.key += ':';
@@ -48,7 +45,14 @@ void PlayerPrefsMgr::Rewrite(Member& member, const std::string& key, const std::
 }
 
 void PlayerPrefsMgr::SetObject(const std::string& key, std::string value) {
-    dic_[key] = std::move(value);
+    const auto [it, added] = dic_.try_emplace(key);
+    if (!added && it->second == value) {
+        return;  // its text, when written, stays as it is
+    }
+    it->second = std::move(value);
+    if (const auto member = members_.find(key); member != members_.end()) {
+        member->second.current = false;
+    }
 }
 
 std::optional<std::string> PlayerPrefsMgr::GetObject(const std::string& key) const {
@@ -92,13 +96,10 @@ void PlayerPrefsMgr::SetString(const std::string& key, std::string value) {
 
 void PlayerPrefsMgr::SetString(const std::string& key, std::string value, std::string quoted) {
     Member& member = members_[key];
-    if (member.key.empty()) {
-        engine::JsonWriter::AppendString(member.key, key);
-        member.key += ':';
-    }
-    member.value = value;
+    WriteKey(member, key);
     member.quoted = std::move(quoted);
-    SetObject(key, std::move(value));
+    member.current = true;
+    dic_[key] = std::move(value);
 }
 
 std::string PlayerPrefsMgr::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -108,10 +109,12 @@ std::string PlayerPrefsMgr::GetString(const std::string& key, const std::string&
 
 void PlayerPrefsMgr::DeleteKey(const std::string& key) {
     dic_.erase(key);
+    members_.erase(key);
 }
 
 void PlayerPrefsMgr::DeleteAll() {
     dic_.clear();
+    members_.clear();
 }
 
 bool PlayerPrefsMgr::HasKey(const std::string& key) const {
@@ -140,8 +143,11 @@ std::string PlayerPrefsMgr::SerializeData() const {
         if (member == members_.end() || member->first != key) {
             member = members_.emplace_hint(member, key, Member{});
         }
-        if (member->second.quoted.empty() || member->second.value != value) {
-            Rewrite(member->second, key, value);
+        if (!member->second.current) {
+            WriteKey(member->second, key);
+            member->second.quoted.clear();
+            engine::JsonWriter::AppendString(member->second.quoted, value);
+            member->second.current = true;
         }
         size += member->second.key.size() + member->second.quoted.size() + 1;
         ++member;
@@ -176,6 +182,7 @@ bool PlayerPrefsMgr::DeSerializeData(const std::string& json) {
         entries.emplace(it.key(), it.value().get<std::string>());
     }
     dic_ = std::move(entries);
+    members_.clear();
     return true;
 }
 
