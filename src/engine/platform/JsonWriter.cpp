@@ -132,6 +132,10 @@ std::pair<const char*, char*> CopyPrintableWords(const char* in, const char* end
 }
 
 constexpr std::size_t kBlock = 8 * kWord;
+// Sixteen bytes compared at once, as the compiler's vectors (of a width every target has); a
+// comparison gives each byte all ones where it holds and zero elsewhere.
+constexpr std::size_t kLanes = 2 * kWord;
+using Lanes = signed char __attribute__((vector_size(kLanes)));
 constexpr std::size_t kPiece = 16;
 
 // One bit for each byte of `marks`, a high bit for each: the first byte's is the lowest bit.
@@ -151,24 +155,34 @@ void CopyPieces(char* at, const char* from, std::size_t count) {
 }
 
 // The same as CopyPrintableWords a block of eight words at a time while a block and a piece are
-// left: the quotes and backslashes of the block are found first, as one bit each, and then the
-// runs between them are copied, most in one piece. A save's text has a quote every few bytes:
-// found this way, they cost no branch each that guesses wrong, as a loop over the quotes of
-// each word does. On a machine whose first byte is not the lowest this leaves all to the words.
+// left: the quotes and backslashes of the block are found first, sixteen bytes at a time, as
+// one bit each, and then the runs between them are copied, most in one piece. A save's text has
+// a quote every few bytes: found this way, they cost no branch each that guesses wrong, as a
+// loop over the quotes of each word does. On a machine whose first byte is not the lowest this
+// leaves all to the words.
 std::pair<const char*, char*> CopyPrintableBlocks(const char* in, const char* end, char* at) {
     if constexpr (std::endian::native != std::endian::little) {
         return {in, at};
     }
     for (; static_cast<std::size_t>(end - in) >= kBlock + kPiece; in += kBlock) {
-        std::uint64_t unusual = 0;
+        Lanes unusual{};
         std::uint64_t slashed = 0;
-        for (std::size_t i = 0; i < kBlock / kWord; ++i) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, in + i * kWord, kWord);
-            unusual |= ControlOrWide(word);
-            slashed |= Gather(BytesEqual(word, '"') | BytesEqual(word, '\\')) << (i * kWord);
+        for (std::size_t i = 0; i < kBlock / kLanes; ++i) {
+            Lanes lanes;
+            std::memcpy(&lanes, in + i * kLanes, kLanes);
+            // As signed bytes, those from 0x80 on are below zero, so below 0x20 with the
+            // control characters.
+            unusual |= lanes < 0x20;
+            const Lanes marked = (lanes == '"') | (lanes == '\\');
+            std::uint64_t words[kLanes / kWord];
+            std::memcpy(words, &marked, kLanes);
+            for (std::size_t w = 0; w < kLanes / kWord; ++w) {
+                slashed |= Gather(words[w] & kHigh) << (i * kLanes + w * kWord);
+            }
         }
-        if (unusual != 0) [[unlikely]] {
+        std::uint64_t unusualWords[kLanes / kWord];
+        std::memcpy(unusualWords, &unusual, kLanes);
+        if ((unusualWords[0] | unusualWords[1]) != 0) [[unlikely]] {
             break;
         }
         std::size_t done = 0;
