@@ -207,7 +207,9 @@ constexpr double kWholeBelow = 1e15;
 }  // namespace
 
 void JsonWriter::Grow(std::size_t bytes) {
-    out_.resize(std::max(2 * out_.size(), at_ + bytes + 256));
+    // The room the string already has is taken at once: growing by steps within it fills the
+    // same bytes in more calls, and the step past it moves the text to a new allocation.
+    out_.resize(std::max({2 * out_.size(), at_ + bytes + 256, out_.capacity()}));
 }
 
 char* JsonWriter::Next(std::size_t bytes) {
