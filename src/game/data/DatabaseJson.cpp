@@ -396,7 +396,14 @@ void DatabaseJson::Write(const Database& d, std::string& text, std::string& quot
     const std::string_view whole = text;
     std::size_t done = 0;
     for (const Kept::Place& place : kept.places) {
-        w.Escaped(whole.substr(done, place.at - done)).Verbatim(*place.quoted);
+        // Most kept texts follow another, after a comma, which needs no escape.
+        const std::string_view between = whole.substr(done, place.at - done);
+        if (between == ",") {
+            w.Verbatim(between);
+        } else {
+            w.Escaped(between);
+        }
+        w.Verbatim(*place.quoted);
         done = place.at + place.size;
     }
     w.Escaped(whole.substr(done)).Verbatim("\"");
