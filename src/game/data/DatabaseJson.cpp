@@ -183,9 +183,15 @@ void KeptArray(engine::JsonWriter& w, const engine::JsonWriter::Name& name, cons
         } else if (!SameChanging(element, k.fields)) {
             char number[engine::JsonWriter::kNumberRoom];
             const auto length = static_cast<std::size_t>(WriteChanging(number, element) - number);
-            k.text.replace(k.from, k.to - k.from, number, length);
-            k.quoted.replace(k.quotedFrom, k.to - k.from, number, length);
-            k.to = k.from + length;
+            if (length == k.to - k.from) {
+                // Mostly the new value is as long as the old: it is written over it.
+                std::copy_n(number, length, k.text.begin() + static_cast<std::ptrdiff_t>(k.from));
+                std::copy_n(number, length, k.quoted.begin() + static_cast<std::ptrdiff_t>(k.quotedFrom));
+            } else {
+                k.text.replace(k.from, k.to - k.from, number, length);
+                k.quoted.replace(k.quotedFrom, k.to - k.from, number, length);
+                k.to = k.from + length;
+            }
             CopyChanging(element, k.fields);
         }
         w.Raw(k.text);

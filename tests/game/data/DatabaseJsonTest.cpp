@@ -397,10 +397,10 @@ TEST(DatabaseJsonTest, TheTextIsTheLibrarysOwnToTheByte) {
 
 // A writer that keeps the profiles' and kitchens' texts between writes gives the bytes of a
 // whole write after each change: a profile or kitchen that changed in any field, or by a sign
-// only, is written again, one whose time left or cash alone changed, to a value written longer
-// or shorter, again after again, keeps the rest of its text, and those added, dropped or moved
-// take their own texts. The text as a JSON string, made of the kept texts' escaped forms, is
-// always the whole text's.
+// only, is written again, one whose time left or cash alone changed, to a value written longer,
+// shorter or as long, again after again, keeps the rest of its text, and those added, dropped
+// or moved take their own texts. The text as a JSON string, made of the kept texts' escaped
+// forms, is always the whole text's.
 TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
     Database d = RichRecord(SmallConfig());
     d.restaurant.push_back(Restaurant{});
@@ -422,6 +422,7 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
              db.played().profile[0].remainingTime = 30;
              db.played().profile[0].state = ManagerState::Cooldown;
          }},
+        {"remaining time, as many digits", [](Database& db) { db.played().profile[0].remainingTime = 31; }},
         {"last active", [](Database& db) { db.played().profile[1].lastActive = kNow; }},
         {"last active beyond ASCII",
          [](Database& db) { db.played().profile[1].lastActive = "caf\xC3\xA9 \"\xff\" \x01"; }},
@@ -436,6 +437,7 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
         {"kitchen cash, more digits", [](Database& db) { db.played().kitchen[0].cash = 123456789012.0; }},
         {"kitchen cash, an exponent", [](Database& db) { db.played().kitchen[0].cash = 2.5e20; }},
         {"kitchen cash, fewer digits", [](Database& db) { db.played().kitchen[0].cash = 3.0; }},
+        {"kitchen cash, as many digits", [](Database& db) { db.played().kitchen[0].cash = 4.0; }},
         {"kitchen cash's sign", [](Database& db) { db.played().kitchen[1].cash = -0.0; }},
         {"kitchen cash back", [](Database& db) { db.played().kitchen[1].cash = 0.0; }},
         {"kitchen cash past all",
