@@ -43,7 +43,8 @@ class DatabaseJson {
         using Kitchen = Text<KitchenData>;
         std::vector<std::vector<Profile>> profiles;  // by restaurant, then by place in its list
         std::vector<std::vector<Kitchen>> kitchens;  // the same
-        // Where each kept text lies in the whole text of the last write, in order.
+        // Where each kept text lies in the whole text of the write under way, in order, with
+        // its escaped form among the texts above; made again by each write.
         struct Place {
             std::size_t at;
             std::size_t size;
