@@ -241,10 +241,11 @@ void BM_WriteRecordKept(benchmark::State& state) {
     game::Database db = LateRecord(LoadConfig());
     game::DatabaseJson::Kept kept;
     std::string text;
+    std::string quoted;
     for (auto _ : state) {
         db.cash += 1;
         db.played().kitchen[0].cash += 1;
-        game::DatabaseJson::Write(db, text, kept);
+        game::DatabaseJson::Write(db, text, quoted, kept);
         benchmark::DoNotOptimize(text.data());
     }
     state.counters["bytes"] = static_cast<double>(text.size());
@@ -308,6 +309,31 @@ void BM_WriteStoreChanged(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WriteStoreChanged)->Unit(benchmark::kMicrosecond);
+
+// A whole save as the game makes it: the record written keeping its texts, handed to the store
+// with its text as a JSON string, and the store written out, with the cash, a floor's stock and
+// a manager's time left changed since the last save.
+void BM_SaveKept(benchmark::State& state) {
+    const game::Configuration config = LoadConfig();
+    shell::PlayerPrefsMgr store;
+    store.DeSerializeData(LateGame(config, 200));
+    game::Database db = LateRecord(config);
+    game::DatabaseJson::Kept kept;
+    for (auto _ : state) {
+        db.cash += 1;
+        db.played().kitchen[0].cash += 1;
+        if (!db.played().profile.empty()) {
+            db.played().profile[0].remainingTime += 1;
+        }
+        std::string text;
+        std::string quoted;
+        game::DatabaseJson::Write(db, text, quoted, kept);
+        store.SetString(config.general.dataName, std::move(text), std::move(quoted));
+        std::string written = store.SerializeData();
+        benchmark::DoNotOptimize(written.data());
+    }
+}
+BENCHMARK(BM_SaveKept)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

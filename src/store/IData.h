@@ -21,6 +21,9 @@ class IData {
     virtual void SetFloat(const std::string& key, float value) = 0;
     virtual float GetFloat(const std::string& key, float defaultValue) const = 0;
     virtual void SetString(const std::string& key, std::string value) = 0;
+    // The same, given also the value written as a JSON string (quoted and escaped as
+    // engine::JsonWriter writes it), which the store then need not write again for its text.
+    virtual void SetString(const std::string& key, std::string value, std::string quoted) = 0;
     virtual std::string GetString(const std::string& key, const std::string& defaultValue) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;

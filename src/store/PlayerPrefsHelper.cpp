@@ -55,6 +55,12 @@ void PlayerPrefsHelper::SetString(const std::string& key, std::string value) {
     }
 }
 
+void PlayerPrefsHelper::SetString(const std::string& key, std::string value, std::string quoted) {
+    if (IData* d = Bound(true)) {
+        d->SetString(key, std::move(value), std::move(quoted));
+    }
+}
+
 std::string PlayerPrefsHelper::GetString(const std::string& key, const std::string& defaultValue) {
     IData* d = Bound(false);
     return d != nullptr ? d->GetString(key, defaultValue) : defaultValue;

@@ -24,6 +24,7 @@ class PlayerPrefsHelper {
     static void SetFloat(const std::string& key, float value);
     static float GetFloat(const std::string& key, float defaultValue);
     static void SetString(const std::string& key, std::string value);
+    static void SetString(const std::string& key, std::string value, std::string quoted);
     static std::string GetString(const std::string& key, const std::string& defaultValue);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();

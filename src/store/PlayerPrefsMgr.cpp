@@ -37,16 +37,22 @@ std::string ListText(const std::vector<std::int32_t>& list) {
 
 }  // namespace
 
-void PlayerPrefsMgr::Rewrite(Member& member, const std::string& key, const std::string& value) {
-    member.text.clear();
-    engine::JsonWriter::AppendString(member.text, key);
-    member.text += ':';
-    engine::JsonWriter::AppendString(member.text, value);
-    member.value = value;
+void PlayerPrefsMgr::WriteKey(Member& member, const std::string& key) {
+    if (member.key.empty()) {
+        engine::JsonWriter::AppendString(member.key, key);
+        member.key += ':';
+    }
 }
 
 void PlayerPrefsMgr::SetObject(const std::string& key, std::string value) {
-    dic_[key] = std::move(value);
+    const auto [it, added] = dic_.try_emplace(key);
+    if (!added && it->second == value) {
+        return;  // its text, when written, stays as it is
+    }
+    it->second = std::move(value);
+    if (const auto member = members_.find(key); member != members_.end()) {
+        member->second.current = false;
+    }
 }
 
 std::optional<std::string> PlayerPrefsMgr::GetObject(const std::string& key) const {
@@ -88,6 +94,14 @@ void PlayerPrefsMgr::SetString(const std::string& key, std::string value) {
     SetObject(key, std::move(value));
 }
 
+void PlayerPrefsMgr::SetString(const std::string& key, std::string value, std::string quoted) {
+    Member& member = members_[key];
+    WriteKey(member, key);
+    member.quoted = std::move(quoted);
+    member.current = true;
+    dic_[key] = std::move(value);
+}
+
 std::string PlayerPrefsMgr::GetString(const std::string& key, const std::string& defaultValue) const {
     const auto it = dic_.find(key);
     return it == dic_.end() ? defaultValue : it->second;
@@ -95,10 +109,12 @@ std::string PlayerPrefsMgr::GetString(const std::string& key, const std::string&
 
 void PlayerPrefsMgr::DeleteKey(const std::string& key) {
     dic_.erase(key);
+    members_.erase(key);
 }
 
 void PlayerPrefsMgr::DeleteAll() {
     dic_.clear();
+    members_.clear();
 }
 
 bool PlayerPrefsMgr::HasKey(const std::string& key) const {
@@ -127,10 +143,13 @@ std::string PlayerPrefsMgr::SerializeData() const {
         if (member == members_.end() || member->first != key) {
             member = members_.emplace_hint(member, key, Member{});
         }
-        if (member->second.text.empty() || member->second.value != value) {
-            Rewrite(member->second, key, value);
+        if (!member->second.current) {
+            WriteKey(member->second, key);
+            member->second.quoted.clear();
+            engine::JsonWriter::AppendString(member->second.quoted, value);
+            member->second.current = true;
         }
-        size += member->second.text.size() + 1;
+        size += member->second.key.size() + member->second.quoted.size() + 1;
         ++member;
     }
     members_.erase(member, members_.end());
@@ -141,7 +160,8 @@ std::string PlayerPrefsMgr::SerializeData() const {
         if (text.size() > 1) {
             text += ',';
         }
-        text += written.text;
+        text += written.key;
+        text += written.quoted;
     }
     text += '}';
     return text;
@@ -162,6 +182,7 @@ bool PlayerPrefsMgr::DeSerializeData(const std::string& json) {
         entries.emplace(it.key(), it.value().get<std::string>());
     }
     dic_ = std::move(entries);
+    members_.clear();
     return true;
 }
 

@@ -18,6 +18,7 @@ class PlayerPrefsMgr final : public IData {
     // A stored text that is not a number gives the default.
     float GetFloat(const std::string& key, float defaultValue) const override;
     void SetString(const std::string& key, std::string value) override;
+    void SetString(const std::string& key, std::string value, std::string quoted) override;
     std::string GetString(const std::string& key, const std::string& defaultValue) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
@@ -33,14 +34,16 @@ class PlayerPrefsMgr final : public IData {
     const std::map<std::string, std::string, std::less<>>& dic() const { return dic_; }
 
   private:
-    // An entry's text in the written-out store, `"key":"value"`, beside the value it was
-    // written from. A write-out copies the text of every entry whose value is that one, and
-    // writes only a changed entry again.
+    // An entry's text in the written-out store, `"key":` and `"value"`, and whether it is that
+    // of the entry's value now: setting a value other than the entry's makes it out of date. A
+    // write-out copies the text of every entry whose text is current, and writes only the
+    // others again.
     struct Member {
-        std::string value;
-        std::string text;
+        std::string key;
+        std::string quoted;
+        bool current = false;
     };
-    static void Rewrite(Member& member, const std::string& key, const std::string& value);
+    static void WriteKey(Member& member, const std::string& key);
 
     std::map<std::string, std::string, std::less<>> dic_;
     mutable std::map<std::string, Member, std::less<>> members_;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/JsonWriter.h"
+
 namespace shell {
 namespace {
 
@@ -105,10 +107,18 @@ TEST(PlayerPrefsMgrTest, InvalidUtf8IsWrittenOutWithoutFailing) {
               "b");
 }
 
+// `text` as a JSON string, quoted and escaped.
+std::string Quoted(const std::string& text) {
+    std::string quoted;
+    engine::JsonWriter::AppendString(quoted, text);
+    return quoted;
+}
+
 // A store written out again after its entries changed gives the library's text of the entries
 // as they are now: a changed value is written again (quotes and backslashes on either side
 // of the change, text beyond ASCII or control characters coming or going), and entries added
-// or deleted between two write-outs are in it or not.
+// or deleted between two write-outs are in it or not. A value given with its text as a JSON
+// string is written out with that text until it changes.
 TEST(PlayerPrefsMgrTest, WritingOutAgainAfterChangesGivesTheTextOfTheEntriesNow) {
     const std::string record = R"({"cash":1.5,"kitchen":[{"cash":2.0}],"name":"a \"b\" \\ c"})";
     const std::vector<std::pair<const char*, std::function<void(PlayerPrefsMgr&)>>> changes = {
@@ -135,6 +145,18 @@ TEST(PlayerPrefsMgrTest, WritingOutAgainAfterChangesGivesTheTextOfTheEntriesNow)
         {"read in", [](PlayerPrefsMgr& m) { m.DeSerializeData(R"({"b":"x","game":"{\"cash\":3.5}"})"); }},
         {"all deleted", [](PlayerPrefsMgr& m) { m.DeleteAll(); }},
         {"one again", [](PlayerPrefsMgr& m) { m.SetString("game", "{}"); }},
+        {"given as a JSON string", [&](PlayerPrefsMgr& m) { m.SetString("game", record, Quoted(record)); }},
+        {"the same value plainly", [&](PlayerPrefsMgr& m) { m.SetString("game", record); }},
+        {"a new key as a JSON string", [](PlayerPrefsMgr& m) { m.SetString("0", "\"", Quoted("\"")); }},
+        {"and then another value plainly", [](PlayerPrefsMgr& m) { m.SetString("0", "\\"); }},
+        {"as a JSON string again", [](PlayerPrefsMgr& m) { m.SetString("game", "{}", Quoted("{}")); }},
+        {"and read in over it",
+         [](PlayerPrefsMgr& m) { m.DeSerializeData(R"({"0":"x","game":"{\"cash\":3.5}"})"); }},
+        {"as a JSON string, then deleted",
+         [](PlayerPrefsMgr& m) {
+             m.SetString("game", "1", Quoted("1"));
+             m.DeleteKey("game");
+         }},
     };
     PlayerPrefsMgr m;
     m.SetString("game", record);

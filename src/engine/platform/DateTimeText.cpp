@@ -30,6 +30,20 @@ bool At(std::string_view text, std::size_t pos, char c) {
     return pos < text.size() && text[pos] == c;
 }
 
+// The length of the text of a year from 0 to 9999 with an offset under 100 hours.
+constexpr std::size_t kWritten = 25;
+
+// Writes `value`, which is from zero and has at most `count` digits, as `count` digits with
+// leading zeros; returns where the next byte goes.
+template <class Number>
+char* Padded(char* at, Number value, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return at + count;
+}
+
 // The longest offset any time zone uses is under 15 hours; 18 is the conventional bound.
 constexpr int kMaxOffsetMinutes = 18 * 60;
 
@@ -42,12 +56,34 @@ std::string DateTimeText::Format(sys_seconds moment, seconds utcOffset) {
     const hh_mm_ss<seconds> tod{local - day};
     const long offsetMinutes = static_cast<long>(utcOffset.count() / 60);
     const long absOffset = std::labs(offsetMinutes);
+    const int y = static_cast<int>(ymd.year());
+    if (y >= 0 && y <= 9999 && absOffset / 60 <= 99) {
+        // Every field has its fixed width: the digits are written in place, which costs a
+        // save far less than the formatting below.
+        std::string text(kWritten, '\0');
+        char* at = Padded(text.data(), y, 4);
+        *at++ = '-';
+        at = Padded(at, static_cast<unsigned>(ymd.month()), 2);
+        *at++ = '-';
+        at = Padded(at, static_cast<unsigned>(ymd.day()), 2);
+        *at++ = 'T';
+        at = Padded(at, tod.hours().count(), 2);
+        *at++ = ':';
+        at = Padded(at, tod.minutes().count(), 2);
+        *at++ = ':';
+        at = Padded(at, tod.seconds().count(), 2);
+        *at++ = offsetMinutes < 0 ? '-' : '+';
+        at = Padded(at, absOffset / 60, 2);
+        *at++ = ':';
+        Padded(at, absOffset % 60, 2);
+        return text;
+    }
     char buffer[96];  // room for any int the format could print
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02ld:%02ld:%02ld%c%02ld:%02ld",
-                  static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<long>(tod.hours().count()),
-                  static_cast<long>(tod.minutes().count()), static_cast<long>(tod.seconds().count()),
-                  offsetMinutes < 0 ? '-' : '+', absOffset / 60, absOffset % 60);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02ld:%02ld:%02ld%c%02ld:%02ld", y,
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<long>(tod.hours().count()), static_cast<long>(tod.minutes().count()),
+                  static_cast<long>(tod.seconds().count()), offsetMinutes < 0 ? '-' : '+', absOffset / 60,
+                  absOffset % 60);
     return buffer;
 }
 

@@ -132,6 +132,10 @@ std::pair<const char*, char*> CopyPrintableWords(const char* in, const char* end
 }
 
 constexpr std::size_t kBlock = 8 * kWord;
+// Sixteen bytes compared at once, as the compiler's vectors (of a width every target has); a
+// comparison gives each byte all ones where it holds and zero elsewhere.
+constexpr std::size_t kLanes = 2 * kWord;
+using Lanes = signed char __attribute__((vector_size(kLanes)));
 constexpr std::size_t kPiece = 16;
 
 // One bit for each byte of `marks`, a high bit for each: the first byte's is the lowest bit.
@@ -151,24 +155,34 @@ void CopyPieces(char* at, const char* from, std::size_t count) {
 }
 
 // The same as CopyPrintableWords a block of eight words at a time while a block and a piece are
-// left: the quotes and backslashes of the block are found first, as one bit each, and then the
-// runs between them are copied, most in one piece. A save's text has a quote every few bytes:
-// found this way, they cost no branch each that guesses wrong, as a loop over the quotes of
-// each word does. On a machine whose first byte is not the lowest this leaves all to the words.
+// left: the quotes and backslashes of the block are found first, sixteen bytes at a time, as
+// one bit each, and then the runs between them are copied, most in one piece. A save's text has
+// a quote every few bytes: found this way, they cost no branch each that guesses wrong, as a
+// loop over the quotes of each word does. On a machine whose first byte is not the lowest this
+// leaves all to the words.
 std::pair<const char*, char*> CopyPrintableBlocks(const char* in, const char* end, char* at) {
     if constexpr (std::endian::native != std::endian::little) {
         return {in, at};
     }
     for (; static_cast<std::size_t>(end - in) >= kBlock + kPiece; in += kBlock) {
-        std::uint64_t unusual = 0;
+        Lanes unusual{};
         std::uint64_t slashed = 0;
-        for (std::size_t i = 0; i < kBlock / kWord; ++i) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, in + i * kWord, kWord);
-            unusual |= ControlOrWide(word);
-            slashed |= Gather(BytesEqual(word, '"') | BytesEqual(word, '\\')) << (i * kWord);
+        for (std::size_t i = 0; i < kBlock / kLanes; ++i) {
+            Lanes lanes;
+            std::memcpy(&lanes, in + i * kLanes, kLanes);
+            // As signed bytes, those from 0x80 on are below zero, so below 0x20 with the
+            // control characters.
+            unusual |= lanes < 0x20;
+            const Lanes marked = (lanes == '"') | (lanes == '\\');
+            std::uint64_t words[kLanes / kWord];
+            std::memcpy(words, &marked, kLanes);
+            for (std::size_t w = 0; w < kLanes / kWord; ++w) {
+                slashed |= Gather(words[w] & kHigh) << (i * kLanes + w * kWord);
+            }
         }
-        if (unusual != 0) [[unlikely]] {
+        std::uint64_t unusualWords[kLanes / kWord];
+        std::memcpy(unusualWords, &unusual, kLanes);
+        if ((unusualWords[0] | unusualWords[1]) != 0) [[unlikely]] {
             break;
         }
         std::size_t done = 0;
@@ -185,14 +199,17 @@ std::pair<const char*, char*> CopyPrintableBlocks(const char* in, const char* en
     return {in, at};
 }
 
-// Room for any 64-bit integer, and for any double in the library's form.
+// Room for any 64-bit integer.
 constexpr std::size_t kIntegerRoom = 24;
-constexpr std::size_t kDoubleRoom = 64;
+// The library writes whole numbers from this one on with an exponent.
+constexpr double kWholeBelow = 1e15;
 
 }  // namespace
 
 void JsonWriter::Grow(std::size_t bytes) {
-    out_.resize(std::max(2 * out_.size(), at_ + bytes + 256));
+    // The room the string already has is taken at once: growing by steps within it fills the
+    // same bytes in more calls, and the step past it moves the text to a new allocation.
+    out_.resize(std::max({2 * out_.size(), at_ + bytes + 256, out_.capacity()}));
 }
 
 char* JsonWriter::Next(std::size_t bytes) {
@@ -250,21 +267,34 @@ JsonWriter& JsonWriter::Value(std::int32_t number) {
 }
 
 JsonWriter& JsonWriter::Value(std::int64_t number) {
-    char* at = Next(kIntegerRoom);
-    Done(std::to_chars(at, at + kIntegerRoom, number).ptr);
+    Done(Number(Next(kIntegerRoom), number));
     return *this;
 }
 
 JsonWriter& JsonWriter::Value(double number) {
-    char* at = Next(kDoubleRoom);
-    if (!std::isfinite(number)) {
-        Done(std::copy_n("null", 4, at));
-        return *this;
-    }
-    // The library's own shortest round-trip digits, in its own form ("12.0", "1e+16"), so the
-    // text matches its dump() to the byte.
-    Done(nlohmann::detail::to_chars(at, at + kDoubleRoom, number));
+    Done(Number(Next(kNumberRoom), number));
     return *this;
+}
+
+char* JsonWriter::Number(char* at, std::int64_t number) {
+    return std::to_chars(at, at + kIntegerRoom, number).ptr;
+}
+
+char* JsonWriter::Number(char* at, double number) {
+    if (!std::isfinite(number)) {
+        return std::copy_n("null", 4, at);
+    }
+    // A whole number of fewer than sixteen digits is its digits and ".0" in the library's
+    // form: no shorter digits fall within half a unit of its last place, which is below one.
+    // Counts and sums of money are mostly such numbers, and its digit search is slow.
+    if (const double whole = std::abs(number);
+        whole >= 1.0 && whole < kWholeBelow && std::trunc(whole) == whole) {
+        at = std::to_chars(at, at + kIntegerRoom, static_cast<std::int64_t>(number)).ptr;
+        return std::copy_n(".0", 2, at);
+    }
+    // The library's own shortest round-trip digits, in its own form ("12.5", "1e+16"), so the
+    // text matches its dump() to the byte.
+    return nlohmann::detail::to_chars(at, at + kNumberRoom, number);
 }
 
 JsonWriter& JsonWriter::Value(bool flag) {
@@ -288,10 +318,25 @@ void JsonWriter::AppendString(std::string& out, std::string_view text) {
     JsonWriter(out).Value(text);
 }
 
+JsonWriter& JsonWriter::Escaped(std::string_view text) {
+    Escape(text);
+    return *this;
+}
+
+JsonWriter& JsonWriter::Verbatim(std::string_view text) {
+    Done(std::copy(text.begin(), text.end(), Room(text.size())));
+    return *this;
+}
+
 void JsonWriter::String(std::string_view text) {
-    // Two bytes for each, the quotes, and a piece for the last whole piece stored.
-    char* at = Room(2 * text.size() + 2 + kPiece);
-    *at++ = '"';
+    Verbatim("\"");
+    Escape(text);
+    Verbatim("\"");
+}
+
+void JsonWriter::Escape(std::string_view text) {
+    // Two bytes for each, and a piece for the last whole piece stored.
+    char* at = Room(2 * text.size() + kPiece);
     const char* in = text.data();
     const char* const end = in + text.size();
     while (true) {
@@ -304,10 +349,11 @@ void JsonWriter::String(std::string_view text) {
         const auto c = static_cast<unsigned char>(*in++);
         if (c >= 0x80) {
             // Text beyond ASCII: the library checks its UTF-8 and replaces what is not, in its
-            // own way; such text is rare in a save, so it is left to the library.
+            // own way; such text is rare in a save, so it is left to the library. Its quotes are
+            // not part of the piece.
             const std::string quoted = nlohmann::json(std::string(text))
                                            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            Done(std::copy(quoted.begin(), quoted.end(), Room(quoted.size())));
+            Done(std::copy(quoted.begin() + 1, quoted.end() - 1, Room(quoted.size())));
             return;
         }
         const char* escaped = Control(c);
@@ -317,7 +363,6 @@ void JsonWriter::String(std::string_view text) {
         out_.resize(out_.size() + length - 2);
         at = std::copy(escaped, escaped + length, out_.data() + written);
     }
-    *at++ = '"';
     Done(at);
 }
 

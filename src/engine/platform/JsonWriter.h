@@ -110,6 +110,12 @@ class JsonWriter {
     // A value already written as JSON text (by another writer), copied as it is.
     JsonWriter& Raw(std::string_view json);
 
+    // A string written in pieces: `text` escaped as inside a JSON string, without quotes, or
+    // text copied as it is (the quotes, a piece already escaped). Neither is a value of its
+    // own, so no comma goes before it. A piece must not end inside a character beyond ASCII.
+    JsonWriter& Escaped(std::string_view text);
+    JsonWriter& Verbatim(std::string_view text);
+
     // The same for a name written in the code, copied without looking for bytes to escape.
     // Written here, so that the compiler, which knows the name, stores its piece at once.
     JsonWriter& FieldName(const Name& name) {
@@ -137,6 +143,14 @@ class JsonWriter {
 
     // Cuts the room kept ahead of the text; writing may go on after it.
     void Finish() { out_.resize(at_); }
+    // The length of the text written so far, the room ahead of it not counted.
+    std::size_t size() const { return at_; }
+
+    // Room for any number in the form the writer gives it.
+    static constexpr std::size_t kNumberRoom = 64;
+    // `number` as Value writes it, at `at`, which has kNumberRoom bytes of room; returns the end.
+    static char* Number(char* at, std::int64_t number);
+    static char* Number(char* at, double number);
 
     // `text` as a quoted JSON string, appended to `out`.
     static void AppendString(std::string& out, std::string_view text);
@@ -157,6 +171,7 @@ class JsonWriter {
     JsonWriter& Mark(char open);
     JsonWriter& Close(char close);
     void String(std::string_view text);
+    void Escape(std::string_view text);
     JsonWriter& LongFieldName(const Name& name);
 
     std::string& out_;

@@ -151,8 +151,9 @@ void DataManager::SaveDatabase() {
     }
     database.played().dateTime = app().clock().NowText();
     std::string text;
-    DatabaseJson::Write(database, text, kept_);
-    PlayerPrefsHelper::SetString(configuration->general.dataName, std::move(text));
+    std::string quoted;
+    DatabaseJson::Write(database, text, quoted, kept_);
+    PlayerPrefsHelper::SetString(configuration->general.dataName, std::move(text), std::move(quoted));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "engine/platform/JsonWriter.h"
 #include "game/data/Configuration.h"
@@ -35,17 +36,36 @@ double Finite(double v) {
     return std::clamp(v, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
 }
 
-void Write(engine::JsonWriter& w, const KitchenData& k) {
-    w.BeginObject().Field("level", k.level).Field("floor", k.floor).Field("cash", Finite(k.cash)).EndObject();
+// The writers of the kept records also tell where the value of the field that changes most
+// lies in the text, when given places to put it (see Kept).
+void Write(engine::JsonWriter& w, const KitchenData& k, std::size_t* from = nullptr,
+           std::size_t* to = nullptr) {
+    w.BeginObject().Field("level", k.level).Field("floor", k.floor).FieldName("cash");
+    if (from != nullptr) {
+        *from = w.size();
+    }
+    w.Value(Finite(k.cash));
+    if (to != nullptr) {
+        *to = w.size();
+    }
+    w.EndObject();
 }
 
-void Write(engine::JsonWriter& w, const ManagerProfile& p) {
+void Write(engine::JsonWriter& w, const ManagerProfile& p, std::size_t* from = nullptr,
+           std::size_t* to = nullptr) {
     w.BeginObject()
         .Field("assign", p.assign)
         .Field("price", Finite(p.price))
         .Field("kitchenFloor", p.kitchenFloor)
-        .Field("remainingTime", p.remainingTime)
-        .Field("lastActive", p.lastActive)
+        .FieldName("remainingTime");
+    if (from != nullptr) {
+        *from = w.size();
+    }
+    w.Value(p.remainingTime);
+    if (to != nullptr) {
+        *to = w.size();
+    }
+    w.Field("lastActive", p.lastActive)
         .Field("location", Int(p.location))
         .Field("skill", Int(p.skill))
         .Field("state", Int(p.state))
@@ -86,26 +106,64 @@ void Array(engine::JsonWriter& w, const engine::JsonWriter::Name& name, const Li
     w.EndArray();
 }
 
-// Whether `p` writes the text `kept` was written from: every field compared as it is written,
-// the price by its bits (0.0 and -0.0 are equal but written differently).
-bool SameText(const ManagerProfile& p, const ManagerProfile& kept) {
+// Whether `p` writes the text `kept` was written from but for its time left: every other field
+// compared as it is written, the price by its bits (0.0 and -0.0 are equal but written
+// differently).
+bool SameButChanging(const ManagerProfile& p, const ManagerProfile& kept) {
     return p.assign == kept.assign &&
            std::bit_cast<std::uint64_t>(p.price) == std::bit_cast<std::uint64_t>(kept.price) &&
-           p.kitchenFloor == kept.kitchenFloor && p.remainingTime == kept.remainingTime &&
-           p.lastActive == kept.lastActive && p.location == kept.location && p.skill == kept.skill &&
-           p.state == kept.state && p.experience == kept.experience;
+           p.kitchenFloor == kept.kitchenFloor && p.lastActive == kept.lastActive &&
+           p.location == kept.location && p.skill == kept.skill && p.state == kept.state &&
+           p.experience == kept.experience;
 }
 
-bool SameText(const KitchenData& k, const KitchenData& kept) {
-    return k.level == kept.level && k.floor == kept.floor &&
-           std::bit_cast<std::uint64_t>(k.cash) == std::bit_cast<std::uint64_t>(kept.cash);
+bool SameButChanging(const KitchenData& k, const KitchenData& kept) {
+    return k.level == kept.level && k.floor == kept.floor;
 }
 
-// A list whose elements' texts are kept: each is written again only when its fields are not
-// those its kept text was written from.
+// The field that changes most: whether two records write it alike (an amount by its bits), its
+// text, and a copy of it.
+bool SameChanging(const ManagerProfile& p, const ManagerProfile& kept) {
+    return p.remainingTime == kept.remainingTime;
+}
+
+bool SameChanging(const KitchenData& k, const KitchenData& kept) {
+    return std::bit_cast<std::uint64_t>(k.cash) == std::bit_cast<std::uint64_t>(kept.cash);
+}
+
+char* WriteChanging(char* at, const ManagerProfile& p) {
+    return engine::JsonWriter::Number(at, std::int64_t{p.remainingTime});
+}
+
+char* WriteChanging(char* at, const KitchenData& k) {
+    return engine::JsonWriter::Number(at, Finite(k.cash));
+}
+
+void CopyChanging(const ManagerProfile& p, ManagerProfile& kept) {
+    kept.remainingTime = p.remainingTime;
+}
+
+void CopyChanging(const KitchenData& k, KitchenData& kept) {
+    kept.cash = k.cash;
+}
+
+// A list whose elements' texts are kept: an element whose fields are those its kept text was
+// written from is copied; one that differs only in the field that changes most has that value
+// written again inside its kept text; any other is written again whole.
+// `text` escaped as inside a JSON string into `quoted`, and where its `from`-th byte lies there.
+std::size_t Escape(std::string_view text, std::size_t from, std::string& quoted) {
+    quoted.clear();
+    engine::JsonWriter w(quoted);
+    w.Escaped(text.substr(0, from));
+    const std::size_t at = w.size();
+    w.Escaped(text.substr(from));
+    return at;
+}
+
 template <class T>
 void KeptArray(engine::JsonWriter& w, const engine::JsonWriter::Name& name, const RecordList<T>& list,
-               std::vector<DatabaseJson::Kept::Text<T>>* kept) {
+               std::vector<DatabaseJson::Kept::Text<T>>* kept,
+               std::vector<DatabaseJson::Kept::Place>* places) {
     if (kept == nullptr) {
         Array(w, name, list);
         return;
@@ -115,21 +173,37 @@ void KeptArray(engine::JsonWriter& w, const engine::JsonWriter::Name& name, cons
     std::size_t i = 0;
     for (const T& element : list) {
         DatabaseJson::Kept::Text<T>& k = (*kept)[i++];
-        if (k.text.empty() || !SameText(element, k.fields)) {
+        if (k.text.empty() || !SameButChanging(element, k.fields)) {
             k.fields = element;
             k.text.clear();
             engine::JsonWriter one(k.text);
-            Write(one, element);
+            Write(one, element, &k.from, &k.to);
             one.Finish();
+            k.quotedFrom = Escape(k.text, k.from, k.quoted);
+        } else if (!SameChanging(element, k.fields)) {
+            char number[engine::JsonWriter::kNumberRoom];
+            const auto length = static_cast<std::size_t>(WriteChanging(number, element) - number);
+            if (length == k.to - k.from) {
+                // Mostly the new value is as long as the old: it is written over it.
+                std::copy_n(number, length, k.text.begin() + static_cast<std::ptrdiff_t>(k.from));
+                std::copy_n(number, length, k.quoted.begin() + static_cast<std::ptrdiff_t>(k.quotedFrom));
+            } else {
+                k.text.replace(k.from, k.to - k.from, number, length);
+                k.quoted.replace(k.quotedFrom, k.to - k.from, number, length);
+                k.to = k.from + length;
+            }
+            CopyChanging(element, k.fields);
         }
         w.Raw(k.text);
+        places->push_back({w.size() - k.text.size(), k.text.size(), &k.quoted});
     }
     w.EndArray();
 }
 
 void WriteRestaurant(engine::JsonWriter& w, const Restaurant& r,
                      std::vector<DatabaseJson::Kept::Profile>* profiles,
-                     std::vector<DatabaseJson::Kept::Kitchen>* kitchens) {
+                     std::vector<DatabaseJson::Kept::Kitchen>* kitchens,
+                     std::vector<DatabaseJson::Kept::Place>* places) {
     w.BeginObject().Field("idleCash", Finite(r.idleCash)).Field("dateTime", r.dateTime);
     w.FieldName("boost").BeginObject().Field("boostRemaining", r.boost.boostRemaining);
     Array(w, "boosts", r.boost.boosts);
@@ -146,8 +220,8 @@ void WriteRestaurant(engine::JsonWriter& w, const Restaurant& r,
         .Field("cash", Finite(r.elevator.cash))
         .EndObject();
     w.FieldName("restaurant").BeginObject().Field("level", r.restaurant.level).EndObject();
-    KeptArray(w, "kitchen", r.kitchen, kitchens);
-    KeptArray(w, "profile", r.profile, profiles);
+    KeptArray(w, "kitchen", r.kitchen, kitchens, places);
+    KeptArray(w, "profile", r.profile, profiles, places);
     w.Field("kitchenRecruitment", r.kitchenRecruitment)
         .Field("elevatorRecruitment", r.elevatorRecruitment)
         .Field("restaurantRecruitment", r.restaurantRecruitment)
@@ -319,8 +393,28 @@ void DatabaseJson::Write(const Database& d, std::string& text) {
     Write(d, text, nullptr);
 }
 
-void DatabaseJson::Write(const Database& d, std::string& text, Kept& kept) {
+void DatabaseJson::Write(const Database& d, std::string& text, std::string& quoted, Kept& kept) {
     Write(d, text, &kept);
+    quoted.clear();
+    quoted.reserve(kept.quotedSize + kept.quotedSize / 4);
+    engine::JsonWriter w(quoted);
+    w.Verbatim("\"");
+    const std::string_view whole = text;
+    std::size_t done = 0;
+    for (const Kept::Place& place : kept.places) {
+        // Most kept texts follow another, after a comma, which needs no escape.
+        const std::string_view between = whole.substr(done, place.at - done);
+        if (between == ",") {
+            w.Verbatim(between);
+        } else {
+            w.Escaped(between);
+        }
+        w.Verbatim(*place.quoted);
+        done = place.at + place.size;
+    }
+    w.Escaped(whole.substr(done)).Verbatim("\"");
+    w.Finish();
+    kept.quotedSize = quoted.size();
 }
 
 void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
@@ -355,10 +449,12 @@ void DatabaseJson::Write(const Database& d, std::string& text, Kept* kept) {
     if (kept != nullptr) {
         kept->profiles.resize(d.restaurant.size());
         kept->kitchens.resize(d.restaurant.size());
+        kept->places.clear();
     }
     for (std::size_t i = 0; i < d.restaurant.size(); ++i) {
         WriteRestaurant(w, d.restaurant[i], kept != nullptr ? &kept->profiles[i] : nullptr,
-                        kept != nullptr ? &kept->kitchens[i] : nullptr);
+                        kept != nullptr ? &kept->kitchens[i] : nullptr,
+                        kept != nullptr ? &kept->places : nullptr);
     }
     w.EndArray();
     Array(w, "tutorialCompleted", d.tutorialCompleted);

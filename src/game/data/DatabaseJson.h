@@ -25,24 +25,41 @@ class DatabaseJson {
     static void Write(const Database& database, std::string& text);
 
     // The texts of the manager profiles and the kitchens at the last write, each beside the
-    // fields it was written from. Most saves change no profile, and these are the bulk of a
-    // late record; many change only some kitchens, whose amounts are slow to write as text.
+    // fields it was written from, and also escaped as inside a JSON string. These are the bulk
+    // of a late record. Most saves change only one field of each: the time left of a working
+    // manager, the cash of a kitchen. Where that field alone changed, its value is written
+    // again in the kept texts and the rest kept.
     struct Kept {
         template <class T>
         struct Text {
             T fields;
             std::string text;
+            std::string quoted;
+            std::size_t from = 0;  // where the value of the field that changes most lies in text
+            std::size_t to = 0;
+            std::size_t quotedFrom = 0;  // and where in quoted (the value needs no escape)
         };
         using Profile = Text<ManagerProfile>;
         using Kitchen = Text<KitchenData>;
         std::vector<std::vector<Profile>> profiles;  // by restaurant, then by place in its list
         std::vector<std::vector<Kitchen>> kitchens;  // the same
-        std::size_t size = 0;                        // the length of the whole text
+        // Where each kept text lies in the whole text of the write under way, in order, with
+        // its escaped form among the texts above; made again by each write.
+        struct Place {
+            std::size_t at;
+            std::size_t size;
+            const std::string* quoted;
+        };
+        std::vector<Place> places;
+        std::size_t size = 0;        // the length of the whole text
+        std::size_t quotedSize = 0;  // and of it as a JSON string
     };
     // The same text, copying each profile's and kitchen's kept text where its fields are those
-    // it was written from, and keeping the texts of those it writes. A string without room is
-    // given that of the last text and some more at once, rather than growing as it is written.
-    static void Write(const Database& database, std::string& text, Kept& kept);
+    // it was written from, and keeping the texts of those it writes; and into `quoted` the
+    // text as a JSON string (quoted and escaped as engine::JsonWriter writes a string), made of
+    // the kept texts' escaped forms and the rest escaped. A string without room is given that
+    // of the last text and some more at once, rather than growing as it is written.
+    static void Write(const Database& database, std::string& text, std::string& quoted, Kept& kept);
 
   private:
     static void Write(const Database& database, std::string& text, Kept* kept);

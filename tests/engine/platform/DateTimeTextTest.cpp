@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "engine/platform/ManualClock.h"
 
 namespace engine {
@@ -15,6 +18,24 @@ TEST(DateTimeTextTest, FormatsLocalTimeWithItsOffset) {
     EXPECT_EQ(DateTimeText::Format(moment, -5h - 30min), "2026-12-29T15:44:13-05:30");
     EXPECT_EQ(DateTimeText::Format(moment, 3h), "2026-12-30T00:14:13+03:00");
     EXPECT_EQ(DateTimeText::Format(moment, 0s), "2026-12-29T21:14:13+00:00");
+}
+
+// The fields keep their widths at the edges of their ranges, and a year or an offset too wide
+// for them is written wider rather than cut.
+TEST(DateTimeTextTest, FormatsEveryFieldAtItsWidth) {
+    const std::vector<std::tuple<sys_seconds, seconds, const char*>> cases{
+        {sys_days{0y / 1 / 1} + 0s, 0s, "0000-01-01T00:00:00+00:00"},
+        {sys_days{999y / 9 / 9} + 9h + 9min + 9s, 9min, "0999-09-09T09:18:09+00:09"},
+        {sys_days{9999y / 12 / 31} + 23h + 59min + 59s, 0s, "9999-12-31T23:59:59+00:00"},
+        {sys_days{10000y / 1 / 1} + 0s, 0s, "10000-01-01T00:00:00+00:00"},
+        {sys_days{-1y / 1 / 1} + 0s, 0s, "-001-01-01T00:00:00+00:00"},
+        {sys_days{2026y / 6 / 1} + 0s, seconds{1h + 30s}, "2026-06-01T01:00:30+01:00"},
+        {sys_days{2026y / 6 / 1} + 0s, seconds{-99h - 59min}, "2026-05-27T20:01:00-99:59"},
+        {sys_days{2026y / 6 / 1} + 0s, seconds{100h}, "2026-06-05T04:00:00+100:00"},
+    };
+    for (const auto& [moment, offset, text] : cases) {
+        EXPECT_EQ(DateTimeText::Format(moment, offset), text);
+    }
 }
 
 TEST(DateTimeTextTest, ReadsBackTheSameMomentFromAnyOffset) {

@@ -130,6 +130,75 @@ TEST(JsonWriterTest, NumbersAreWrittenAsTheLibraryDoes) {
     }
 }
 
+// A string written in pieces, each escaped or copied already escaped, is the text of the whole
+// string, wherever it is cut outside a character beyond ASCII.
+TEST(JsonWriterTest, AStringWrittenInPiecesIsTheWholeString) {
+    const std::vector<std::string> texts{
+        R"({"cash":1.5,"name":"a \"quoted\" word"})" + std::string(70, 'x') + "\"",
+        std::string("tab\there \x01 and \x1f"),
+        "caf\xC3\xA9 \"\xE2\x82\xAC\" and a broken \xff byte",
+    };
+    for (const std::string& text : texts) {
+        std::string whole;
+        JsonWriter::AppendString(whole, text);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            for (std::size_t second = cut; second <= text.size(); ++second) {
+                const auto inside = [&](std::size_t at) {
+                    return at > 0 && at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80 &&
+                           static_cast<unsigned char>(text[at - 1]) >= 0x80;
+                };
+                if (inside(cut) || inside(second)) {
+                    continue;
+                }
+                std::string middle;
+                JsonWriter(middle).Escaped(std::string_view(text).substr(cut, second - cut));
+                std::string out;
+                JsonWriter(out)
+                    .Verbatim("\"")
+                    .Escaped(std::string_view(text).substr(0, cut))
+                    .Verbatim(middle)
+                    .Escaped(std::string_view(text).substr(second))
+                    .Verbatim("\"");
+                ASSERT_EQ(out, whole)
+                    << testing::PrintToString(text) << " cut at " << cut << " and " << second;
+            }
+        }
+    }
+}
+
+// Whole numbers are written without the library's digit search: every length of digits up to
+// where the library turns to an exponent, the numbers either side of that edge, those near one
+// and powers of two, with either sign, and numbers a fraction away from a whole one.
+TEST(JsonWriterTest, WholeNumbersAreWrittenAsTheLibraryDoes) {
+    std::vector<double> doubles{1.0, 2.0, 10.0,           999999999999999.0, 1e15, 1e15 + 1, 1e15 - 0.5,
+                                0.5, 1.5, 0.999999999999, 1.0000000000000002};
+    double step = 1.0;
+    for (int digits = 1; digits <= 16; ++digits) {
+        for (const double d : {step, 7 * step + 3, 9.5 * step, step * 10 - 1}) {
+            doubles.push_back(std::trunc(d));
+        }
+        step *= 10;
+    }
+    for (int power = 0; power <= 53; ++power) {
+        const double d = std::ldexp(1.0, power);
+        doubles.insert(doubles.end(), {d - 1, d, d + 1, d + 0.25});
+    }
+    std::uint64_t state = 1;
+    for (int i = 0; i < 2000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        doubles.push_back(std::trunc(std::ldexp(static_cast<double>(state >> 11), -(i % 53))));
+    }
+    for (const double d : doubles) {
+        for (const double signed_d : {d, -d}) {
+            std::string out;
+            JsonWriter(out).Value(signed_d);
+            ASSERT_EQ(out, Dumped(Json(signed_d))) << testing::PrintToString(signed_d);
+            char text[JsonWriter::kNumberRoom];
+            ASSERT_EQ(std::string(text, JsonWriter::Number(text, signed_d)), out);
+        }
+    }
+}
+
 // Commas and brackets where nested and empty lists and objects meet.
 TEST(JsonWriterTest, NestedListsAndObjectsMatchTheLibrary) {
     Json expected = Json::object();

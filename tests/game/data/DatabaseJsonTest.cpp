@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/JsonWriter.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/rules/ConfigurationCheck.h"
@@ -396,7 +397,10 @@ TEST(DatabaseJsonTest, TheTextIsTheLibrarysOwnToTheByte) {
 
 // A writer that keeps the profiles' and kitchens' texts between writes gives the bytes of a
 // whole write after each change: a profile or kitchen that changed in any field, or by a sign
-// only, is written again, and those added, dropped or moved take their own texts.
+// only, is written again, one whose time left or cash alone changed, to a value written longer,
+// shorter or as long, again after again, keeps the rest of its text, and those added, dropped
+// or moved take their own texts. The text as a JSON string, made of the kept texts' escaped
+// forms, is always the whole text's.
 TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
     Database d = RichRecord(SmallConfig());
     d.restaurant.push_back(Restaurant{});
@@ -411,13 +415,29 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
         {"not a number", [](Database& db) { db.played().profile[1].price = std::nan(""); }},
         {"kitchen floor", [](Database& db) { db.played().profile[0].kitchenFloor = 2; }},
         {"remaining time", [](Database& db) { db.played().profile[0].remainingTime = 29; }},
+        {"remaining time, fewer digits", [](Database& db) { db.played().profile[0].remainingTime = 7; }},
+        {"remaining time, more digits", [](Database& db) { db.played().profile[0].remainingTime = -123456; }},
+        {"remaining time and state",
+         [](Database& db) {
+             db.played().profile[0].remainingTime = 30;
+             db.played().profile[0].state = ManagerState::Cooldown;
+         }},
+        {"remaining time, as many digits", [](Database& db) { db.played().profile[0].remainingTime = 31; }},
         {"last active", [](Database& db) { db.played().profile[1].lastActive = kNow; }},
+        {"last active beyond ASCII",
+         [](Database& db) { db.played().profile[1].lastActive = "caf\xC3\xA9 \"\xff\" \x01"; }},
+        {"beyond ASCII outside the kept texts",
+         [](Database& db) { db.nonConsume.push_back("\xE2\x82\xAC \xC3"); }},
         {"location", [](Database& db) { db.played().profile[1].location = Location::Restaurant; }},
         {"skill", [](Database& db) { db.played().profile[1].skill = ManagerSkill::WalkingSpeed; }},
         {"state", [](Database& db) { db.played().profile[0].state = ManagerState::Ready; }},
         {"experience", [](Database& db) { db.played().profile[0].experience = Experience::Junior; }},
         {"other restaurant", [](Database& db) { db.restaurant[1].profile[0].remainingTime = 1; }},
         {"kitchen cash", [](Database& db) { db.played().kitchen[0].cash += 0.5; }},
+        {"kitchen cash, more digits", [](Database& db) { db.played().kitchen[0].cash = 123456789012.0; }},
+        {"kitchen cash, an exponent", [](Database& db) { db.played().kitchen[0].cash = 2.5e20; }},
+        {"kitchen cash, fewer digits", [](Database& db) { db.played().kitchen[0].cash = 3.0; }},
+        {"kitchen cash, as many digits", [](Database& db) { db.played().kitchen[0].cash = 4.0; }},
         {"kitchen cash's sign", [](Database& db) { db.played().kitchen[1].cash = -0.0; }},
         {"kitchen cash back", [](Database& db) { db.played().kitchen[1].cash = 0.0; }},
         {"kitchen cash past all",
@@ -439,10 +459,14 @@ TEST(DatabaseJsonTest, KeptTextsGiveTheWholeWritesBytesAfterEachChange) {
     };
     DatabaseJson::Kept kept;
     std::string text;
+    std::string quoted;
     for (const auto& [what, change] : changes) {
         change(d);
-        DatabaseJson::Write(d, text, kept);
+        DatabaseJson::Write(d, text, quoted, kept);
         EXPECT_EQ(text, DatabaseJson::Write(d)) << what;
+        std::string expected;
+        engine::JsonWriter::AppendString(expected, text);
+        EXPECT_EQ(quoted, expected) << what;
     }
 }
 
