@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "engine/core/App.h"
@@ -20,7 +21,6 @@
 #include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameUtilities.h"
-#include "game/rules/Rounding.h"
 #include "store/PlayerPrefsHelper.h"
 
 namespace game {
@@ -54,9 +54,8 @@ AdWatch& AdService::Watch(AdReward reward) {
     return watched_.Of(reward);
 }
 
-const std::string& AdService::Today() const {
+const std::string& AdService::Today(engine::Clock::TimePoint now) const {
     const engine::Clock& clock = app().clock();
-    const engine::Clock::TimePoint now = clock.Now();
     const std::chrono::sys_days days = std::chrono::floor<std::chrono::days>(now + clock.UtcOffset(now));
     const std::int64_t number = days.time_since_epoch().count();
     if (number != todayNumber_ || todayText_.empty()) {
@@ -70,7 +69,8 @@ const std::string& AdService::Today() const {
     return todayText_;
 }
 
-std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp) const {
+std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp,
+                                     engine::Clock::TimePoint now) const {
     if (stamp.empty()) {
         return 0;
     }
@@ -82,21 +82,24 @@ std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp) 
     if (!read.point) {
         return 0;
     }
-    const double seconds = static_cast<double>((app().clock().Now() - *read.point).count());
-    return Rounding::TruncateToInt32(Rounding::HalfEven(seconds));
+    // Whole seconds already: rounding them leaves them as they are, and only the int32 bounds
+    // remain of the conversion.
+    const std::int64_t seconds = (now - *read.point).count();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-void AdService::Settle(AdReward reward, AdWatch& w) const {
+bool AdService::Settle(AdWatch& w, std::int32_t since, const std::string& today) const {
     // Records from a clock that stood ahead of today's (set back since, or a damaged store)
     // must not lock a reward away until that time comes: a stamp in the future counts as
     // watched now, so one whole cooldown runs from here, and a day ahead, or one that is not a
     // date, counts as today.
+    bool stampChanged = false;
     bool changed = false;
-    if (!w.lastTime.empty() && SecondsSince(reward, w.lastTime) < 0) {
+    if (!w.lastTime.empty() && since < 0) {
         w.lastTime = app().clock().NowText();
-        changed = true;
+        stampChanged = changed = true;
     }
-    const std::string& today = Today();
     if (!w.day.empty() && (w.day.size() != today.size() || w.day > today)) {
         w.day = today;
         changed = true;
@@ -104,6 +107,7 @@ void AdService::Settle(AdReward reward, AdWatch& w) const {
     if (changed) {
         Save();
     }
+    return stampChanged;
 }
 
 AdService::Status AdService::StatusOf(AdReward reward) const {
@@ -114,14 +118,19 @@ AdService::Status AdService::StatusOf(AdReward reward) const {
     const Configuration::AdLimit& limit = config->ads.Of(reward);
     Load();
     AdWatch& w = watched_.Of(reward);
-    Settle(reward, w);
+    // One reading of the clock serves the whole status: the stamp's age and today's date.
+    const engine::Clock::TimePoint now = app().clock().Now();
+    const std::string& today = Today(now);
+    std::int32_t since = SecondsSince(reward, w.lastTime, now);
+    if (Settle(w, since, today)) {
+        since = SecondsSince(reward, w.lastTime, now);
+    }
     // A day that has passed starts the count afresh.
-    const std::int32_t watchedToday = w.day.empty() || w.day < Today() ? 0 : std::max(w.watched, 0);
+    const std::int32_t watchedToday = w.day.empty() || w.day < today ? 0 : std::max(w.watched, 0);
     status.leftToday = std::max(0, limit.dailyCap - watchedToday);
     if (!w.lastTime.empty()) {
         const std::int32_t cooldown = std::max(limit.cooldown, 0);
-        const std::int32_t since = std::max(SecondsSince(reward, w.lastTime), 0);
-        status.cooldownLeft = std::clamp(cooldown - since, 0, cooldown);
+        status.cooldownLeft = std::clamp(cooldown - std::max(since, 0), 0, cooldown);
     }
     return status;
 }
@@ -197,7 +206,7 @@ bool AdService::Play(AdReward reward, std::function<void()> grant) {
 void AdService::Finish() {
     // The advert was watched: it counts against the reward's limits, and the reward is paid.
     AdWatch& w = Watch(playingReward_);
-    const std::string today = Today();
+    const std::string today = Today(app().clock().Now());
     w.watched = w.day == today ? w.watched + 1 : 1;
     w.day = today;
     w.lastTime = app().clock().NowText();

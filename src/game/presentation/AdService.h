@@ -81,13 +81,14 @@ class AdService : public engine::FirstInstance<AdService> {
     void Load() const;
     void Save() const;
     AdWatch& Watch(AdReward reward);
-    // Brings a record written under a clock ahead of today's back to now.
-    void Settle(AdReward reward, AdWatch& w) const;
-    // The local date of the wall clock now, "2027-01-01".
-    const std::string& Today() const;
-    // The whole seconds from `reward`'s stamp to now, as GameUtilities::DateTime::Offline
+    // Brings a record written under a clock ahead of today's back to now, given the seconds
+    // since its stamp and today's date; true when it wrote a new stamp.
+    bool Settle(AdWatch& w, std::int32_t since, const std::string& today) const;
+    // The local date of the wall clock at `now`, "2027-01-01".
+    const std::string& Today(engine::Clock::TimePoint now) const;
+    // The whole seconds from `reward`'s stamp to `now`, as GameUtilities::DateTime::Offline
     // counts them.
-    std::int32_t SecondsSince(AdReward reward, const std::string& stamp) const;
+    std::int32_t SecondsSince(AdReward reward, const std::string& stamp, engine::Clock::TimePoint now) const;
 
     struct Binding {
         AdReward reward;
