@@ -68,7 +68,28 @@ bool Bot::Press(engine::Object* under, std::string_view name) {
         return false;
     }
     auto* button = o->GetComponent<engine::ui::Button>();
-    return button != nullptr && button->Click();
+    if (button == nullptr) {
+        return false;
+    }
+    ++presses_;
+    return button->Click();
+}
+
+bool Bot::AllManaged() const {
+    if (!g_.restaurant->managerController->hasManager || !g_.elevator->managerController->hasManager) {
+        return false;
+    }
+    const auto& kitchens = g_.gameManager->kitchenController;
+    return std::all_of(kitchens.begin(), kitchens.end(),
+                       [](const game::KitchenController* k) { return k->managerController->hasManager; });
+}
+
+void Bot::LookForUnmanaged() {
+    if (presses_ != managedAt_ || !managedKnown_) {
+        allManaged_ = AllManaged();
+        managedAt_ = presses_;
+        managedKnown_ = true;
+    }
 }
 
 void Bot::Bought(double now) {
@@ -102,6 +123,11 @@ void Bot::Act(double now) {
     CollectOffline();
     ClaimDiamonds();
     WatchAdBoost();
+    // Whether every station has its manager is looked up once, and again only after a press:
+    // between presses nothing changes, and while all are managed, the steps that look for a
+    // station without one would find none.
+    managedKnown_ = false;
+    LookForUnmanaged();
     FreeHire(now);
     // The bot pays in cash only, so a question box left open is turned down.
     if (Shown(g_.notification->confirmPopup)) {
@@ -112,6 +138,7 @@ void Bot::Act(double now) {
     SeatRosterManagers(now);
     HandleBarrier(now);
     ShopAndUseItems();
+    LookForUnmanaged();
     const Choice best = BestChoice();
     if (best.kind != Choice::Kind::None && g_.dataManager->database.cash >= best.price) {
         Buy(best, now);
@@ -185,6 +212,9 @@ void Bot::WatchAdBoost() {
 }
 
 void Bot::FreeHire(double now) {
+    if (allManaged_) {
+        return;
+    }
     auto hire = [&](engine::Object& station) {
         // Whether the free hire is due is asked only once there is a station to seat it on: it
         // costs more to work out than the look along the stations.
@@ -220,6 +250,10 @@ void Bot::FreeHire(double now) {
 // --- Stations and purchases -------------------------------------------------------------------
 
 void Bot::TapIdleStations() {
+    LookForUnmanaged();
+    if (allManaged_) {
+        return;  // no station waits for a tap
+    }
     for (game::KitchenController* k : g_.gameManager->kitchenController) {
         if (k->managerController->hasManager) {
             continue;
@@ -255,6 +289,10 @@ void Bot::ActivateSkills() {
 }
 
 void Bot::SeatRosterManagers(double now) {
+    LookForUnmanaged();
+    if (allManaged_) {
+        return;
+    }
     const auto& profiles = g_.dataManager->database.played().profile;
     auto rosterHas = [&](Location where) {
         return std::any_of(profiles.begin(), profiles.end(),
@@ -486,19 +524,21 @@ Bot::Choice Bot::BestChoice() {
             best = c;
         }
     };
-    if (!g_.restaurant->managerController->hasManager) {
-        hire(g_.restaurant->object(), Location::Restaurant, played.restaurantRecruitment);
-    }
-    if (!g_.elevator->managerController->hasManager && !kitchens.empty()) {
-        hire(g_.elevator->object(), Location::Elevator, played.elevatorRecruitment);
-    }
-    for (game::KitchenController* k : kitchens) {
-        if (!k->managerController->hasManager) {
-            hire(k->object(), Location::Kitchen, played.kitchenRecruitment);
+    if (!allManaged_) {
+        if (!g_.restaurant->managerController->hasManager) {
+            hire(g_.restaurant->object(), Location::Restaurant, played.restaurantRecruitment);
         }
-    }
-    if (best.kind == Choice::Kind::Hire) {
-        return best;
+        if (!g_.elevator->managerController->hasManager && !kitchens.empty()) {
+            hire(g_.elevator->object(), Location::Elevator, played.elevatorRecruitment);
+        }
+        for (game::KitchenController* k : kitchens) {
+            if (!k->managerController->hasManager) {
+                hire(k->object(), Location::Kitchen, played.kitchenRecruitment);
+            }
+        }
+        if (best.kind == Choice::Kind::Hire) {
+            return best;
+        }
     }
     // The choice among upgrades and the next floor reads no cash: while nothing it reads has
     // changed since the last look, it is the one found then.

@@ -56,6 +56,10 @@ class Bot {
     };
 
     bool Press(engine::Object* under, std::string_view name);
+    // Whether every station, the restaurant and the elevator included, has its manager.
+    bool AllManaged() const;
+    // Brings allManaged_ up to date unless no press has been made since it was found.
+    void LookForUnmanaged();
     void Bought(double now);
     void TapIdleStations();
     void ActivateSkills();
@@ -107,6 +111,10 @@ class Bot {
 
     game::GameScene& g_;
     Timeline timeline_;
+    std::uint64_t presses_ = 0;    // buttons pressed so far
+    std::uint64_t managedAt_ = 0;  // presses_ when allManaged_ was found
+    bool managedKnown_ = false;    // allManaged_ was found during this look
+    bool allManaged_ = false;
     std::vector<NextLevel> kitchenNext_;
     std::vector<double> kitchenSums_;  // the kitchens' running sum, from 0, at the last look
     NextLevel elevatorNext_;
