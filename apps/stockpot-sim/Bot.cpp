@@ -85,11 +85,17 @@ bool Bot::AllManaged() const {
 }
 
 void Bot::LookForUnmanaged() {
-    if (presses_ != managedAt_ || !managedKnown_) {
-        allManaged_ = AllManaged();
-        managedAt_ = presses_;
-        managedKnown_ = true;
+    // Found again after a press, in a new look while some station has no manager (a free hire
+    // paid out between looks may have seated one), or when a floor has come. A station loses
+    // its manager only to a press, and a new floor comes without one, so a chain found all
+    // managed stays so until then.
+    const std::size_t floors = g_.gameManager->kitchenController.size();
+    if (presses_ == managed_.presses && floors == managed_.floors &&
+        (allManaged_ || looks_ == managed_.look)) {
+        return;
     }
+    allManaged_ = AllManaged();
+    managed_ = {presses_, floors, looks_};
 }
 
 void Bot::Bought(double now) {
@@ -123,10 +129,10 @@ void Bot::Act(double now) {
     CollectOffline();
     ClaimDiamonds();
     WatchAdBoost();
-    // Whether every station has its manager is looked up once, and again only after a press:
-    // between presses nothing changes, and while all are managed, the steps that look for a
-    // station without one would find none.
-    managedKnown_ = false;
+    // Whether every station has its manager is kept between the steps (and, while it holds,
+    // between looks): while all are managed, the steps that look for a station without one
+    // would find none.
+    ++looks_;
     LookForUnmanaged();
     FreeHire(now);
     // The bot pays in cash only, so a question box left open is turned down.
@@ -564,9 +570,14 @@ bool Bot::SameLook() {
     others.barrierLocked = Shown(g_.barrier->locked.lockedContent);
     // Compared where it is kept; written afresh only when something differs.
     bool same = lookKnown_ && others == look_.others && kitchens.size() == look_.kitchens.size();
-    for (std::size_t i = 0; same && i < kitchens.size(); ++i) {
+    // A floor's level, walk and figure change only with a purchase in its panel, a press, and
+    // a floor is only ever added: with no press since the last look and as many floors, the
+    // floors are as they were then.
+    const bool floorsAsSeen = presses_ == lookPresses_;
+    for (std::size_t i = 0; same && !floorsAsSeen && i < kitchens.size(); ++i) {
         same = KitchenLook(*kitchens[i]) == look_.kitchens[i];
     }
+    lookPresses_ = presses_;
     if (same) {
         return true;
     }

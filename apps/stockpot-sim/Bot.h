@@ -58,7 +58,8 @@ class Bot {
     bool Press(engine::Object* under, std::string_view name);
     // Whether every station, the restaurant and the elevator included, has its manager.
     bool AllManaged() const;
-    // Brings allManaged_ up to date unless no press has been made since it was found.
+    // Brings allManaged_ up to date unless nothing that could change it has happened since it
+    // was found.
     void LookForUnmanaged();
     void Bought(double now);
     void TapIdleStations();
@@ -111,9 +112,15 @@ class Bot {
 
     game::GameScene& g_;
     Timeline timeline_;
-    std::uint64_t presses_ = 0;    // buttons pressed so far
-    std::uint64_t managedAt_ = 0;  // presses_ when allManaged_ was found
-    bool managedKnown_ = false;    // allManaged_ was found during this look
+    std::uint64_t presses_ = 0;  // buttons pressed so far
+    std::uint64_t looks_ = 0;    // calls of Act so far
+    // When allManaged_ was found: the presses, the floors and the look then.
+    struct Found {
+        std::uint64_t presses = 0;
+        std::size_t floors = 0;
+        std::uint64_t look = 0;
+    };
+    Found managed_;
     bool allManaged_ = false;
     std::vector<NextLevel> kitchenNext_;
     std::vector<double> kitchenSums_;  // the kitchens' running sum, from 0, at the last look
@@ -152,7 +159,8 @@ class Bot {
         Others others;
     };
     static Look::Kitchen KitchenLook(const game::KitchenController& k);
-    Look look_;  // at the last look
+    Look look_;                      // at the last look
+    std::uint64_t lookPresses_ = 0;  // presses_ at the last look
     bool lookKnown_ = false;
     Choice upgradeChoice_;  // BestUpgrade at the last look
 };
