@@ -282,16 +282,29 @@ void Bot::TapIdleStations() {
 }
 
 void Bot::ActivateSkills() {
-    auto activate = [this](game::ManagerController* slot) {
-        if (slot->hasManager && Shown(slot->activeButton)) {
-            Press(slot->activeButton, buttons::kActivate);
+    // Each station's slot and skill button, kept from one look to the next: they stay with
+    // their station, and floors are only ever added, at the end.
+    const auto& kitchens = g_.gameManager->kitchenController;
+    if (skills_.size() != kitchens.size() + 2) {
+        skills_.clear();
+        for (game::KitchenController* k : kitchens) {
+            skills_.push_back({k->managerController, k->managerController->activeButton});
         }
-    };
-    for (game::KitchenController* k : g_.gameManager->kitchenController) {
-        activate(k->managerController);
+        for (game::ManagerController* slot :
+             {g_.elevator->managerController, g_.restaurant->managerController}) {
+            skills_.push_back({slot, slot->activeButton});
+        }
     }
-    activate(g_.elevator->managerController);
-    activate(g_.restaurant->managerController);
+    LookForUnmanaged();
+    // While every station has its manager, only the buttons are looked at; after a press the
+    // slots are asked again.
+    bool managed = allManaged_;
+    for (const Skill& skill : skills_) {
+        if ((managed || skill.slot->hasManager) && Shown(skill.button)) {
+            Press(skill.button, buttons::kActivate);
+            managed = false;
+        }
+    }
 }
 
 void Bot::SeatRosterManagers(double now) {

@@ -14,6 +14,7 @@ namespace game {
 enum class AdReward : std::int32_t;
 enum class Location : std::int32_t;
 class KitchenController;
+class ManagerController;
 struct GameScene;
 }  // namespace game
 
@@ -122,6 +123,13 @@ class Bot {
     };
     Found managed_;
     bool allManaged_ = false;
+    // A station's manager slot and its skill button: the kitchens in order, then the elevator
+    // and the restaurant.
+    struct Skill {
+        game::ManagerController* slot = nullptr;
+        engine::Object* button = nullptr;
+    };
+    std::vector<Skill> skills_;
     std::vector<NextLevel> kitchenNext_;
     std::vector<double> kitchenSums_;  // the kitchens' running sum, from 0, at the last look
     NextLevel elevatorNext_;
