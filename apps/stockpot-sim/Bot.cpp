@@ -361,6 +361,32 @@ void Bot::HandleBarrier(double now) {
     }
 }
 
+Bot::ShopPick Bot::WeighOffers(double idle, std::int64_t items, std::int32_t totalEffective) const {
+    const game::ShopManager& shop = *g_.shopManager;
+    const double others =
+        items > 0 ? static_cast<double>(totalEffective) / static_cast<double>(items) : totalEffective;
+    ShopPick pick;
+    double bestValue = 0;
+    auto consider = [&](const char* cardKind, int index, double cash, std::int32_t price) {
+        const double value = cash / price;
+        if (value > bestValue) {
+            bestValue = value;
+            pick = {cardKind, index, price};
+        }
+    };
+    int index = 0;
+    const double instant = shop.GetInstantCash();
+    for (const auto& coin : shop.coinProduct) {
+        consider("coin", index++, instant * coin.value, coin.price);
+    }
+    index = 0;
+    for (const auto& boost : shop.boostProduct) {
+        const double added = items > 0 ? boost.value : boost.value - 1;
+        consider("boost", index++, idle * others * added * boost.time, boost.price);
+    }
+    return pick;
+}
+
 void Bot::ShopAndUseItems() {
     const game::ShopManager& shop = *g_.shopManager;
     const game::Database& db = g_.dataManager->database;
@@ -375,42 +401,23 @@ void Bot::ShopAndUseItems() {
         UseItems();
         return;
     }
-    // What each product earns per diamond: cash products their amount; a boost item the income
-    // it adds over its time, on top of the boosts already running (item strengths add up).
     const double idle = db.played().idleCash;
     const game::BoostManager& boosts = *g_.boostManager;
     std::int64_t items = 0;
     for (const game::Boost& b : boosts.boostData->boosts) {
         items += b.effective;
     }
-    const double others = items > 0 ? static_cast<double>(boosts.totalEffective) / static_cast<double>(items)
-                                    : boosts.totalEffective;
-    // The best product's card: its kind and its place among its kind's cards.
-    const char* kind = nullptr;
-    int card = 0;
-    double bestValue = 0;
-    // The best buy overall, saved up for: a player who spends each diamond at once never
-    // reaches the better offers.
-    std::int32_t bestPrice = 0;
-    auto consider = [&](const char* cardKind, int index, double cash, std::int32_t price) {
-        const double value = cash / price;
-        if (value > bestValue) {
-            bestValue = value;
-            bestPrice = price;
-            kind = cardKind;
-            card = index;
-        }
-    };
-    int index = 0;
-    const double instant = shop.GetInstantCash();
-    for (const auto& coin : shop.coinProduct) {
-        consider("coin", index++, instant * coin.value, coin.price);
+    // The products stay as the scene made them and the instant cash follows the idle income,
+    // so the weighing comes out as it did the last time while these three are as they were.
+    const ShopLook look{std::bit_cast<std::uint64_t>(idle), items, boosts.totalEffective};
+    if (!shopKnown_ || !(look == shopLook_)) {
+        shopLook_ = look;
+        shopKnown_ = true;
+        shopPick_ = WeighOffers(idle, items, boosts.totalEffective);
     }
-    index = 0;
-    for (const auto& boost : shop.boostProduct) {
-        const double added = items > 0 ? boost.value : boost.value - 1;
-        consider("boost", index++, idle * others * added * boost.time, boost.price);
-    }
+    const char* kind = shopPick_.kind;
+    const int card = shopPick_.card;
+    const std::int32_t bestPrice = shopPick_.price;
     if (kind != nullptr && bestPrice <= db.diamond && idle > 0 && Press(g_.hud, buttons::kShop)) {
         engine::Object* product = shop.targetPopup->FindDescendant(kind + std::to_string(card));
         if (Press(product, buttons::kBuy) && Press(g_.notification->confirmPopup, buttons::kYes)) {

@@ -70,6 +70,16 @@ class Bot {
     // Spends diamonds in the shop on what earns most cash per diamond, and uses every owned
     // boost item at once.
     void ShopAndUseItems();
+    // The best product's card (its kind and its place among its kind's cards) and its price,
+    // saved up for: a player who spends each diamond at once never reaches the better offers.
+    struct ShopPick {
+        const char* kind = nullptr;
+        int card = 0;
+        std::int32_t price = 0;
+    };
+    // What each product earns per diamond: cash products their amount; a boost item the income
+    // it adds over its time, on top of the boosts already running (item strengths add up).
+    ShopPick WeighOffers(double idle, std::int64_t items, std::int32_t totalEffective) const;
     void UseItems();
     Choice BestChoice();
     // The best upgrade or new floor, whatever the cash.
@@ -130,6 +140,17 @@ class Bot {
         engine::Object* button = nullptr;
     };
     std::vector<Skill> skills_;
+    // What the weighing of the shop's offers read at the last weighing: the idle income (as its
+    // bits), the boost items running and the boosts' total strength.
+    struct ShopLook {
+        std::uint64_t idle = 0;
+        std::int64_t items = 0;
+        std::int32_t totalEffective = 0;
+        bool operator==(const ShopLook&) const = default;
+    };
+    ShopLook shopLook_;
+    ShopPick shopPick_;
+    bool shopKnown_ = false;
     std::vector<NextLevel> kitchenNext_;
     std::vector<double> kitchenSums_;  // the kitchens' running sum, from 0, at the last look
     NextLevel elevatorNext_;
