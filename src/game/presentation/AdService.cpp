@@ -41,6 +41,7 @@ void AdService::Load() const {
     }
     watched_ = AdWatchData::FromJson(shell::PlayerPrefsHelper::GetString(StoreKey(*config), "{}"));
     loaded_ = true;
+    ++revision_;
 }
 
 void AdService::Save() const {
@@ -51,6 +52,7 @@ void AdService::Save() const {
 
 AdWatch& AdService::Watch(AdReward reward) {
     Load();
+    ++revision_;  // the caller changes the record
     return watched_.Of(reward);
 }
 
@@ -79,6 +81,10 @@ std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp,
         read.text = stamp;
         read.point = engine::DateTimeText::Parse(stamp);
     }
+    return SecondsSince(read, now);
+}
+
+std::int32_t AdService::SecondsSince(const ReadStamp& read, engine::Clock::TimePoint now) {
     if (!read.point) {
         return 0;
     }
@@ -105,6 +111,7 @@ bool AdService::Settle(AdWatch& w, std::int32_t since, const std::string& today)
         changed = true;
     }
     if (changed) {
+        ++revision_;
         Save();
     }
     return stampChanged;
@@ -121,14 +128,25 @@ AdService::Status AdService::StatusOf(AdReward reward) const {
     // One reading of the clock serves the whole status: the stamp's age and today's date.
     const engine::Clock::TimePoint now = app().clock().Now();
     const std::string& today = Today(now);
-    std::int32_t since = SecondsSince(reward, w.lastTime, now);
-    if (Settle(w, since, today)) {
-        since = SecondsSince(reward, w.lastTime, now);
+    Settled& settled = settled_[static_cast<std::size_t>(reward)];
+    std::int32_t since = 0;
+    if (settled.revision == revision_ && settled.day == todayNumber_) {
+        // The record and the day are as when it was last settled: the day needs no settling
+        // again, and the stamp read then is the one the record holds.
+        since = settled.stamped ? SecondsSince(stamps_[static_cast<std::size_t>(reward)], now) : 0;
     }
-    // A day that has passed starts the count afresh.
-    const std::int32_t watchedToday = w.day.empty() || w.day < today ? 0 : std::max(w.watched, 0);
+    if (settled.revision != revision_ || settled.day != todayNumber_ || since < 0) {
+        since = SecondsSince(reward, w.lastTime, now);
+        if (Settle(w, since, today)) {
+            since = SecondsSince(reward, w.lastTime, now);
+        }
+        // A day that has passed starts the count afresh.
+        settled = {revision_, todayNumber_, w.day.empty() || w.day < today ? 0 : std::max(w.watched, 0),
+                   !w.lastTime.empty()};
+    }
+    const std::int32_t watchedToday = settled.watchedToday;
     status.leftToday = std::max(0, limit.dailyCap - watchedToday);
-    if (!w.lastTime.empty()) {
+    if (settled.stamped) {
         const std::int32_t cooldown = std::max(limit.cooldown, 0);
         status.cooldownLeft = std::clamp(cooldown - std::max(since, 0), 0, cooldown);
     }

@@ -111,6 +111,19 @@ class AdService : public engine::FirstInstance<AdService> {
         std::optional<engine::Clock::TimePoint> point;
     };
     mutable std::array<ReadStamp, kAdRewardCount> stamps_;
+    // The whole seconds from a stamp read to `now`.
+    static std::int32_t SecondsSince(const ReadStamp& read, engine::Clock::TimePoint now);
+    // Every change of the records counts up their revision. A reward's status keeps what it
+    // was last settled from: while the records and the day stay, the day needs no settling,
+    // the count of today's adverts stays, and the stamp read last is the record's.
+    mutable std::uint64_t revision_ = 0;
+    struct Settled {
+        std::uint64_t revision = UINT64_MAX;
+        std::int64_t day = INT64_MIN;
+        std::int32_t watchedToday = 0;
+        bool stamped = false;  // the record has a stamp
+    };
+    mutable std::array<Settled, kAdRewardCount> settled_;
     bool playing_ = false;
     bool finished_ = false;
     AdReward playingReward_ = AdReward::IncomeBoost;
