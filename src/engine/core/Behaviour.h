@@ -51,6 +51,12 @@ class Behaviour : public Component {
     App& app() const { return *app_; }
     const Time& time() const { return *time_; }
 
+  protected:
+    // Tells the frame loop that Update does nothing before game time `time`: it is not called
+    // until then. A behaviour that may have work sooner (a change that is due earlier) says so
+    // again.
+    void UpdateFrom(double time) { updateFrom_ = time; }
+
   private:
     friend class Object;
     friend class App;
@@ -59,10 +65,11 @@ class Behaviour : public Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;   // OnEnable ran more recently than OnDisable
-    bool updates_ = true;          // Update is its own, as far as the app knows
-    std::size_t appIndex_ = 0;     // place in the app's list of live behaviours
-    std::size_t updateIndex_ = 0;  // place in the app's list of behaviours it updates
+    bool enabledCalled_ = false;    // OnEnable ran more recently than OnDisable
+    bool updates_ = true;           // Update is its own, as far as the app knows
+    double updateFrom_ = -1.0e300;  // the game time before which Update does nothing
+    std::size_t appIndex_ = 0;      // place in the app's list of live behaviours
+    std::size_t updateIndex_ = 0;   // place in the app's list of behaviours it updates
 };
 
 }  // namespace engine

@@ -315,6 +315,7 @@ void AdService::Update() {
         nextRefresh_ = time().time + presentation::kAdRefreshSeconds;
         Refresh();
     }
+    UpdateFrom(nextRefresh_);
 }
 
 }  // namespace game
