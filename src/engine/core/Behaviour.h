@@ -16,7 +16,8 @@ struct Time;
 //                its fields), whether or not it is active;
 //   OnEnable()   each time it becomes active and enabled;
 //   Start()      once, at the beginning of the first frame in which it is active and enabled;
-//   Update()     every frame while active and enabled;
+//   Update()     every frame while active and enabled (from the game time it asked for, if any:
+//                see UpdateFrom);
 //   OnDisable()  each time it stops being active and enabled, and before it is destroyed;
 //   OnDestroy()  once, at the end of the frame in which its object was destroyed.
 // OnApplicationPause(bool) and OnApplicationQuit() reach every live behaviour.
