@@ -68,7 +68,34 @@ bool Bot::Press(engine::Object* under, std::string_view name) {
         return false;
     }
     auto* button = o->GetComponent<engine::ui::Button>();
-    return button != nullptr && button->Click();
+    if (button == nullptr) {
+        return false;
+    }
+    ++presses_;
+    return button->Click();
+}
+
+bool Bot::AllManaged() const {
+    if (!g_.restaurant->managerController->hasManager || !g_.elevator->managerController->hasManager) {
+        return false;
+    }
+    const auto& kitchens = g_.gameManager->kitchenController;
+    return std::all_of(kitchens.begin(), kitchens.end(),
+                       [](const game::KitchenController* k) { return k->managerController->hasManager; });
+}
+
+void Bot::LookForUnmanaged() {
+    // Found again after a press, in a new look while some station has no manager (a free hire
+    // paid out between looks may have seated one), or when a floor has come. A station loses
+    // its manager only to a press, and a new floor comes without one, so a chain found all
+    // managed stays so until then.
+    const std::size_t floors = g_.gameManager->kitchenController.size();
+    if (presses_ == managed_.presses && floors == managed_.floors &&
+        (allManaged_ || looks_ == managed_.look)) {
+        return;
+    }
+    allManaged_ = AllManaged();
+    managed_ = {presses_, floors, looks_};
 }
 
 void Bot::Bought(double now) {
@@ -102,6 +129,11 @@ void Bot::Act(double now) {
     CollectOffline();
     ClaimDiamonds();
     WatchAdBoost();
+    // Whether every station has its manager is kept between the steps (and, while it holds,
+    // between looks): while all are managed, the steps that look for a station without one
+    // would find none.
+    ++looks_;
+    LookForUnmanaged();
     FreeHire(now);
     // The bot pays in cash only, so a question box left open is turned down.
     if (Shown(g_.notification->confirmPopup)) {
@@ -112,6 +144,7 @@ void Bot::Act(double now) {
     SeatRosterManagers(now);
     HandleBarrier(now);
     ShopAndUseItems();
+    LookForUnmanaged();
     const Choice best = BestChoice();
     if (best.kind != Choice::Kind::None && g_.dataManager->database.cash >= best.price) {
         Buy(best, now);
@@ -185,6 +218,9 @@ void Bot::WatchAdBoost() {
 }
 
 void Bot::FreeHire(double now) {
+    if (allManaged_) {
+        return;
+    }
     auto hire = [&](engine::Object& station) {
         // Whether the free hire is due is asked only once there is a station to seat it on: it
         // costs more to work out than the look along the stations.
@@ -220,6 +256,10 @@ void Bot::FreeHire(double now) {
 // --- Stations and purchases -------------------------------------------------------------------
 
 void Bot::TapIdleStations() {
+    LookForUnmanaged();
+    if (allManaged_) {
+        return;  // no station waits for a tap
+    }
     for (game::KitchenController* k : g_.gameManager->kitchenController) {
         if (k->managerController->hasManager) {
             continue;
@@ -242,19 +282,36 @@ void Bot::TapIdleStations() {
 }
 
 void Bot::ActivateSkills() {
-    auto activate = [this](game::ManagerController* slot) {
-        if (slot->hasManager && Shown(slot->activeButton)) {
-            Press(slot->activeButton, buttons::kActivate);
+    // Each station's slot and skill button, kept from one look to the next: they stay with
+    // their station, and floors are only ever added, at the end.
+    const auto& kitchens = g_.gameManager->kitchenController;
+    if (skills_.size() != kitchens.size() + 2) {
+        skills_.clear();
+        for (game::KitchenController* k : kitchens) {
+            skills_.push_back({k->managerController, k->managerController->activeButton});
         }
-    };
-    for (game::KitchenController* k : g_.gameManager->kitchenController) {
-        activate(k->managerController);
+        for (game::ManagerController* slot :
+             {g_.elevator->managerController, g_.restaurant->managerController}) {
+            skills_.push_back({slot, slot->activeButton});
+        }
     }
-    activate(g_.elevator->managerController);
-    activate(g_.restaurant->managerController);
+    LookForUnmanaged();
+    // While every station has its manager, only the buttons are looked at; after a press the
+    // slots are asked again.
+    bool managed = allManaged_;
+    for (const Skill& skill : skills_) {
+        if ((managed || skill.slot->hasManager) && Shown(skill.button)) {
+            Press(skill.button, buttons::kActivate);
+            managed = false;
+        }
+    }
 }
 
 void Bot::SeatRosterManagers(double now) {
+    LookForUnmanaged();
+    if (allManaged_) {
+        return;
+    }
     const auto& profiles = g_.dataManager->database.played().profile;
     auto rosterHas = [&](Location where) {
         return std::any_of(profiles.begin(), profiles.end(),
@@ -304,6 +361,32 @@ void Bot::HandleBarrier(double now) {
     }
 }
 
+Bot::ShopPick Bot::WeighOffers(double idle, std::int64_t items, std::int32_t totalEffective) const {
+    const game::ShopManager& shop = *g_.shopManager;
+    const double others =
+        items > 0 ? static_cast<double>(totalEffective) / static_cast<double>(items) : totalEffective;
+    ShopPick pick;
+    double bestValue = 0;
+    auto consider = [&](const char* cardKind, int index, double cash, std::int32_t price) {
+        const double value = cash / price;
+        if (value > bestValue) {
+            bestValue = value;
+            pick = {cardKind, index, price};
+        }
+    };
+    int index = 0;
+    const double instant = shop.GetInstantCash();
+    for (const auto& coin : shop.coinProduct) {
+        consider("coin", index++, instant * coin.value, coin.price);
+    }
+    index = 0;
+    for (const auto& boost : shop.boostProduct) {
+        const double added = items > 0 ? boost.value : boost.value - 1;
+        consider("boost", index++, idle * others * added * boost.time, boost.price);
+    }
+    return pick;
+}
+
 void Bot::ShopAndUseItems() {
     const game::ShopManager& shop = *g_.shopManager;
     const game::Database& db = g_.dataManager->database;
@@ -318,42 +401,23 @@ void Bot::ShopAndUseItems() {
         UseItems();
         return;
     }
-    // What each product earns per diamond: cash products their amount; a boost item the income
-    // it adds over its time, on top of the boosts already running (item strengths add up).
     const double idle = db.played().idleCash;
     const game::BoostManager& boosts = *g_.boostManager;
     std::int64_t items = 0;
     for (const game::Boost& b : boosts.boostData->boosts) {
         items += b.effective;
     }
-    const double others = items > 0 ? static_cast<double>(boosts.totalEffective) / static_cast<double>(items)
-                                    : boosts.totalEffective;
-    // The best product's card: its kind and its place among its kind's cards.
-    const char* kind = nullptr;
-    int card = 0;
-    double bestValue = 0;
-    // The best buy overall, saved up for: a player who spends each diamond at once never
-    // reaches the better offers.
-    std::int32_t bestPrice = 0;
-    auto consider = [&](const char* cardKind, int index, double cash, std::int32_t price) {
-        const double value = cash / price;
-        if (value > bestValue) {
-            bestValue = value;
-            bestPrice = price;
-            kind = cardKind;
-            card = index;
-        }
-    };
-    int index = 0;
-    const double instant = shop.GetInstantCash();
-    for (const auto& coin : shop.coinProduct) {
-        consider("coin", index++, instant * coin.value, coin.price);
+    // The products stay as the scene made them and the instant cash follows the idle income,
+    // so the weighing comes out as it did the last time while these three are as they were.
+    const ShopLook look{std::bit_cast<std::uint64_t>(idle), items, boosts.totalEffective};
+    if (!shopKnown_ || !(look == shopLook_)) {
+        shopLook_ = look;
+        shopKnown_ = true;
+        shopPick_ = WeighOffers(idle, items, boosts.totalEffective);
     }
-    index = 0;
-    for (const auto& boost : shop.boostProduct) {
-        const double added = items > 0 ? boost.value : boost.value - 1;
-        consider("boost", index++, idle * others * added * boost.time, boost.price);
-    }
+    const char* kind = shopPick_.kind;
+    const int card = shopPick_.card;
+    const std::int32_t bestPrice = shopPick_.price;
     if (kind != nullptr && bestPrice <= db.diamond && idle > 0 && Press(g_.hud, buttons::kShop)) {
         engine::Object* product = shop.targetPopup->FindDescendant(kind + std::to_string(card));
         if (Press(product, buttons::kBuy) && Press(g_.notification->confirmPopup, buttons::kYes)) {
@@ -486,19 +550,21 @@ Bot::Choice Bot::BestChoice() {
             best = c;
         }
     };
-    if (!g_.restaurant->managerController->hasManager) {
-        hire(g_.restaurant->object(), Location::Restaurant, played.restaurantRecruitment);
-    }
-    if (!g_.elevator->managerController->hasManager && !kitchens.empty()) {
-        hire(g_.elevator->object(), Location::Elevator, played.elevatorRecruitment);
-    }
-    for (game::KitchenController* k : kitchens) {
-        if (!k->managerController->hasManager) {
-            hire(k->object(), Location::Kitchen, played.kitchenRecruitment);
+    if (!allManaged_) {
+        if (!g_.restaurant->managerController->hasManager) {
+            hire(g_.restaurant->object(), Location::Restaurant, played.restaurantRecruitment);
         }
-    }
-    if (best.kind == Choice::Kind::Hire) {
-        return best;
+        if (!g_.elevator->managerController->hasManager && !kitchens.empty()) {
+            hire(g_.elevator->object(), Location::Elevator, played.elevatorRecruitment);
+        }
+        for (game::KitchenController* k : kitchens) {
+            if (!k->managerController->hasManager) {
+                hire(k->object(), Location::Kitchen, played.kitchenRecruitment);
+            }
+        }
+        if (best.kind == Choice::Kind::Hire) {
+            return best;
+        }
     }
     // The choice among upgrades and the next floor reads no cash: while nothing it reads has
     // changed since the last look, it is the one found then.
@@ -524,9 +590,14 @@ bool Bot::SameLook() {
     others.barrierLocked = Shown(g_.barrier->locked.lockedContent);
     // Compared where it is kept; written afresh only when something differs.
     bool same = lookKnown_ && others == look_.others && kitchens.size() == look_.kitchens.size();
-    for (std::size_t i = 0; same && i < kitchens.size(); ++i) {
+    // A floor's level, walk and figure change only with a purchase in its panel, a press, and
+    // a floor is only ever added: with no press since the last look and as many floors, the
+    // floors are as they were then.
+    const bool floorsAsSeen = presses_ == lookPresses_;
+    for (std::size_t i = 0; same && !floorsAsSeen && i < kitchens.size(); ++i) {
         same = KitchenLook(*kitchens[i]) == look_.kitchens[i];
     }
+    lookPresses_ = presses_;
     if (same) {
         return true;
     }

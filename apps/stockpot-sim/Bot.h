@@ -14,6 +14,7 @@ namespace game {
 enum class AdReward : std::int32_t;
 enum class Location : std::int32_t;
 class KitchenController;
+class ManagerController;
 struct GameScene;
 }  // namespace game
 
@@ -56,6 +57,11 @@ class Bot {
     };
 
     bool Press(engine::Object* under, std::string_view name);
+    // Whether every station, the restaurant and the elevator included, has its manager.
+    bool AllManaged() const;
+    // Brings allManaged_ up to date unless nothing that could change it has happened since it
+    // was found.
+    void LookForUnmanaged();
     void Bought(double now);
     void TapIdleStations();
     void ActivateSkills();
@@ -64,6 +70,16 @@ class Bot {
     // Spends diamonds in the shop on what earns most cash per diamond, and uses every owned
     // boost item at once.
     void ShopAndUseItems();
+    // The best product's card (its kind and its place among its kind's cards) and its price,
+    // saved up for: a player who spends each diamond at once never reaches the better offers.
+    struct ShopPick {
+        const char* kind = nullptr;
+        int card = 0;
+        std::int32_t price = 0;
+    };
+    // What each product earns per diamond: cash products their amount; a boost item the income
+    // it adds over its time, on top of the boosts already running (item strengths add up).
+    ShopPick WeighOffers(double idle, std::int64_t items, std::int32_t totalEffective) const;
     void UseItems();
     Choice BestChoice();
     // The best upgrade or new floor, whatever the cash.
@@ -107,6 +123,34 @@ class Bot {
 
     game::GameScene& g_;
     Timeline timeline_;
+    std::uint64_t presses_ = 0;  // buttons pressed so far
+    std::uint64_t looks_ = 0;    // calls of Act so far
+    // When allManaged_ was found: the presses, the floors and the look then.
+    struct Found {
+        std::uint64_t presses = 0;
+        std::size_t floors = 0;
+        std::uint64_t look = 0;
+    };
+    Found managed_;
+    bool allManaged_ = false;
+    // A station's manager slot and its skill button: the kitchens in order, then the elevator
+    // and the restaurant.
+    struct Skill {
+        game::ManagerController* slot = nullptr;
+        engine::Object* button = nullptr;
+    };
+    std::vector<Skill> skills_;
+    // What the weighing of the shop's offers read at the last weighing: the idle income (as its
+    // bits), the boost items running and the boosts' total strength.
+    struct ShopLook {
+        std::uint64_t idle = 0;
+        std::int64_t items = 0;
+        std::int32_t totalEffective = 0;
+        bool operator==(const ShopLook&) const = default;
+    };
+    ShopLook shopLook_;
+    ShopPick shopPick_;
+    bool shopKnown_ = false;
     std::vector<NextLevel> kitchenNext_;
     std::vector<double> kitchenSums_;  // the kitchens' running sum, from 0, at the last look
     NextLevel elevatorNext_;
@@ -144,7 +188,8 @@ class Bot {
         Others others;
     };
     static Look::Kitchen KitchenLook(const game::KitchenController& k);
-    Look look_;  // at the last look
+    Look look_;                      // at the last look
+    std::uint64_t lookPresses_ = 0;  // presses_ at the last look
     bool lookKnown_ = false;
     Choice upgradeChoice_;  // BestUpgrade at the last look
 };

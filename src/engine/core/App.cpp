@@ -304,9 +304,10 @@ void App::RunBehaviours() {
         }
     }
     const std::size_t count = updated_.size();
+    const double now = time_.time;
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = updated_[i];
-        if (b != nullptr && b->started_ && b->enabledCalled_) {
+        if (b != nullptr && b->started_ && b->enabledCalled_ && now >= b->updateFrom_) {
             b->Update();
             if (!b->updates_ && updated_[i] == b) {
                 updated_[i] = nullptr;  // its Update is the empty one: no need to call it again

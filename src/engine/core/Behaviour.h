@@ -16,7 +16,8 @@ struct Time;
 //                its fields), whether or not it is active;
 //   OnEnable()   each time it becomes active and enabled;
 //   Start()      once, at the beginning of the first frame in which it is active and enabled;
-//   Update()     every frame while active and enabled;
+//   Update()     every frame while active and enabled (from the game time it asked for, if any:
+//                see UpdateFrom);
 //   OnDisable()  each time it stops being active and enabled, and before it is destroyed;
 //   OnDestroy()  once, at the end of the frame in which its object was destroyed.
 // OnApplicationPause(bool) and OnApplicationQuit() reach every live behaviour.
@@ -53,6 +54,12 @@ class Behaviour : public Component {
     App& app() const { return *app_; }
     const Time& time() const { return *time_; }
 
+  protected:
+    // Tells the frame loop that Update does nothing before game time `time`: it is not called
+    // until then. A behaviour that may have work sooner (a change that is due earlier) says so
+    // again.
+    void UpdateFrom(double time) { updateFrom_ = time; }
+
   private:
     friend class Object;
     friend class App;
@@ -61,10 +68,11 @@ class Behaviour : public Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false;   // OnEnable ran more recently than OnDisable
-    bool updates_ = true;          // Update is its own, as far as the app knows
-    std::size_t appIndex_ = 0;     // place in the app's list of live behaviours
-    std::size_t updateIndex_ = 0;  // place in the app's list of behaviours it updates
+    bool enabledCalled_ = false;    // OnEnable ran more recently than OnDisable
+    bool updates_ = true;           // Update is its own, as far as the app knows
+    double updateFrom_ = -1.0e300;  // the game time before which Update does nothing
+    std::size_t appIndex_ = 0;      // place in the app's list of live behaviours
+    std::size_t updateIndex_ = 0;   // place in the app's list of behaviours it updates
 };
 
 }  // namespace engine

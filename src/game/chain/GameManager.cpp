@@ -1,6 +1,7 @@
 #include "game/chain/GameManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -255,7 +256,17 @@ void GameManager::ShowDiamonds() {
 
 void GameManager::ShowIdleCash(double idleCash) {
     (void)idleCash;  // the counter shows what is earned now, of which the idle income is a part
-    Text::ToText(idleCashText, FigureText::Rate(IncomeNow()));
+    // The counter's text follows from the figure and the notation alone, and the counter is
+    // written nowhere else: it is written again only when one of the two has changed. A
+    // running chain earns the same figure second after second.
+    const double income = IncomeNow();
+    const Notation notation = DataManager::Setting().notation;
+    const auto bits = std::bit_cast<std::uint64_t>(income);
+    if (idleShown_.known && idleShown_.income == bits && idleShown_.notation == notation) {
+        return;
+    }
+    idleShown_ = {true, bits, notation};
+    Text::ToText(idleCashText, FigureText::Rate(income));
 }
 
 void GameManager::Update() {

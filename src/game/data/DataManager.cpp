@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/platform/AsideCopies.h"
 #include "engine/platform/Clock.h"
@@ -85,6 +86,12 @@ void DataManager::MarkChanged(double delay) {
         dueAt_ = due;
     }
     pending_ = true;
+    WakeWhenDue();
+}
+
+void DataManager::WakeWhenDue() {
+    // Update does nothing before the next save or retry is due.
+    UpdateFrom(saveError_.empty() ? (pending_ ? dueAt_ : std::numeric_limits<double>::infinity()) : retryAt_);
 }
 
 void DataManager::Update() {
@@ -113,12 +120,14 @@ void DataManager::SaveAndPersist() {
     if (link == nullptr) {
         SaveDatabase();
         pending_ = false;
+        WakeWhenDue();
         return;
     }
     link->SaveData();
     SetSaveError(link->SaveError());
     pending_ = !saveError_.empty();
     retryAt_ = app().time().time + kSaveRetry;
+    WakeWhenDue();
 }
 
 void DataManager::SetSaveError(std::string error) {
@@ -135,6 +144,7 @@ void DataManager::SetSaveError(std::string error) {
     if (wasFailing || !saveError_.empty()) {
         onSaveStatus.Invoke(saveError_);
     }
+    WakeWhenDue();
 }
 
 void DataManager::LoadDatabase() {

@@ -81,6 +81,8 @@ class DataManager : public engine::Singleton<DataManager> {
     void SaveDatabase();
     void SaveAndPersist();
     void SetSaveError(std::string error);
+    // Leaves Update out of the frames until the next save or retry is due.
+    void WakeWhenDue();
 
     LoadReport loadReport_;
     DatabaseJson::Kept kept_;  // the record's texts at the last save

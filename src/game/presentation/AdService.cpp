@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <utility>
 
 #include "engine/core/App.h"
@@ -20,7 +21,6 @@
 #include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameUtilities.h"
-#include "game/rules/Rounding.h"
 #include "store/PlayerPrefsHelper.h"
 
 namespace game {
@@ -41,6 +41,7 @@ void AdService::Load() const {
     }
     watched_ = AdWatchData::FromJson(shell::PlayerPrefsHelper::GetString(StoreKey(*config), "{}"));
     loaded_ = true;
+    ++revision_;
 }
 
 void AdService::Save() const {
@@ -51,12 +52,12 @@ void AdService::Save() const {
 
 AdWatch& AdService::Watch(AdReward reward) {
     Load();
+    ++revision_;  // the caller changes the record
     return watched_.Of(reward);
 }
 
-const std::string& AdService::Today() const {
+const std::string& AdService::Today(engine::Clock::TimePoint now) const {
     const engine::Clock& clock = app().clock();
-    const engine::Clock::TimePoint now = clock.Now();
     const std::chrono::sys_days days = std::chrono::floor<std::chrono::days>(now + clock.UtcOffset(now));
     const std::int64_t number = days.time_since_epoch().count();
     if (number != todayNumber_ || todayText_.empty()) {
@@ -70,7 +71,8 @@ const std::string& AdService::Today() const {
     return todayText_;
 }
 
-std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp) const {
+std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp,
+                                     engine::Clock::TimePoint now) const {
     if (stamp.empty()) {
         return 0;
     }
@@ -79,31 +81,40 @@ std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp) 
         read.text = stamp;
         read.point = engine::DateTimeText::Parse(stamp);
     }
+    return SecondsSince(read, now);
+}
+
+std::int32_t AdService::SecondsSince(const ReadStamp& read, engine::Clock::TimePoint now) {
     if (!read.point) {
         return 0;
     }
-    const double seconds = static_cast<double>((app().clock().Now() - *read.point).count());
-    return Rounding::TruncateToInt32(Rounding::HalfEven(seconds));
+    // Whole seconds already: rounding them leaves them as they are, and only the int32 bounds
+    // remain of the conversion.
+    const std::int64_t seconds = (now - *read.point).count();
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-void AdService::Settle(AdReward reward, AdWatch& w) const {
+bool AdService::Settle(AdWatch& w, std::int32_t since, const std::string& today) const {
     // Records from a clock that stood ahead of today's (set back since, or a damaged store)
     // must not lock a reward away until that time comes: a stamp in the future counts as
     // watched now, so one whole cooldown runs from here, and a day ahead, or one that is not a
     // date, counts as today.
+    bool stampChanged = false;
     bool changed = false;
-    if (!w.lastTime.empty() && SecondsSince(reward, w.lastTime) < 0) {
+    if (!w.lastTime.empty() && since < 0) {
         w.lastTime = app().clock().NowText();
-        changed = true;
+        stampChanged = changed = true;
     }
-    const std::string& today = Today();
     if (!w.day.empty() && (w.day.size() != today.size() || w.day > today)) {
         w.day = today;
         changed = true;
     }
     if (changed) {
+        ++revision_;
         Save();
     }
+    return stampChanged;
 }
 
 AdService::Status AdService::StatusOf(AdReward reward) const {
@@ -114,14 +125,30 @@ AdService::Status AdService::StatusOf(AdReward reward) const {
     const Configuration::AdLimit& limit = config->ads.Of(reward);
     Load();
     AdWatch& w = watched_.Of(reward);
-    Settle(reward, w);
-    // A day that has passed starts the count afresh.
-    const std::int32_t watchedToday = w.day.empty() || w.day < Today() ? 0 : std::max(w.watched, 0);
+    // One reading of the clock serves the whole status: the stamp's age and today's date.
+    const engine::Clock::TimePoint now = app().clock().Now();
+    const std::string& today = Today(now);
+    Settled& settled = settled_[static_cast<std::size_t>(reward)];
+    std::int32_t since = 0;
+    if (settled.revision == revision_ && settled.day == todayNumber_) {
+        // The record and the day are as when it was last settled: the day needs no settling
+        // again, and the stamp read then is the one the record holds.
+        since = settled.stamped ? SecondsSince(stamps_[static_cast<std::size_t>(reward)], now) : 0;
+    }
+    if (settled.revision != revision_ || settled.day != todayNumber_ || since < 0) {
+        since = SecondsSince(reward, w.lastTime, now);
+        if (Settle(w, since, today)) {
+            since = SecondsSince(reward, w.lastTime, now);
+        }
+        // A day that has passed starts the count afresh.
+        settled = {revision_, todayNumber_, w.day.empty() || w.day < today ? 0 : std::max(w.watched, 0),
+                   !w.lastTime.empty()};
+    }
+    const std::int32_t watchedToday = settled.watchedToday;
     status.leftToday = std::max(0, limit.dailyCap - watchedToday);
-    if (!w.lastTime.empty()) {
+    if (settled.stamped) {
         const std::int32_t cooldown = std::max(limit.cooldown, 0);
-        const std::int32_t since = std::max(SecondsSince(reward, w.lastTime), 0);
-        status.cooldownLeft = std::clamp(cooldown - since, 0, cooldown);
+        status.cooldownLeft = std::clamp(cooldown - std::max(since, 0), 0, cooldown);
     }
     return status;
 }
@@ -197,7 +224,7 @@ bool AdService::Play(AdReward reward, std::function<void()> grant) {
 void AdService::Finish() {
     // The advert was watched: it counts against the reward's limits, and the reward is paid.
     AdWatch& w = Watch(playingReward_);
-    const std::string today = Today();
+    const std::string today = Today(app().clock().Now());
     w.watched = w.day == today ? w.watched + 1 : 1;
     w.day = today;
     w.lastTime = app().clock().NowText();
@@ -288,6 +315,7 @@ void AdService::Update() {
         nextRefresh_ = time().time + presentation::kAdRefreshSeconds;
         Refresh();
     }
+    UpdateFrom(nextRefresh_);
 }
 
 }  // namespace game

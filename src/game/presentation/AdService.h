@@ -81,13 +81,14 @@ class AdService : public engine::FirstInstance<AdService> {
     void Load() const;
     void Save() const;
     AdWatch& Watch(AdReward reward);
-    // Brings a record written under a clock ahead of today's back to now.
-    void Settle(AdReward reward, AdWatch& w) const;
-    // The local date of the wall clock now, "2027-01-01".
-    const std::string& Today() const;
-    // The whole seconds from `reward`'s stamp to now, as GameUtilities::DateTime::Offline
+    // Brings a record written under a clock ahead of today's back to now, given the seconds
+    // since its stamp and today's date; true when it wrote a new stamp.
+    bool Settle(AdWatch& w, std::int32_t since, const std::string& today) const;
+    // The local date of the wall clock at `now`, "2027-01-01".
+    const std::string& Today(engine::Clock::TimePoint now) const;
+    // The whole seconds from `reward`'s stamp to `now`, as GameUtilities::DateTime::Offline
     // counts them.
-    std::int32_t SecondsSince(AdReward reward, const std::string& stamp) const;
+    std::int32_t SecondsSince(AdReward reward, const std::string& stamp, engine::Clock::TimePoint now) const;
 
     struct Binding {
         AdReward reward;
@@ -110,6 +111,19 @@ class AdService : public engine::FirstInstance<AdService> {
         std::optional<engine::Clock::TimePoint> point;
     };
     mutable std::array<ReadStamp, kAdRewardCount> stamps_;
+    // The whole seconds from a stamp read to `now`.
+    static std::int32_t SecondsSince(const ReadStamp& read, engine::Clock::TimePoint now);
+    // Every change of the records counts up their revision. A reward's status keeps what it
+    // was last settled from: while the records and the day stay, the day needs no settling,
+    // the count of today's adverts stays, and the stamp read last is the record's.
+    mutable std::uint64_t revision_ = 0;
+    struct Settled {
+        std::uint64_t revision = UINT64_MAX;
+        std::int64_t day = INT64_MIN;
+        std::int32_t watchedToday = 0;
+        bool stamped = false;  // the record has a stamp
+    };
+    mutable std::array<Settled, kAdRewardCount> settled_;
     bool playing_ = false;
     bool finished_ = false;
     AdReward playingReward_ = AdReward::IncomeBoost;

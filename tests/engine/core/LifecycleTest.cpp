@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -181,6 +182,46 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsNoUpdate) {
     app.Step();
     p.SetEnabled(true);
     EXPECT_EQ(trace, (Trace{"p.OnDisable", "p.OnEnable"}));
+}
+
+// Asks at each Update to be left out of the frames until `from`; records when it ran.
+struct Sleeper : Behaviour {
+    double from = 0.0;
+    std::vector<double> ranAt;
+    void Update() override {
+        ranAt.push_back(time().time);
+        UpdateFrom(from);
+    }
+    void WakeAt(double time) {
+        from = time;
+        UpdateFrom(time);
+    }
+};
+
+TEST_F(LifecycleTest, UpdateIsLeftOutUntilTheTimeItAsksFor) {
+    Sleeper& s = scene.CreateObject("s").AddComponent<Sleeper>();
+    Add(scene.CreateObject("o"), "p");
+    s.from = 0.5;
+    app.StepFrames(60);
+    // The first frame runs it, then none before 0.5 s, then every frame again.
+    ASSERT_GE(s.ranAt.size(), 2u);
+    EXPECT_LT(s.ranAt[0], 0.5);
+    EXPECT_GE(s.ranAt[1], 0.5);
+    EXPECT_LT(s.ranAt[1], 0.5 + app.FrameTime());
+    for (std::size_t i = 2; i < s.ranAt.size(); ++i) {
+        EXPECT_NEAR(s.ranAt[i] - s.ranAt[i - 1], app.FrameTime(), 1e-9);
+    }
+    // The behaviour after it is updated every frame all the same.
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "p.Update"), 60);
+
+    // Asked from outside, a later time holds it back and an earlier one brings it back.
+    const std::size_t runs = s.ranAt.size();
+    s.WakeAt(app.time().time + 10.0);
+    app.StepFrames(5);
+    EXPECT_EQ(s.ranAt.size(), runs);
+    s.WakeAt(app.time().time);
+    app.Step();
+    EXPECT_EQ(s.ranAt.size(), runs + 1);
 }
 
 TEST_F(LifecycleTest, DestroyTakesChildrenAlongAndMarksThemAtOnce) {

@@ -114,6 +114,22 @@ TEST_F(AdServiceTest, TheLimitsOutliveARestartAndAClockSetBack) {
     EXPECT_TRUE(ads().StatusOf(AdReward::IncomeBoost).Available());
 }
 
+TEST_F(AdServiceTest, AClockSetBackWithinTheDayRestartsTheCooldown) {
+    ASSERT_TRUE(WatchThrough());
+    clock.Advance(minutes{4});
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 360);
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 360);  // asked again, unchanged
+    // Back to before the advert, on the same day: its stamp lies ahead, and the whole cooldown
+    // runs from now.
+    clock.Advance(-minutes{5});
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 600);
+    clock.Advance(minutes{9});
+    EXPECT_EQ(ads().StatusText(AdReward::IncomeBoost), "Ready in 1m");
+    clock.Advance(minutes{1});
+    EXPECT_TRUE(ads().StatusOf(AdReward::IncomeBoost).Available());
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
+}
+
 // The rewards that used to be free for the asking wait for their advert and its limits: the
 // barrier's speed-up and the free hire.
 class AdvertRewardTest : public ChainScene {
