@@ -19,9 +19,9 @@ enum class TextAlign { Left, Center, Right };
 // number, so a label whose number changes many times between reads does not write every one.
 class Text : public Component {
   public:
-    // Writes `number` as text into `out` (replacing what it held). `form` is the formatter's own
-    // choice of how (a notation), taken when the number was given so that a later change of
-    // that choice does not reach a number already shown.
+    // Writes `number` as text into `out` (replacing what it held). `form` is whatever else the
+    // formatter writes the number with (a notation, a second count), taken when the number is
+    // given, so that a later change of it does not reach a number already shown.
     using Formatter = void (*)(double number, int form, std::string& out);
 
     Text() = default;
