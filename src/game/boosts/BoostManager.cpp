@@ -189,7 +189,13 @@ void BoostManager::TotalEffectiveCompute() {
         const auto match = std::find_if(spriteBoost.begin(), spriteBoost.end(), [&](const SpriteBoost& s) {
             return s.effective == items[i].effective;
         });
-        icon->sprite = match != spriteBoost.end() ? match->sprite : std::string();
+        // Assigned in place: a conditional of the two would copy the name into a new string
+        // every second of a boost.
+        if (match != spriteBoost.end()) {
+            icon->sprite = match->sprite;
+        } else {
+            icon->sprite.clear();
+        }
         icon->SetNativeSize();
     }
 
