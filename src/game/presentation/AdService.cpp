@@ -86,17 +86,21 @@ std::int32_t AdService::SecondsSince(AdReward reward, const std::string& stamp) 
     return Rounding::TruncateToInt32(Rounding::HalfEven(seconds));
 }
 
-void AdService::Settle(AdReward reward, AdWatch& w) const {
+std::int32_t AdService::Settle(AdReward reward, AdWatch& w, const std::string& today) const {
     // Records from a clock that stood ahead of today's (set back since, or a damaged store)
     // must not lock a reward away until that time comes: a stamp in the future counts as
     // watched now, so one whole cooldown runs from here, and a day ahead, or one that is not a
     // date, counts as today.
     bool changed = false;
-    if (!w.lastTime.empty() && SecondsSince(reward, w.lastTime) < 0) {
-        w.lastTime = app().clock().NowText();
-        changed = true;
+    std::int32_t since = 0;
+    if (!w.lastTime.empty()) {
+        since = SecondsSince(reward, w.lastTime);
+        if (since < 0) {
+            w.lastTime = app().clock().NowText();
+            changed = true;
+            since = SecondsSince(reward, w.lastTime);
+        }
     }
-    const std::string& today = Today();
     if (!w.day.empty() && (w.day.size() != today.size() || w.day > today)) {
         w.day = today;
         changed = true;
@@ -104,6 +108,7 @@ void AdService::Settle(AdReward reward, AdWatch& w) const {
     if (changed) {
         Save();
     }
+    return since;
 }
 
 AdService::Status AdService::StatusOf(AdReward reward) const {
@@ -114,13 +119,14 @@ AdService::Status AdService::StatusOf(AdReward reward) const {
     const Configuration::AdLimit& limit = config->ads.Of(reward);
     Load();
     AdWatch& w = watched_.Of(reward);
-    Settle(reward, w);
+    const std::string& today = Today();
+    const std::int32_t sinceWatched = Settle(reward, w, today);
     // A day that has passed starts the count afresh.
-    const std::int32_t watchedToday = w.day.empty() || w.day < Today() ? 0 : std::max(w.watched, 0);
+    const std::int32_t watchedToday = w.day.empty() || w.day < today ? 0 : std::max(w.watched, 0);
     status.leftToday = std::max(0, limit.dailyCap - watchedToday);
     if (!w.lastTime.empty()) {
         const std::int32_t cooldown = std::max(limit.cooldown, 0);
-        const std::int32_t since = std::max(SecondsSince(reward, w.lastTime), 0);
+        const std::int32_t since = std::max(sinceWatched, 0);
         status.cooldownLeft = std::clamp(cooldown - since, 0, cooldown);
     }
     return status;

@@ -81,8 +81,10 @@ class AdService : public engine::FirstInstance<AdService> {
     void Load() const;
     void Save() const;
     AdWatch& Watch(AdReward reward);
-    // Brings a record written under a clock ahead of today's back to now.
-    void Settle(AdReward reward, AdWatch& w) const;
+    // Brings a record written under a clock ahead of `today` back to now. Returns the seconds
+    // since its last watch as they stand then (none without a watch): the status reads them
+    // next, and the clock is read once for both.
+    std::int32_t Settle(AdReward reward, AdWatch& w, const std::string& today) const;
     // The local date of the wall clock now, "2027-01-01".
     const std::string& Today() const;
     // The whole seconds from `reward`'s stamp to now, as GameUtilities::DateTime::Offline
