@@ -170,7 +170,7 @@ bool Bot::HandleAdvert() {
         return false;
     }
     // Watched to the end, then closed: the reward is paid at the end.
-    if (ads->closeLabel != nullptr && ads->closeLabel->text == game::strings::kAdvertClose) {
+    if (ads->closeLabel != nullptr && ads->closeLabel->text() == game::strings::kAdvertClose) {
         Press(ads->overlay, buttons::kAdvertClose);
         return false;
     }

@@ -52,7 +52,7 @@ struct Session {
     // The toast's text while it is shown, else empty.
     std::string Toast() const {
         const game::Notification& n = *scene.notification;
-        return n.warningPopup->activeSelf() ? n.warning->text : std::string();
+        return n.warningPopup->activeSelf() ? n.warning->text() : std::string();
     }
     void HideToast() { engine::SetShown(scene.notification->warningPopup, false); }
     void Press(std::string_view name, engine::Object* under = nullptr) {
@@ -187,7 +187,7 @@ TEST_F(StoreLinkTest, StorageFoundUnwritableAtStartIsToldAtOnce) {
     game::GameScene scene = game::GameScene::Build(app, config);
     app.Step();
     EXPECT_TRUE(scene.notification->warningPopup->activeSelf());
-    EXPECT_EQ(scene.notification->warning->text, "Not saved: save.json is read-only. Retrying...");
+    EXPECT_EQ(scene.notification->warning->text(), "Not saved: save.json is read-only. Retrying...");
 }
 
 TEST_F(StoreLinkTest, ARepairedOrSetAsideSaveIsToldOnceAtStart) {
@@ -211,7 +211,7 @@ TEST_F(StoreLinkTest, ARepairedOrSetAsideSaveIsToldOnceAtStart) {
         game::GameScene scene = game::GameScene::Build(app, config);
         app.Step();
         const bool shown = scene.notification->warningPopup->activeSelf();
-        EXPECT_EQ(shown ? scene.notification->warning->text : "", c.notice) << c.record;
+        EXPECT_EQ(shown ? scene.notification->warning->text() : "", c.notice) << c.record;
         engine::SetShown(scene.notification->warningPopup, false);
         app.StepSeconds(2);
         EXPECT_FALSE(scene.notification->warningPopup->activeSelf()) << c.record;

@@ -90,10 +90,10 @@ TEST_F(ScreenshotTest, AnOpenLevelPanelShowsThePriceOfTheNextLevel) {
     app.Step();
     engine::ui::Text& price = *scene.kitchenPopup->upgradePrice;
     ASSERT_TRUE(price.object().activeInHierarchy());
-    ASSERT_FALSE(price.text.empty());
+    ASSERT_FALSE(price.text().empty());
     const std::uint64_t shown = Pixels(price);
-    const std::string text = price.text;
-    price.text.clear();
+    const std::string text = price.text();
+    price.SetText("");
     EXPECT_NE(Pixels(price), shown) << "the price '" << text << "' is not drawn where a player looks for it";
 }
 
@@ -119,8 +119,8 @@ TEST_F(ScreenshotTest, AQuestionAboutDiamondsShowsOverTheOpenShop) {
     engine::ui::Text& question = *scene.notification->confirm;
     ASSERT_TRUE(question.object().activeInHierarchy());
     const std::uint64_t shown = Pixels(question);
-    const std::string text = question.text;
-    question.text.clear();
+    const std::string text = question.text();
+    question.SetText("");
     EXPECT_NE(Pixels(question), shown) << "the question '" << text << "' is hidden by the shop";
 }
 

@@ -28,23 +28,13 @@ class Singleton : public Base {
 
     static T& Instance() {
         // The instance found earlier, without the lock: the game asks for its singletons many
-        // times a frame, and only finding or making one needs it.
+        // times a frame, and only finding or making one needs it. The finding is a function of
+        // its own, so that this check stays small enough to be written in at every call.
         if (T* found = instance_.load(std::memory_order_acquire);
             found != nullptr && !found->object().Destroyed()) {
             return *found;
         }
-        std::lock_guard<std::mutex> lock(deadLock_);
-        T* instance = instance_.load(std::memory_order_relaxed);
-        if (instance == nullptr || instance->object().Destroyed()) {
-            instance = App::Current().FindObjectOfType<T>();
-        }
-        if (instance == nullptr) {
-            App& app = App::Current();
-            Scene* scene = app.ActiveScene() != nullptr ? app.ActiveScene() : &app.CreateScene("main");
-            instance = &scene->CreateObject(TypeName()).template AddComponent<T>();
-        }
-        instance_.store(instance, std::memory_order_release);
-        return *instance;
+        return FindOrMake();
     }
 
     // True when an instance is alive; does not create one.
@@ -60,6 +50,21 @@ class Singleton : public Base {
     }
 
   private:
+    [[gnu::noinline]] static T& FindOrMake() {
+        std::lock_guard<std::mutex> lock(deadLock_);
+        T* instance = instance_.load(std::memory_order_relaxed);
+        if (instance == nullptr || instance->object().Destroyed()) {
+            instance = App::Current().FindObjectOfType<T>();
+        }
+        if (instance == nullptr) {
+            App& app = App::Current();
+            Scene* scene = app.ActiveScene() != nullptr ? app.ActiveScene() : &app.CreateScene("main");
+            instance = &scene->CreateObject(TypeName()).template AddComponent<T>();
+        }
+        instance_.store(instance, std::memory_order_release);
+        return *instance;
+    }
+
     static std::string TypeName() {
         int status = 0;
         std::unique_ptr<char, void (*)(void*)> name(

@@ -598,7 +598,7 @@ float SdlRenderer::AlignedX(const Box& box, float width, ui::TextAlign align) {
 
 void SdlRenderer::DrawText(const ui::Text& text, const ui::Outline* outline, const Placement& at) {
     Label label =
-        PrepareLabel(text.text, text.fontSize, text.color, text.bold, text.align, outline, at, at.box.w);
+        PrepareLabel(text.text(), text.fontSize, text.color, text.bold, text.align, outline, at, at.box.w);
     if (label.rendered.texture == nullptr) {
         return;
     }

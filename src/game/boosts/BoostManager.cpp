@@ -33,6 +33,41 @@ void SetFill(engine::ui::Picture* picture, double amount) {
     }
 }
 
+// The panel's texts, written by their widgets when read: they are set every second of a boost
+// and seldom read.
+
+// "x4": the boosts' total factor.
+void WriteMultiplier(double factor, int /*form*/, std::string& out) {
+    out.assign(strings::kBoostMultiplierPrefix);
+    out += std::to_string(static_cast<std::int32_t>(factor));
+}
+
+// What one more ad gives: the ad boost's factor (`effective`) for the time it adds.
+void WriteDescription(double added, int effective, std::string& out) {
+    out.assign(strings::kBoostDescription1);
+    out += std::to_string(effective);
+    out += strings::kBoostDescription2;
+    GameUtilities::DateTime::Append(static_cast<std::int32_t>(added), out);
+}
+
+// The time bar's two parts in words: the time left, and the time the next ad lays over it.
+void WriteBar(double remaining, int added, std::string& out) {
+    out.clear();
+    if (remaining > 0) {
+        GameUtilities::DateTime::Append(static_cast<std::int32_t>(remaining), out);
+        out += strings::kBoostBarLeft;
+    }
+    out += strings::kBoostBarNext1;
+    GameUtilities::DateTime::Append(added, out);
+    out += strings::kBoostBarNext2;
+}
+
+void SetNumber(engine::ui::Text* text, std::int32_t number, engine::ui::Text::Formatter formatter, int form) {
+    if (text != nullptr) {
+        text->SetNumber(number, formatter, form);
+    }
+}
+
 }  // namespace
 
 BoostManager::BoostManager() {
@@ -104,10 +139,8 @@ void BoostManager::TotalEffectiveCompute() {
     if (mainScreenEffective != nullptr && mainScreenEffective->object().Parent() != nullptr) {
         mainScreenEffective->object().Parent()->SetActive(totalEffective > boosts::kNeutralFactor);
     }
-    std::string multiplier(strings::kBoostMultiplierPrefix);
-    multiplier += std::to_string(totalEffective);
-    GameUtilities::String::ToText(inventoryEffective, multiplier);
-    GameUtilities::String::ToText(mainScreenEffective, multiplier);
+    SetNumber(inventoryEffective, totalEffective, &WriteMultiplier, 0);
+    SetNumber(mainScreenEffective, totalEffective, &WriteMultiplier, 0);
 
     // The time until the earliest running boost ends, read from the records every time: a
     // value kept from before would stay behind when a second ad lengthens the only boost.
@@ -156,7 +189,13 @@ void BoostManager::TotalEffectiveCompute() {
         const auto match = std::find_if(spriteBoost.begin(), spriteBoost.end(), [&](const SpriteBoost& s) {
             return s.effective == items[i].effective;
         });
-        icon->sprite = match != spriteBoost.end() ? match->sprite : std::string();
+        // Assigned in place: a conditional of the two would copy the name into a new string
+        // every second of a boost.
+        if (match != spriteBoost.end()) {
+            icon->sprite = match->sprite;
+        } else {
+            icon->sprite.clear();
+        }
         icon->SetNativeSize();
     }
 
@@ -210,22 +249,8 @@ void BoostManager::AdBoostPopupDisplay() {
         added = tuning.boostIncomeDuration;
     }
     added = std::max(added, 0);
-    // Both lines are written into one reused buffer: they are redrawn every second of a boost.
-    line_.assign(strings::kBoostDescription1);
-    line_ += std::to_string(tuning.boostIncomeEffective);
-    line_ += strings::kBoostDescription2;
-    GameUtilities::DateTime::Append(added, line_);
-    GameUtilities::String::ToText(boostDescription, line_);
-    // The bar's two parts in words: the time left, and the time the next ad lays over it.
-    line_.clear();
-    if (remaining > 0) {
-        GameUtilities::DateTime::Append(remaining, line_);
-        line_ += strings::kBoostBarLeft;
-    }
-    line_ += strings::kBoostBarNext1;
-    GameUtilities::DateTime::Append(added, line_);
-    line_ += strings::kBoostBarNext2;
-    GameUtilities::String::ToText(boostBarText, line_);
+    SetNumber(boostDescription, added, &WriteDescription, tuning.boostIncomeEffective);
+    SetNumber(boostBarText, remaining, &WriteBar, added);
 
     const double cap = tuning.boostIncomeMaxDuration;
     SetFill(nextBoostFill,

@@ -84,7 +84,6 @@ class BoostManager : public engine::FirstInstance<BoostManager> {
     void CountBoostsDown();
 
     engine::Countdown countdown_{*this, engine::Countdown::Decrement::AtStart};
-    std::string line_;  // the panel line being drawn
 };
 
 }  // namespace game

@@ -30,9 +30,7 @@ using Text = GameUtilities::String;
 
 void GetFreeCoin::Awake() {
     countdown_.onStart = [this] { cooldown = true; };
-    countdown_.onTick = [this] {
-        Text::ToText(watchAdsRemaining, GameUtilities::DateTime::Convert(remaining_));
-    };
+    countdown_.onTick = [this] { GameUtilities::DateTime::ToText(watchAdsRemaining, remaining_); };
     countdown_.onDone = [this] {
         // A new series begins.
         cooldown = false;

@@ -81,7 +81,7 @@ void OfflinePopup::Show() {
     paidSeconds = paid;
     offlineCashGain = played.idleCash * static_cast<double>(paid) * Factor();
 
-    Text::ToText(offlineCash, GameUtilities::Currencies::Convert(offlineCashGain));
+    GameUtilities::Currencies::ToText(offlineCash, offlineCashGain);
     Text::ToText(rewardedCash,
                  GameUtilities::Currencies::Convert(offlineCashGain * boosts::kOfflineRewardFactor));
     std::string said(strings::kOfflineAwayPrefix);

@@ -112,7 +112,7 @@ double ManagerPopup::HirePrice() const {
 }
 
 void ManagerPopup::DrawPrice(double price, double cash) {
-    GameUtilities::String::ToText(managerPriceText, GameUtilities::Currencies::Convert(price));
+    GameUtilities::Currencies::ToText(managerPriceText, price);
     if (hireManagerButton != nullptr) {
         hireManagerButton->sprite = cash < price ? disableSprite : enableSprite;
     }

@@ -27,7 +27,7 @@ void SellManagerPopup::Show(const ManagerProfile& profile, std::function<void()>
     if (avatarImage != nullptr) {
         avatarImage->sprite = rules.GetManagerAvatarSprite(profile.experience);
     }
-    GameUtilities::String::ToText(price, GameUtilities::Currencies::Convert(profile.price));
+    GameUtilities::Currencies::ToText(price, profile.price);
     ManagerItem::ShowGrade(experience, profile.experience);
     GameUtilities::String::ToText(duration, ManagerItem::DurationText(profile));
     GameUtilities::String::ToText(effective, ManagerItem::EffectiveText(profile));

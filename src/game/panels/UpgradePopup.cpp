@@ -123,7 +123,7 @@ void UpgradePopup::Show() {
             }
             const double price = rules.GetUpgradePrice(level, n, s.reduce, s.location, s.floor);
             ToText(levelNumber, Join(strings::kPanelLevelCountPrefix, n));
-            ToText(upgradePrice, GameUtilities::Currencies::Convert(price));
+            GameUtilities::Currencies::ToText(upgradePrice, price);
             ButtonPicture(price <= cash);
         }
         Fill(nextLevelFill, Progress(level + n, last, next));

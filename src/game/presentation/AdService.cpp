@@ -290,7 +290,7 @@ void AdService::Refresh() {
             continue;
         }
         WriteStatus(b.reward, status, line_);
-        if (b.status->text != line_) {
+        if (b.status->text() != line_) {
             Text::ToText(b.status, line_);
         }
     }

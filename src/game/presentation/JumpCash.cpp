@@ -16,7 +16,7 @@
 namespace game {
 
 void JumpCash::Init(double cash) {
-    GameUtilities::String::ToText(cashText, GameUtilities::Currencies::Convert(cash));
+    GameUtilities::Currencies::ToText(cashText, cash);
     float length = 0.0f;
     if (anim != nullptr) {
         anim->Play();

@@ -287,6 +287,21 @@ std::string_view WriteDuration(std::int32_t second, char (&room)[kRoom]) {
     return std::string_view(room, static_cast<std::size_t>(p - room));
 }
 
+// A text widget's formatter for cash amounts: Convert's text in the notation `form`.
+void WriteAmountText(double input, int form, std::string& out) {
+    char room[kRoom];
+    std::string spill;
+    const std::string_view text = WriteAmount(input, static_cast<Notation>(form), room, spill);
+    out.assign(text.data(), text.size());
+}
+
+// A text widget's formatter for durations: DateTime::Convert's text of a whole count of seconds.
+void WriteDurationText(double second, int /*form*/, std::string& out) {
+    char room[kRoom];
+    const std::string_view text = WriteDuration(static_cast<std::int32_t>(second), room);
+    out.assign(text.data(), text.size());
+}
+
 }  // namespace
 
 std::string GameUtilities::Currencies::Convert(double input) {
@@ -300,12 +315,9 @@ std::string GameUtilities::Currencies::Convert(double input, Notation notation) 
 }
 
 void GameUtilities::Currencies::ToText(engine::ui::Text* text, double input) {
-    if (text == nullptr) {
-        return;
+    if (text != nullptr) {
+        text->SetNumber(input, &WriteAmountText, static_cast<int>(PlayerNotation()));
     }
-    char room[kRoom];
-    std::string spill;
-    String::ToText(text, WriteAmount(input, PlayerNotation(), room, spill));
 }
 
 std::string GameUtilities::DateTime::Convert(std::int32_t second) {
@@ -319,11 +331,9 @@ void GameUtilities::DateTime::Append(std::int32_t second, std::string& out) {
 }
 
 void GameUtilities::DateTime::ToText(engine::ui::Text* text, std::int32_t second) {
-    if (text == nullptr) {
-        return;
+    if (text != nullptr) {
+        text->SetNumber(second, &WriteDurationText, 0);
     }
-    char room[kRoom];
-    String::ToText(text, WriteDuration(second, room));
 }
 
 std::int32_t GameUtilities::DateTime::Offline(std::string_view dateTime) {
@@ -343,7 +353,7 @@ std::int32_t GameUtilities::DateTime::Offline(std::string_view dateTime, const e
 }
 
 void GameUtilities::String::ToText(engine::ui::Text* text, std::string_view content) {
-    if (text != nullptr && std::string_view(text->text) != content) {
+    if (text != nullptr && std::string_view(text->text()) != content) {
         text->SetText(content);
     }
 }

@@ -29,8 +29,8 @@ class GameUtilities {
         // Short: "950", "1.25K", "12.5M", "999.9aa". Scientific: "950", "1.25e3", "1.25e7". Below
         // T0 both give the whole amount.
         static std::string Convert(double input, Notation notation);
-        // Shows Convert(input) on a text widget, as String::ToText does, without making a string
-        // on the way: cash texts are redrawn on every delivery.
+        // Shows Convert(input) on a text widget, in the notation of now. The text is written only
+        // when the widget is read: cash texts change on every delivery and are seldom read.
         static void ToText(engine::ui::Text* text, double input);
     };
 
@@ -39,8 +39,8 @@ class GameUtilities {
         static std::string Convert(std::int32_t second);
         // Convert's text added to the end of `out`.
         static void Append(std::int32_t second, std::string& out);
-        // Shows Convert(second) on a text widget, as String::ToText does, without making a
-        // string on the way: countdowns redraw their text every second.
+        // Shows Convert(second) on a text widget. The text is written only when the widget is
+        // read: countdowns change every second and are seldom read.
         static void ToText(engine::ui::Text* text, std::int32_t second);
 
         // Whole seconds from a stored date-time text to now; negative when the text lies in the

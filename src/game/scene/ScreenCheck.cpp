@@ -181,13 +181,13 @@ void Visit(const engine::Object& o, Box clip, Walk& walk) {
         clips = clips || c->ClipsChildren();
         const std::size_t order = walk.order++;
         if (const auto* text = dynamic_cast<const engine::ui::Text*>(c.get())) {
-            if (text->text.empty() || text->color.a <= 0.05f) {
+            if (text->text().empty() || text->color.a <= 0.05f) {
                 continue;
             }
             const float scale = std::abs(o.transform().Scale().y);
             const float width = box.x1 - box.x0;
             const ScreenCheck::Extent e =
-                ScreenCheck::Measure(text->text, text->fontSize * scale, text->bold, width);
+                ScreenCheck::Measure(text->text(), text->fontSize * scale, text->bold, width);
             float x0 = box.x0 + (width - e.size.x) * 0.5f;
             if (text->align == engine::ui::TextAlign::Left) {
                 x0 = box.x0;
@@ -202,7 +202,7 @@ void Visit(const engine::Object& o, Box clip, Walk& walk) {
             walk.texts.push_back({&o, text, nullptr, nullptr, ink.Cut(clip), clip, order});
             if (e.widestWord > width + 1.0f || e.size.y > (box.y1 - box.y0) + 2.0f) {
                 walk.findings.push_back(
-                    Make(ScreenCheck::Kind::DoesNotFit, text->text, o, {}, ink.Cut(clip)));
+                    Make(ScreenCheck::Kind::DoesNotFit, text->text(), o, {}, ink.Cut(clip)));
             }
         } else if (dynamic_cast<const engine::Skeleton*>(c.get()) != nullptr) {
             walk.figures.push_back({&o, nullptr, nullptr, nullptr, box.Cut(clip), clip, order});
@@ -301,7 +301,7 @@ ScreenCheck::Report ScreenCheck::Inspect(const engine::Object& root) {
         });
     };
     auto textFinding = [](Kind kind, const Drawn& t, const engine::Object& by) {
-        return Make(kind, t.text->text, *t.object, Path(by), t.ink);
+        return Make(kind, t.text->text(), *t.object, Path(by), t.ink);
     };
     // The signs a player reads, less those hidden by a panel; a button's own face is the button's.
     std::vector<const Drawn*> signs;
@@ -360,7 +360,7 @@ ScreenCheck::Report ScreenCheck::Inspect(const engine::Object& root) {
                 const auto* label = b.object->Find("label");
                 const auto* text = label != nullptr ? label->GetComponent<engine::ui::Text>() : nullptr;
                 findings.push_back(Make(Kind::CoveredByFigure,
-                                        text != nullptr ? text->text : b.picture->sprite, *b.object,
+                                        text != nullptr ? text->text() : b.picture->sprite, *b.object,
                                         Path(*f.object), b.ink, Widget::Button));
             }
         }
@@ -405,7 +405,7 @@ ScreenCheck::Report ScreenCheck::Inspect(const engine::Object& root) {
         }
         if (ratio < kMinContrast) {
             Finding f =
-                Make(Kind::LowContrast, t->text->text, *t->object, by.empty() ? "the screen" : by, t->ink);
+                Make(Kind::LowContrast, t->text->text(), *t->object, by.empty() ? "the screen" : by, t->ink);
             f.contrast = ratio;
             findings.push_back(f);
         }

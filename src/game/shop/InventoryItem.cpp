@@ -26,7 +26,7 @@ void InventoryItem::Display() {
     if (item == nullptr) {
         return;
     }
-    GameUtilities::String::ToText(itemValue, GameUtilities::DateTime::Convert(item->duration));
+    GameUtilities::DateTime::ToText(itemValue, item->duration);
     if (itemIcon != nullptr) {
         itemIcon->sprite = Inventory::Instance().GetItemSprite(item->effective);
         itemIcon->SetNativeSize();

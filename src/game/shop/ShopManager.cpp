@@ -85,7 +85,7 @@ void ShopManager::LoadDefaultPackProductPrice() {
 void ShopManager::LoadDefaultCoinProductPrice() {
     const double instant = GetInstantCash();
     for (const CoinProduct& coin : coinProduct) {
-        Text::ToText(coin.valueLabel, GameUtilities::Currencies::Convert(instant * coin.value));
+        GameUtilities::Currencies::ToText(coin.valueLabel, instant * coin.value);
         Text::ToText(coin.priceLabel, std::to_string(coin.price));
     }
 }

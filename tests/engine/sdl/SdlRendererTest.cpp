@@ -142,7 +142,7 @@ TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
     card.cornerRadius = 12;
     Object& label = Place(scene.root(), "label", {360, 800}, {400, 60});
     ui::Text& text = label.AddComponent<ui::Text>();
-    text.text = "8m45s";
+    text.SetText("8m45s");
     text.fontSize = 40;
     // Under the opaque sign, and wholly hidden by it.
     Picture& under = AddPicture("under", {500, 1000}, {60, 30}, "", kGreen);
@@ -169,7 +169,7 @@ TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
              walker.transform().localPosition.x -= 37.5f;
          },
          DrawList::Change::Motion},
-        {"a text counts down", [&] { text.text = "8m44s"; }, DrawList::Change::Content},
+        {"a text counts down", [&] { text.SetText("8m44s"); }, DrawList::Change::Content},
         {"siblings change places", [&] { card.object().SetSiblingIndex(walker.object().SiblingIndex()); },
          DrawList::Change::Content},
         {"a colour changes",

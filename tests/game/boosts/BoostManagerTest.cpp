@@ -89,9 +89,9 @@ TEST_F(BoostTest, WithoutBoostsEveryFactorIsNeutral) {
     EXPECT_TRUE(boosts->disablePanel->activeSelf());
     EXPECT_FALSE(Badge());
     EXPECT_FALSE(boosts->boostVFX->activeSelf());
-    EXPECT_EQ(boosts->mainScreenRemaining->text, "Boost");
+    EXPECT_EQ(boosts->mainScreenRemaining->text(), "Boost");
     EXPECT_EQ(ShownSlots(), 0);
-    EXPECT_EQ(boosts->boostDescription->text, "Watch an ad to earn x2 income for 5m");
+    EXPECT_EQ(boosts->boostDescription->text(), "Watch an ad to earn x2 income for 5m");
 }
 
 TEST_F(BoostTest, AStationsFactorsReturnToTheirBase) {
@@ -116,8 +116,8 @@ TEST_F(BoostTest, ItemFactorsAddUpAndEqualFactorsShareASlot) {
     boosts->AddBoostItem(Item(3, 50));
     EXPECT_EQ(boosts->totalEffective, 5);
     EXPECT_TRUE(Badge());
-    EXPECT_EQ(boosts->mainScreenEffective->text, "x5");
-    EXPECT_EQ(boosts->inventoryEffective->text, "x5");
+    EXPECT_EQ(boosts->mainScreenEffective->text(), "x5");
+    EXPECT_EQ(boosts->inventoryEffective->text(), "x5");
     EXPECT_TRUE(boosts->enablePanel->activeSelf());
     EXPECT_FALSE(boosts->disablePanel->activeSelf());
     ASSERT_EQ(ShownSlots(), 2);
@@ -166,20 +166,20 @@ TEST_F(BoostTest, TheAdBoostIsCappedAndThePanelShowsWhatOneMoreAdAdds) {
     EXPECT_EQ(boosts->totalEffective, 2);
     EXPECT_FLOAT_EQ(boosts->currentBoostFill->fillAmount, 0.3f);
     EXPECT_FLOAT_EQ(boosts->nextBoostFill->fillAmount, 0.6f);
-    EXPECT_EQ(boosts->boostBarText->text, "5m left, +5m with the next ad");  // the bar in words
+    EXPECT_EQ(boosts->boostBarText->text(), "5m left, +5m with the next ad");  // the bar in words
 
     Saved().boostRemaining = 850;
     ASSERT_TRUE(watch()->Click());
     EXPECT_EQ(Saved().boostRemaining, 1000);
-    EXPECT_EQ(boosts->boostDescription->text, "Watch an ad to earn x2 income for 0s");
+    EXPECT_EQ(boosts->boostDescription->text(), "Watch an ad to earn x2 income for 0s");
     EXPECT_FLOAT_EQ(boosts->nextBoostFill->fillAmount, 1.0f);
     EXPECT_FLOAT_EQ(boosts->currentBoostFill->fillAmount, 1.0f);
 
     // Near the cap the panel offers only what is left below it.
     Saved().boostRemaining = 880;
     boosts->AdBoostPopupDisplay();
-    EXPECT_EQ(boosts->boostDescription->text, "Watch an ad to earn x2 income for 2m");
-    EXPECT_EQ(boosts->boostBarText->text, "14m40s left, +2m with the next ad");
+    EXPECT_EQ(boosts->boostDescription->text(), "Watch an ad to earn x2 income for 2m");
+    EXPECT_EQ(boosts->boostBarText->text(), "14m40s left, +2m with the next ad");
 }
 
 TEST_F(BoostTest, TheCountdownEndsTheEarliestBoostFirstAndGoesOnWithTheRest) {
@@ -188,7 +188,7 @@ TEST_F(BoostTest, TheCountdownEndsTheEarliestBoostFirstAndGoesOnWithTheRest) {
     boosts->AddBoostItem(Item(3, 1000));
     EXPECT_TRUE(boosts->boosting);
     EXPECT_EQ(boosts->totalEffective, 6);
-    EXPECT_EQ(boosts->mainScreenRemaining->text, "4m59s");
+    EXPECT_EQ(boosts->mainScreenRemaining->text(), "4m59s");
 
     app.StepSeconds(299);
     EXPECT_EQ(Saved().boostRemaining, 1);
@@ -206,7 +206,7 @@ TEST_F(BoostTest, TheCountdownEndsTheEarliestBoostFirstAndGoesOnWithTheRest) {
     EXPECT_EQ(boosts->totalRemaining, 0);
     EXPECT_FALSE(boosts->boosting);
     EXPECT_TRUE(boosts->disablePanel->activeSelf());
-    EXPECT_EQ(boosts->mainScreenRemaining->text, "Boost");
+    EXPECT_EQ(boosts->mainScreenRemaining->text(), "Boost");
 
     // A later boost starts the countdown again.
     boosts->WatchAdBoost();
@@ -228,7 +228,7 @@ TEST_F(BoostTest, TheTimeShownFollowsASecondAdWithoutItemBoosts) {
     app.StepSeconds(300);
     EXPECT_TRUE(boosts->boosting);
     EXPECT_EQ(boosts->totalEffective, 2);
-    EXPECT_EQ(boosts->mainScreenRemaining->text, "3m19s");
+    EXPECT_EQ(boosts->mainScreenRemaining->text(), "3m19s");
     app.StepSeconds(200);
     EXPECT_EQ(Saved().boostRemaining, 0);
     EXPECT_EQ(boosts->totalEffective, 1);
@@ -294,7 +294,7 @@ TEST_F(BoostTest, TheBoostPackMultipliesForGood) {
     EXPECT_TRUE(boosts->enablePanel->activeSelf());
     EXPECT_FALSE(boosts->disablePanel->activeSelf());
     EXPECT_TRUE(Badge());
-    EXPECT_EQ(boosts->inventoryRemaining->text, "Forever");
+    EXPECT_EQ(boosts->inventoryRemaining->text(), "Forever");
     EXPECT_FALSE(boosts->boosting);
 
     boosts->AddBoostItem(Item(2, 10));
@@ -345,7 +345,7 @@ TEST_F(BoostSceneTest, BoostsResumeFromTheSavedGameAndTheAdButtonAddsTheAdBoost)
     EXPECT_EQ(data.boostRemaining, 500);
     EXPECT_EQ(data.boosts[0].remaining, 900);
     EXPECT_EQ(boosts.totalEffective, 2 * config.boost.boostIncomeEffective);
-    EXPECT_EQ(boosts.mainScreenEffective->text, "x4");
+    EXPECT_EQ(boosts.mainScreenEffective->text(), "x4");
     EXPECT_TRUE(boosts.mainScreenEffective->object().Parent()->activeInHierarchy());
 
     ASSERT_TRUE(Press(*scene.hud, buttons::kBoost));

@@ -93,7 +93,7 @@ TEST_F(FreeCoinTest, TheAdSeriesCoolsDownAlsoWhileTheGameIsClosed) {
     EXPECT_EQ(data().lastTimeWatchAd, clock.NowText());
     EXPECT_FALSE(Shown(free().watchAdsLabel));
     EXPECT_TRUE(Shown(&free().watchAdsRemaining->object()));
-    EXPECT_EQ(free().watchAdsRemaining->text, "1h");
+    EXPECT_EQ(free().watchAdsRemaining->text(), "1h");
     WatchAd();  // the fourth pays nothing
     EXPECT_EQ(database().diamond, before + 3 * config.freeCash.diamondBonus);
 

@@ -68,7 +68,7 @@ TEST_F(OfflineTest, TheTimeAwayIsPaidWithinItsBounds) {
         EXPECT_EQ(Shown(), c.shown);
         if (c.shown) {
             EXPECT_DOUBLE_EQ(offline().offlineCashGain, c.amount);
-            EXPECT_EQ(offline().awayText->text, c.said);
+            EXPECT_EQ(offline().awayText->text(), c.said);
         }
         const double cash = database().cash;
         app.StepSeconds(2);

@@ -63,8 +63,8 @@ TEST_F(BarrierTest, TheBarrierStandsWhereTheFloorsReachIt) {
     EXPECT_TRUE(barrier().locked.lockedContent->activeSelf());
     EXPECT_FALSE(barrier().process.processContent->activeSelf());
     const double price = FloorPrice(step()) / config.kitchen.unlockBarrierFactor;
-    EXPECT_EQ(barrier().locked.barrierPriceText->text, GameUtilities::Currencies::Convert(price));
-    EXPECT_EQ(barrier().locked.processTimeText->text,
+    EXPECT_EQ(barrier().locked.barrierPriceText->text(), GameUtilities::Currencies::Convert(price));
+    EXPECT_EQ(barrier().locked.processTimeText->text(),
               GameUtilities::DateTime::Convert(first().unlockDuration));
     EXPECT_EQ(barrier().locked.unlockButtonImage->sprite, barrier().general.buttonEnableSprite);
     manager().SetCash(price - 1 - database().cash);
@@ -86,11 +86,11 @@ TEST_F(BarrierTest, AStartedProcessCountsDownItsDurationAndOpensOnce) {
     EXPECT_FALSE(barrier().locked.lockedContent->activeSelf());
     EXPECT_TRUE(barrier().process.processContent->activeSelf());
     // The first display shows the whole duration and the full price.
-    EXPECT_EQ(barrier().process.remainingText->text,
+    EXPECT_EQ(barrier().process.remainingText->text(),
               GameUtilities::DateTime::Convert(first().unlockDuration));
-    EXPECT_EQ(barrier().process.diamondText->text, std::to_string(first().diamondToUnlock));
+    EXPECT_EQ(barrier().process.diamondText->text(), std::to_string(first().diamondToUnlock));
     EXPECT_FLOAT_EQ(barrier().process.processFillBar->fillAmount, 1.0f);
-    EXPECT_EQ(barrier().process.reduceTimeText->text,
+    EXPECT_EQ(barrier().process.reduceTimeText->text(),
               "-" + GameUtilities::DateTime::Convert(first().reduceProcessTime));
     // Pressing start again while it runs changes nothing.
     EXPECT_FALSE(Press(barrier().object(), buttons::kStartProcess));
@@ -111,7 +111,7 @@ TEST_F(BarrierTest, AStartedProcessCountsDownItsDurationAndOpensOnce) {
     EXPECT_FALSE(barrier().unlocked->activeSelf());
     EXPECT_TRUE(barrier().general.barrierEnabled->activeSelf());
     EXPECT_FALSE(barrier().general.barrierDisable->activeSelf());
-    EXPECT_EQ(barrier().enable.kitchenPriceCashText->text,
+    EXPECT_EQ(barrier().enable.kitchenPriceCashText->text(),
               GameUtilities::Currencies::Convert(FloorPrice(step())));
     ASSERT_TRUE(Press(barrier().object(), buttons::kUnlockCash));
     EXPECT_EQ(manager().kitchenController.size(), static_cast<std::size_t>(step() + 1));
@@ -148,7 +148,7 @@ TEST_F(BarrierTest, FinishingWithDiamondsPaysTheShareOfTheTimeLeftRoundedUp) {
 
     ASSERT_TRUE(Press(barrier().object(), buttons::kFinishDiamond));
     ASSERT_TRUE(ConfirmOpen());
-    EXPECT_NE(scene.notification->confirm->text.find(std::to_string(price)), std::string::npos);
+    EXPECT_NE(scene.notification->confirm->text().find(std::to_string(price)), std::string::npos);
     EXPECT_EQ(database().diamond, 100);
     ASSERT_TRUE(Yes());
     EXPECT_EQ(database().diamond, 100 - price);
@@ -223,7 +223,7 @@ TEST_P(BarrierAwayTest, AtStartUp) {
     EXPECT_EQ(data().state, c.open ? BarrierState::Unlocked : BarrierState::Process);
     if (!c.open) {
         // The countdown's first display shows what is left; its first tick has run.
-        EXPECT_EQ(barrier().process.remainingText->text, GameUtilities::DateTime::Convert(c.remaining));
+        EXPECT_EQ(barrier().process.remainingText->text(), GameUtilities::DateTime::Convert(c.remaining));
         EXPECT_EQ(data().unlockRemaining, c.remaining - 1);
     } else {
         EXPECT_EQ(data().unlockRemaining, 0);
@@ -269,7 +269,7 @@ TEST_F(BarrierTest, TheSlotOffersAFloorForDiamondsOnlyWithIdleIncome) {
     Start();
     EXPECT_TRUE(barrier().general.barrierEnabled->activeSelf());
     EXPECT_FALSE(barrier().enable.unlockButtonDiamond->activeSelf());
-    EXPECT_EQ(barrier().enable.kitchenPriceDiamondText->text, "");
+    EXPECT_EQ(barrier().enable.kitchenPriceDiamondText->text(), "");
     EXPECT_EQ(barrier().enable.unlockCashButton->sprite, barrier().general.buttonDisableSprite);
 
     const double idle = 50.0;
@@ -277,7 +277,7 @@ TEST_F(BarrierTest, TheSlotOffersAFloorForDiamondsOnlyWithIdleIncome) {
     manager().onIdleCashChange.Invoke(idle);
     ASSERT_TRUE(barrier().enable.unlockButtonDiamond->activeSelf());
     const std::int32_t price = GameProcess::Instance().GetFloorPrice(1, idle);
-    EXPECT_EQ(barrier().enable.kitchenPriceDiamondText->text, std::to_string(price));
+    EXPECT_EQ(barrier().enable.kitchenPriceDiamondText->text(), std::to_string(price));
 
     ASSERT_TRUE(Press(barrier().object(), buttons::kUnlockDiamond));
     ASSERT_TRUE(ConfirmOpen());
@@ -342,7 +342,7 @@ TEST_F(BarrierTest, ABarrierBeforeTheFirstStepUsesTheFirstEntry) {
     Save(d);
     Start();
     ASSERT_TRUE(barrier().locked.lockedContent->activeSelf());
-    EXPECT_EQ(barrier().locked.processTimeText->text,
+    EXPECT_EQ(barrier().locked.processTimeText->text(),
               GameUtilities::DateTime::Convert(first().unlockDuration));
     ASSERT_TRUE(Press(barrier().object(), buttons::kStartProcess));
     EXPECT_EQ(data().unlockRemaining, first().unlockDuration - 1);

@@ -100,11 +100,11 @@ TEST_P(ElevatorLoadTest, TheCabinLoadsFloorsInOrderUpToItsCapacity) {
         EXPECT_DOUBLE_EQ(floor(i).kitchenData->cash, c.left[i] * C()) << "floor " << i;
     }
     EXPECT_DOUBLE_EQ(elevator().elevatorData->cash, c.brought * C());
-    EXPECT_EQ(elevator().cashText->text, GameUtilities::Currencies::Convert(c.brought * C()));
+    EXPECT_EQ(elevator().cashText->text(), GameUtilities::Currencies::Convert(c.brought * C()));
     EXPECT_FLOAT_EQ(trip.deepest, FloorY(c.lastVisited));
     EXPECT_TRUE(Home());
     EXPECT_EQ(elevator().totalCashTransport, 0.0);
-    EXPECT_EQ(elevator().cabinText->text, "0");
+    EXPECT_EQ(elevator().cabinText->text(), "0");
     // Empty floors are passed without a loading wait.
     std::vector<float> expectedWaits;
     for (std::size_t i = 0; i <= c.lastVisited; ++i) {

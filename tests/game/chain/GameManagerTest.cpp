@@ -44,9 +44,9 @@ TEST_F(GameManagerTest, AFreshGameStartsWithNoFloorsAndTheSavedFigures) {
 
     EXPECT_TRUE(manager().kitchenController.empty());
     EXPECT_EQ(manager().kitchenContent->ChildCount(), 1u);  // only the panel under the floors
-    EXPECT_EQ(manager().mainScreenCash->text, "1.23K");
-    EXPECT_EQ(manager().mainScreenDiamond->text, "17");
-    EXPECT_EQ(manager().idleCashText->text, "2.5K/s");
+    EXPECT_EQ(manager().mainScreenCash->text(), "1.23K");
+    EXPECT_EQ(manager().mainScreenDiamond->text(), "17");
+    EXPECT_EQ(manager().idleCashText->text(), "2.5K/s");
     EXPECT_EQ(app.TargetFrameRate(), chain::kTargetFrameRate);
     EXPECT_EQ(link.valueChanged, 1);
     app.StepFrames(3);
@@ -100,7 +100,7 @@ TEST_F(GameManagerTest, FloorsAreAddedInOrderUpToTheLimit) {
         EXPECT_EQ(added.kitchenData, &database().played().kitchen[static_cast<std::size_t>(n - 1)]);
         EXPECT_EQ(added.kitchenData->floor, n - 1);
         EXPECT_EQ(added.kitchenData->level, chain::kKitchenFloorStartLevel);
-        EXPECT_EQ(added.floorText->text, std::to_string(n));
+        EXPECT_EQ(added.floorText->text(), std::to_string(n));
         // The newest floor goes in right after the barrier panel.
         EXPECT_EQ(added.object().SiblingIndex(), chain::kFloorSiblingPosition);
         EXPECT_EQ(&floors.Child(0), &barrier.object());
@@ -185,7 +185,7 @@ TEST_P(IdleIncomeTest, FollowsTheSlowestManagedStage) {
     }
     EXPECT_EQ(database().played().idleCash, expected);
     EXPECT_EQ(raised, std::vector<double>{expected});
-    EXPECT_EQ(manager().idleCashText->text, GameUtilities::Currencies::Convert(expected) + "/s");
+    EXPECT_EQ(manager().idleCashText->text(), GameUtilities::Currencies::Convert(expected) + "/s");
     // The new-floor slot offers its diamond price exactly when there is idle income.
     EXPECT_EQ(scene.barrier->enable.unlockButtonDiamond->activeSelf(), expected > 0.0);
 }
@@ -226,11 +226,11 @@ TEST_F(GameManagerTest, CashAndDiamondsAddSignedAmounts) {
     manager().SetCash(-250.0);  // callers check affordability: the balance may go below zero
     EXPECT_EQ(database().cash, config.general.startCash - 250.0);
     EXPECT_EQ(raised, std::vector<double>{config.general.startCash - 250.0});
-    EXPECT_EQ(manager().mainScreenCash->text,
+    EXPECT_EQ(manager().mainScreenCash->text(),
               GameUtilities::Currencies::Convert(config.general.startCash - 250.0));
     manager().SetDiamond(-3);
     EXPECT_EQ(database().diamond, config.general.startDiamond - 3);
-    EXPECT_EQ(manager().mainScreenDiamond->text, std::to_string(config.general.startDiamond - 3));
+    EXPECT_EQ(manager().mainScreenDiamond->text(), std::to_string(config.general.startDiamond - 3));
 }
 
 TEST_F(GameManagerTest, ATutorialStepMarkedTwiceIsRecordedTwice) {
@@ -261,7 +261,7 @@ TEST_F(GameManagerTest, TheIncomeCounterShowsTappedSalesAndTheBoostedIdleIncome)
         }
     }
     EXPECT_EQ(database().played().idleCash, 0.0);
-    EXPECT_EQ(manager().idleCashText->text, "50/s");
+    EXPECT_EQ(manager().idleCashText->text(), "50/s");
 
     // A managed chain's idle income, doubled by a boost that runs.
     database().played().idleCash = 1500.0;
@@ -269,7 +269,7 @@ TEST_F(GameManagerTest, TheIncomeCounterShowsTappedSalesAndTheBoostedIdleIncome)
     for (int f = 0; f < 70; ++f) {
         app.Step();
     }
-    EXPECT_EQ(manager().idleCashText->text, "3K/s");
+    EXPECT_EQ(manager().idleCashText->text(), "3K/s");
 }
 
 // A boost running in the saved game counts from the first frame, and a boost that starts or
@@ -281,17 +281,17 @@ TEST_F(GameManagerTest, TheIncomeCounterFollowsTheBoostFromTheFirstFrame) {
     Save(d);
     Start();
     ASSERT_EQ(scene.boostManager->totalEffective, 10);
-    EXPECT_EQ(manager().idleCashText->text, "10K/s");
+    EXPECT_EQ(manager().idleCashText->text(), "10K/s");
 
     scene.boostManager->AddBoostItem({600, 2, 2});
     ASSERT_EQ(scene.boostManager->totalEffective, 12);
-    EXPECT_EQ(manager().idleCashText->text, "12K/s");
+    EXPECT_EQ(manager().idleCashText->text(), "12K/s");
     // The short item runs out after its two seconds; the frame it ends shows the rest at once.
     while (scene.boostManager->totalEffective == 12 && app.time().time < 10.0) {
         app.Step();
     }
     EXPECT_EQ(scene.boostManager->totalEffective, 10);
-    EXPECT_EQ(manager().idleCashText->text, "10K/s");
+    EXPECT_EQ(manager().idleCashText->text(), "10K/s");
 }
 
 }  // namespace game::test

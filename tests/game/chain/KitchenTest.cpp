@@ -60,7 +60,7 @@ TEST_F(KitchenTest, ATapSendsTheCookOnOneTripThatDropsItsCapacity) {
 
     ASSERT_TRUE(StepUntil([&] { return cook.isIdle; }, 20));
     EXPECT_EQ(kitchen.kitchenData->cash, capacity);
-    EXPECT_EQ(kitchen.cashText->text, GameUtilities::Currencies::Convert(capacity));
+    EXPECT_EQ(kitchen.cashText->text(), GameUtilities::Currencies::Convert(capacity));
     EXPECT_TRUE(engine::Vector2::Same(cook.object().transform().LocalPosition(), rest));
     EXPECT_EQ(cook.animator->clip(), chain::kClipIdle);
     EXPECT_FLOAT_EQ(facing(), outward) << "turned again at the drop, to face the way it set out";
@@ -123,7 +123,7 @@ TEST_P(KitchenUpgradeTest, NewCooksJoinTheRowAndTripsGoOn) {
     kitchen.kitchenData->level = moreCooks;
     kitchen.Upgrade();
     ASSERT_EQ(kitchen.transporterController.size(), 2u);
-    EXPECT_EQ(kitchen.levelText->text, "Lv. " + std::to_string(moreCooks));
+    EXPECT_EQ(kitchen.levelText->text(), "Lv. " + std::to_string(moreCooks));
     TransporterController& second = *kitchen.transporterController[1];
     const engine::Vector2 row = second.restingPosition - first.restingPosition;
     EXPECT_FLOAT_EQ(row.x, chain::kCookRowDirection.x * chain::kCookSpacing);

@@ -33,9 +33,9 @@ TEST(LoadingTest, ShowsProgressForItsTimeThenLetsTheGameSceneIn) {
     }
     app.StepSeconds(0.5);
     EXPECT_EQ(built, 0);
-    EXPECT_NE(text->text.find('%'), std::string::npos);
+    EXPECT_NE(text->text().find('%'), std::string::npos);
     EXPECT_NEAR(fill->fillAmount, 0.5f, 0.05f);
-    EXPECT_EQ(text->text, "48%");  // 29 frames of 1/60 s
+    EXPECT_EQ(text->text(), "48%");  // 29 frames of 1/60 s
     app.StepSeconds(0.6);
     EXPECT_EQ(built, 1);
     EXPECT_EQ(app.ActiveScene()->name(), "game");

@@ -40,7 +40,7 @@ class RestaurantTest : public ChainScene {
         for (std::size_t i = at.ChildCount(); i-- > 0;) {
             if (JumpCash* j = at.Child(i).GetComponent<JumpCash>();
                 j != nullptr && at.Child(i).activeSelf()) {
-                return j->cashText != nullptr ? j->cashText->text : std::string();
+                return j->cashText != nullptr ? j->cashText->text() : std::string();
             }
         }
         return "";
@@ -162,7 +162,7 @@ TEST_F(RestaurantTest, AnUpgradeWithMoreWaitersAddsThemToTheRow) {
     restaurant().restaurantData->level = config.restaurant.bonusWaiterLevel.at(0);
     restaurant().Upgrade();
     ASSERT_EQ(restaurant().waiterController.size(), 2u);
-    EXPECT_EQ(restaurant().levelText->text, "Lv. " + std::to_string(restaurant().restaurantData->level));
+    EXPECT_EQ(restaurant().levelText->text(), "Lv. " + std::to_string(restaurant().restaurantData->level));
     const engine::Vector2 row = waiter(1).restingPosition - waiter(0).restingPosition;
     EXPECT_FLOAT_EQ(row.x, chain::kWaiterRowDirection.x * chain::kWaiterSpacing);
     EXPECT_FLOAT_EQ(row.y, chain::kWaiterRowDirection.y * chain::kWaiterSpacing);

@@ -96,7 +96,7 @@ class ManagerSlotTest : public ::testing::Test {
 
     engine::Object& Activate() const { return *slot->object().FindDescendant(buttons::kActivate); }
     bool PressActivate() const { return Activate().GetComponent<engine::ui::Button>()->Click(); }
-    const std::string& TimeText() const { return slot->timeText->text; }
+    const std::string& TimeText() const { return slot->timeText->text(); }
 
     Configuration config = SmallTuning();
     engine::ManualClock clock;

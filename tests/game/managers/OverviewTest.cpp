@@ -52,7 +52,7 @@ class OverviewTest : public test::ChainScene {
     bool Open() { return Press(*scene.hud, buttons::kOverview); }
     bool ActivateAll() { return Press(*overview().overviewPopup, buttons::kActivateAll); }
     const std::string& ButtonPicture() { return overview().activateButton->sprite; }
-    static const std::string& Text(const engine::ui::Text* t) { return t->text; }
+    static const std::string& Text(const engine::ui::Text* t) { return t->text(); }
 };
 
 TEST_F(OverviewTest, RowsStandElevatorRestaurantThenFloorsAndShowOnlyTitlesWithoutManagers) {

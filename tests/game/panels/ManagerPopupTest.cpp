@@ -92,7 +92,7 @@ TEST_F(ManagerPanelTest, HiringIntoAnEmptySlotSeatsTheManagerAndStartsTheCooks) 
     ASSERT_TRUE(OpenFloor(1));
     EXPECT_TRUE(panel().activeSelf());
     EXPECT_TRUE(Assigned().empty());
-    EXPECT_EQ(popup().managerPriceText->text, "500");
+    EXPECT_EQ(popup().managerPriceText->text(), "500");
     EXPECT_EQ(popup().hireManagerButton->sprite, sprites::kButtonGreen);
 
     ASSERT_TRUE(Hire());
@@ -116,16 +116,16 @@ TEST_F(ManagerPanelTest, HiringIntoAnEmptySlotSeatsTheManagerAndStartsTheCooks) 
     const ManagerItem& entry = *Entry(*popup().assignContent, 0).GetComponent<ManagerItem>();
     EXPECT_TRUE(entry.assignedLayout->activeSelf());
     EXPECT_FALSE(entry.unassignLayout->activeSelf());
-    EXPECT_EQ(entry.experienceText->text, ManagerItem::ExperienceName(hired.experience));
+    EXPECT_EQ(entry.experienceText->text(), ManagerItem::ExperienceName(hired.experience));
     EXPECT_EQ(entry.experienceText->color, rules.GetManagerTextColor(hired.experience));
     EXPECT_EQ(entry.avatarImage->sprite, rules.GetManagerAvatarSprite(hired.experience));
     EXPECT_EQ(entry.skillImage->sprite, rules.GetManagerSkillSprite(hired.skill, true));
-    EXPECT_EQ(entry.durationText->text,
+    EXPECT_EQ(entry.durationText->text(),
               "Lasts " + GameUtilities::DateTime::Convert(
                              rules.GetManagerSkillDuration(hired.experience, hired.skill)));
     const std::string strength =
         std::to_string(rules.GetManagerSkillEffective(hired.experience, hired.skill));
-    EXPECT_EQ(entry.effectiveText->text,
+    EXPECT_EQ(entry.effectiveText->text(),
               hired.skill == ManagerSkill::UpgradeCost    ? "-" + strength + "% upgrade cost"
               : hired.skill == ManagerSkill::WalkingSpeed ? "x" + strength + " walking speed"
                                                           : "x" + strength + " cooking speed");
@@ -134,7 +134,7 @@ TEST_F(ManagerPanelTest, HiringIntoAnEmptySlotSeatsTheManagerAndStartsTheCooks) 
         EXPECT_FALSE(cook->isIdle);
     }
     // The charge redrew the next price at once.
-    EXPECT_EQ(popup().managerPriceText->text, GameUtilities::Currencies::Convert(KitchenPrice(1)));
+    EXPECT_EQ(popup().managerPriceText->text(), GameUtilities::Currencies::Convert(KitchenPrice(1)));
 }
 
 TEST_F(ManagerPanelTest, EveryHireRaisesThePriceAndAnOccupiedSlotSendsNewcomersToTheRoster) {
@@ -169,12 +169,12 @@ TEST_F(ManagerPanelTest, EveryHireRaisesThePriceAndAnOccupiedSlotSendsNewcomersT
     // The price after a special hire shows at the next opening of the panel.
     ASSERT_TRUE(Close());
     ASSERT_TRUE(OpenFloor(1));
-    EXPECT_EQ(popup().managerPriceText->text, GameUtilities::Currencies::Convert(KitchenPrice(28)));
+    EXPECT_EQ(popup().managerPriceText->text(), GameUtilities::Currencies::Convert(KitchenPrice(28)));
     // Another kind of station counts its own hires.
     ASSERT_TRUE(Close());
     ASSERT_TRUE(OpenElevator());
     EXPECT_EQ(
-        popup().managerPriceText->text,
+        popup().managerPriceText->text(),
         GameUtilities::Currencies::Convert(GameProcess::Instance().GetManagerPrice(0, Location::Elevator)));
     EXPECT_TRUE(Roster().empty());
 }
@@ -282,12 +282,12 @@ TEST_F(ManagerPanelTest, SellingRefundsHalfOrAllOfThePriceAndForgetsTheManager) 
     ASSERT_TRUE(Press(Entry(*popup().unassignContent, 0), buttons::kSell));
     engine::Object& sale = *popup().sellManager->popup;
     EXPECT_TRUE(sale.activeSelf());
-    EXPECT_EQ(popup().sellManager->price->text, GameUtilities::Currencies::Convert(3125.0));
+    EXPECT_EQ(popup().sellManager->price->text(), GameUtilities::Currencies::Convert(3125.0));
     ASSERT_TRUE(Press(sale, buttons::kSellHalf));
     EXPECT_FALSE(sale.activeSelf());
     EXPECT_EQ(db().cash, cash + 1562.0);
     EXPECT_EQ(played().profile.size(), 2u);
-    EXPECT_EQ(Notification::instance->warning->text,
+    EXPECT_EQ(Notification::instance->warning->text(),
               "Manager sold for " + GameUtilities::Currencies::Convert(1562.0) + "!");
     ASSERT_EQ(Roster().size(), 1u);
 
@@ -297,7 +297,7 @@ TEST_F(ManagerPanelTest, SellingRefundsHalfOrAllOfThePriceAndForgetsTheManager) 
     EXPECT_EQ(played().profile.size(), 1u);
     EXPECT_EQ(&played().profile[0], seated);
     EXPECT_TRUE(Roster().empty());
-    EXPECT_EQ(Notification::instance->warning->text, "Manager sold for 1.25K!");
+    EXPECT_EQ(Notification::instance->warning->text(), "Manager sold for 1.25K!");
     // Selling does not lower the price of the next hire.
     EXPECT_EQ(played().kitchenRecruitment, 3);
 
@@ -316,7 +316,7 @@ TEST_F(ManagerPanelTest, TheSlotsButtonsRunTheSkillAndTheHireNeedsAShownStation)
     popup().HireManagerApply(true);
     EXPECT_TRUE(played().profile.empty());
     popup().OnCashChange(db().cash);
-    EXPECT_EQ(popup().managerPriceText->text, GameUtilities::Currencies::Convert(managers::kFallbackPrice));
+    EXPECT_EQ(popup().managerPriceText->text(), GameUtilities::Currencies::Convert(managers::kFallbackPrice));
 
     // A panel that has not taken the saved list yet takes it before it hires: the hire lands in
     // the saved game, not in a list of its own.
@@ -354,7 +354,7 @@ TEST_F(ManagerPanelTest, ThePanelNamesItsStationAndTheHireHintShowsOnAFloorsPane
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(c.open());
-        EXPECT_EQ(popup().titleText->text, c.title);
+        EXPECT_EQ(popup().titleText->text(), c.title);
         EXPECT_EQ(popup().tutorial_6->activeSelf(), c.hint);
         Close();
     }

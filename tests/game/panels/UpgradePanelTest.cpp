@@ -196,7 +196,7 @@ TEST_F(UpgradePanelTest, PanelsAreHiddenAtStartAndCloseWithTheirButton) {
         EXPECT_FALSE(p.popup->activeSelf());
         Open(p);
         EXPECT_TRUE(p.popup->activeSelf());
-        EXPECT_EQ(p.title->text.substr(p.title->text.rfind(' ') + 1), std::to_string(*p.level));
+        EXPECT_EQ(p.title->text().substr(p.title->text().rfind(' ') + 1), std::to_string(*p.level));
         Press(*p.popup, buttons::kClose);
         EXPECT_FALSE(p.popup->activeSelf());
     }
@@ -213,10 +213,10 @@ TEST_F(UpgradePanelTest, AtTheMaximumLevelNothingIsForSaleAndAStepOnlyMovesTheMa
             SetCash(1e300);
             Open(p);
             for (Text* t : p.next) {
-                EXPECT_EQ(t->text, strings::kPanelMaxText);
+                EXPECT_EQ(t->text(), strings::kPanelMaxText);
             }
-            EXPECT_EQ(p.levelNumber->text, strings::kPanelMaxText);
-            EXPECT_EQ(p.upgradePrice->text, strings::kPanelMaxPrice);
+            EXPECT_EQ(p.levelNumber->text(), strings::kPanelMaxText);
+            EXPECT_EQ(p.upgradePrice->text(), strings::kPanelMaxPrice);
             EXPECT_EQ(p.upgradeButton->sprite, p.disableSprite);
 
             const std::int32_t diamonds = database().diamond;
@@ -229,7 +229,7 @@ TEST_F(UpgradePanelTest, AtTheMaximumLevelNothingIsForSaleAndAStepOnlyMovesTheMa
             Press(*p.popup, buttons::kStep10);
             EXPECT_EQ(p.handle->transform().Position(),
                       p.selection[panels::kStep10Index]->transform().Position());
-            EXPECT_EQ(p.title->text, "as drawn");
+            EXPECT_EQ(p.title->text(), "as drawn");
             Press(*p.popup, buttons::kStep1);
             Press(*p.popup, buttons::kClose);
         }
@@ -250,13 +250,13 @@ TEST_F(UpgradePanelTest, APurchaseRedrawsThePanelOnceAndTheLastLevelShowsTheTop)
             Press(*p.popup, buttons::kStep1);
             Press(*p.popup, buttons::kUpgrade);
             ASSERT_EQ(*p.level, from + 1);
-            EXPECT_EQ(p.title->text.substr(p.title->text.rfind(' ') + 1), std::to_string(from + 1));
+            EXPECT_EQ(p.title->text().substr(p.title->text().rfind(' ') + 1), std::to_string(from + 1));
             if (from + 1 == max) {
-                EXPECT_EQ(p.levelNumber->text, strings::kPanelMaxText);
-                EXPECT_EQ(p.upgradePrice->text, strings::kPanelMaxPrice);
+                EXPECT_EQ(p.levelNumber->text(), strings::kPanelMaxText);
+                EXPECT_EQ(p.upgradePrice->text(), strings::kPanelMaxPrice);
                 EXPECT_EQ(p.upgradeButton->sprite, p.disableSprite);
             } else {
-                EXPECT_EQ(p.upgradePrice->text, GameUtilities::Currencies::Convert(Price(p, 1)));
+                EXPECT_EQ(p.upgradePrice->text(), GameUtilities::Currencies::Convert(Price(p, 1)));
                 EXPECT_EQ(p.upgradeButton->sprite, p.enableSprite);
             }
             Press(*p.popup, buttons::kClose);
@@ -274,15 +274,15 @@ TEST_F(UpgradePanelTest, AsManyAsTheCashPaysForShowsTheUnitStepWhenItPaysForNone
         Press(*p.popup, buttons::kStepMax);
         EXPECT_EQ(p.handle->transform().Position(),
                   p.selection[panels::kStepMaxIndex]->transform().Position());
-        EXPECT_EQ(p.levelNumber->text, std::string(strings::kPanelLevelCountPrefix) + "1");
-        EXPECT_EQ(p.upgradePrice->text, GameUtilities::Currencies::Convert(Price(p, panels::kUnitStep)));
+        EXPECT_EQ(p.levelNumber->text(), std::string(strings::kPanelLevelCountPrefix) + "1");
+        EXPECT_EQ(p.upgradePrice->text(), GameUtilities::Currencies::Convert(Price(p, panels::kUnitStep)));
         EXPECT_EQ(p.upgradeButton->sprite, p.disableSprite);
         Press(*p.popup, buttons::kUpgrade);
         EXPECT_EQ(*p.level, start);
 
         // Cash for exactly three levels buys three, and the panel redraws as the cash arrives.
         SetCash(Price(p, 3));
-        EXPECT_EQ(p.levelNumber->text, std::string(strings::kPanelLevelCountPrefix) + "3");
+        EXPECT_EQ(p.levelNumber->text(), std::string(strings::kPanelLevelCountPrefix) + "3");
         EXPECT_EQ(p.upgradeButton->sprite, p.enableSprite);
         Press(*p.popup, buttons::kUpgrade);
         EXPECT_EQ(*p.level, start + 3);
@@ -309,10 +309,10 @@ TEST_F(UpgradePanelTest, AFixedStepPastTheMaximumIsShownUnavailableAndRefused) {
         Press(*p.popup, buttons::kStep10);
         EXPECT_EQ(p.upgradeButton->sprite, p.disableSprite);
         for (Text* t : p.next) {
-            EXPECT_EQ(t->text, "before");
+            EXPECT_EQ(t->text(), "before");
         }
-        EXPECT_EQ(p.levelNumber->text, "before");
-        EXPECT_EQ(p.upgradePrice->text, "before");
+        EXPECT_EQ(p.levelNumber->text(), "before");
+        EXPECT_EQ(p.upgradePrice->text(), "before");
         // The milestone bar and the diamonds are those of level + 10.
         const std::int32_t last = rules().GetLastBonusAtLevel(level, p.location);
         const std::int32_t next = rules().GetNextBonusAtLevel(level, p.location);
@@ -320,7 +320,8 @@ TEST_F(UpgradePanelTest, AFixedStepPastTheMaximumIsShownUnavailableAndRefused) {
         EXPECT_FLOAT_EQ(p.nextLevelFill->fillAmount,
                         static_cast<float>(static_cast<double>(level + 10 - last) / (next - last)));
         const std::int32_t diamonds = rules().GetDiamondBonus(level + 10, level, p.location);
-        EXPECT_EQ(p.bonusDiamond->text, std::string(strings::kPanelDiamondPrefix) + std::to_string(diamonds));
+        EXPECT_EQ(p.bonusDiamond->text(),
+                  std::string(strings::kPanelDiamondPrefix) + std::to_string(diamonds));
         EXPECT_EQ(p.bonusDiamond->object().activeSelf(), diamonds > 0);
 
         const std::int32_t diamondsBefore = database().diamond;
@@ -347,7 +348,7 @@ TEST_F(UpgradePanelTest, WithNoMilestoneAboveBothBarsAreFullAndNoDiamondsShow) {
         const std::int32_t level = config.kitchen.bonus.back().level + 5;
         SetLevel(p, level);
         Open(p);
-        EXPECT_EQ(p.nextLevel->text, strings::kPanelNoMilestone);
+        EXPECT_EQ(p.nextLevel->text(), strings::kPanelNoMilestone);
         EXPECT_EQ(p.currentLevelFill->fillAmount, panels::kNoMilestoneFill);
         EXPECT_EQ(p.nextLevelFill->fillAmount, panels::kNoMilestoneFill);
         EXPECT_FALSE(p.bonusDiamond->object().activeSelf());
@@ -366,7 +367,7 @@ TEST_F(UpgradePanelTest, TheDiamondLabelShowsOnlyForAPurchaseThatReachesAMilesto
         EXPECT_FALSE(p.bonusDiamond->object().activeSelf());
         Press(*p.popup, buttons::kStep10);
         EXPECT_TRUE(p.bonusDiamond->object().activeSelf());
-        EXPECT_EQ(p.bonusDiamond->text,
+        EXPECT_EQ(p.bonusDiamond->text(),
                   std::string(strings::kPanelDiamondPrefix) +
                       std::to_string(rules().GetDiamondBonus(*p.level + 10, *p.level, p.location)));
         Press(*p.popup, buttons::kStep1);
@@ -382,7 +383,7 @@ TEST_F(UpgradePanelTest, AHiddenPanelIgnoresCashChangesAndAShownOneRedrawsWithou
         SetCash(0.0);
         p.levelNumber->SetText("hidden");
         SetCash(1e12);
-        EXPECT_EQ(p.levelNumber->text, "hidden");
+        EXPECT_EQ(p.levelNumber->text(), "hidden");
 
         SetCash(0.0);
         const std::size_t opened = Sounds(sounds::kPanelOpen);
@@ -408,7 +409,7 @@ TEST_F(UpgradePanelTest, APurchaseTakesThePricePaysTheDiamondsAndRaisesTheStatio
         if (watched != nullptr && !levelAtCharge) {
             levelAtCharge = *watched->level;
             diamondsAtCharge = database().diamond;
-            stationTextAtCharge = watched->stationLevelText->text;
+            stationTextAtCharge = watched->stationLevelText->text();
         }
     });
     for (const Panel& p : Panels()) {
@@ -435,10 +436,10 @@ TEST_F(UpgradePanelTest, APurchaseTakesThePricePaysTheDiamondsAndRaisesTheStatio
         EXPECT_EQ(stationTextAtCharge, std::string(strings::kLevelPrefix) + std::to_string(level + 10));
         EXPECT_EQ(scene.soundManager->soundSource->played().back().clip, sounds::kUpgrade);
         // The panel shows the station as it is now.
-        EXPECT_EQ(p.title->text.substr(p.title->text.rfind(' ') + 1), std::to_string(level + 10));
+        EXPECT_EQ(p.title->text().substr(p.title->text().rfind(' ') + 1), std::to_string(level + 10));
         const std::vector<double> now = p.values();
         for (std::size_t i = 0; i < p.current.size(); ++i) {
-            EXPECT_EQ(p.current[i]->text, UpgradePanel::ValueText(now[i], p.forms[i])) << i;
+            EXPECT_EQ(p.current[i]->text(), UpgradePanel::ValueText(now[i], p.forms[i])) << i;
         }
         Press(*p.popup, buttons::kClose);
     }
@@ -454,7 +455,7 @@ TEST_F(UpgradePanelTest, TheIncreaseShownIsWhatThePurchaseAddsToTheStation) {
         const std::vector<double> before = p.values();
         std::vector<std::string> shown;
         for (Text* t : p.next) {
-            shown.push_back(t->text);
+            shown.push_back(t->text());
         }
         Press(*p.popup, buttons::kUpgrade);
         const std::vector<double> after = p.values();
@@ -477,11 +478,11 @@ TEST_F(UpgradePanelTest, ARedrawWritesTheRowsForTheNotationOfTheMoment) {
         auto expectRows = [&](const char* when) {
             const std::vector<double> now = p.values();
             for (std::size_t i = 0; i < p.forms.size(); ++i) {
-                EXPECT_EQ(p.current[i]->text, UpgradePanel::ValueText(now[i], p.forms[i]))
+                EXPECT_EQ(p.current[i]->text(), UpgradePanel::ValueText(now[i], p.forms[i]))
                     << when << ", row " << i;
             }
         };
-        const std::string total = p.current[0]->text;
+        const std::string total = p.current[0]->text();
         expectRows("at first");
         for (const Notation notation : {Notation::Scientific, Notation::Short}) {
             database().gameSetting.notation = notation;
@@ -489,15 +490,15 @@ TEST_F(UpgradePanelTest, ARedrawWritesTheRowsForTheNotationOfTheMoment) {
             expectRows(notation == Notation::Scientific ? "in the scientific form"
                                                         : "back in the short form");
         }
-        EXPECT_EQ(p.current[0]->text, total);
-        p.current[0]->text = "changed";
-        p.next[0]->text = "changed";
+        EXPECT_EQ(p.current[0]->text(), total);
+        p.current[0]->SetText("changed");
+        p.next[0]->SetText("changed");
         SetCash(database().cash + 1.0);
         expectRows("after a change from outside");
-        EXPECT_NE(p.next[0]->text, "changed");
+        EXPECT_NE(p.next[0]->text(), "changed");
         database().gameSetting.notation = Notation::Scientific;
         SetCash(database().cash + 1.0);
-        EXPECT_NE(p.current[0]->text, total) << "the scientific form reads otherwise";
+        EXPECT_NE(p.current[0]->text(), total) << "the scientific form reads otherwise";
         database().gameSetting.notation = Notation::Short;
         Press(*p.popup, buttons::kClose);
     }
@@ -521,8 +522,8 @@ TEST_F(UpgradePanelTest, SpeedsReadAsWholeNumbersAndRatesCarryTheirUnit) {
             Press(*p.popup, buttons::kStep10);
             std::vector<std::string> speedBefore;
             for (std::size_t i = 0; i < p.forms.size(); ++i) {
-                const std::string& now = p.current[i]->text;
-                const std::string& gain = p.next[i]->text;
+                const std::string& now = p.current[i]->text();
+                const std::string& gain = p.next[i]->text();
                 if (p.forms[i] == Form::Speed) {
                     EXPECT_TRUE(whole(now, false)) << now;
                     EXPECT_TRUE(whole(gain, true)) << gain;
@@ -534,7 +535,7 @@ TEST_F(UpgradePanelTest, SpeedsReadAsWholeNumbersAndRatesCarryTheirUnit) {
             }
             ASSERT_EQ(speedBefore.size(), 2u);
             Press(*p.popup, buttons::kUpgrade);
-            EXPECT_EQ(std::stoi(p.current.back()->text),
+            EXPECT_EQ(std::stoi(p.current.back()->text()),
                       std::stoi(speedBefore[0]) + std::stoi(speedBefore[1].substr(1)));
             Press(*p.popup, buttons::kStep1);
             Press(*p.popup, buttons::kClose);
@@ -560,7 +561,7 @@ TEST_F(UpgradePanelTest, TheChosenStepOutlivesClosingAndSwitchingFloors) {
 
     Press(second->object(), buttons::kLevel);
     EXPECT_EQ(scene.kitchenPopup->kitchenController, second);
-    EXPECT_EQ(scene.kitchenPopup->levelNumber->text, std::string(strings::kPanelLevelCountPrefix) + "50");
+    EXPECT_EQ(scene.kitchenPopup->levelNumber->text(), std::string(strings::kPanelLevelCountPrefix) + "50");
     Press(*scene.kitchenPopup->popup, buttons::kUpgrade);
     EXPECT_EQ(second->kitchenData->level, kKitchenStartLevel + 50);
     EXPECT_EQ(kitchen->kitchenData->level, kKitchenStartLevel);

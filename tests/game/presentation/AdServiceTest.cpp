@@ -50,9 +50,9 @@ class AdServiceTest : public ChainScene {
 TEST_F(AdServiceTest, AnAdvertPaysOnlyWhenWatchedToItsEnd) {
     ASSERT_TRUE(Watch());
     EXPECT_TRUE(ads().overlay->activeInHierarchy());
-    EXPECT_EQ(ads().countdownText->text, "Your reward in 5");
+    EXPECT_EQ(ads().countdownText->text(), "Your reward in 5");
     app.StepSeconds(2);
-    EXPECT_EQ(ads().countdownText->text, "Your reward in 3");
+    EXPECT_EQ(ads().countdownText->text(), "Your reward in 3");
     EXPECT_FALSE(Watch());  // one advert at a time
 
     // Skipped: nothing paid, and the reward is still due.
@@ -65,8 +65,8 @@ TEST_F(AdServiceTest, AnAdvertPaysOnlyWhenWatchedToItsEnd) {
     ASSERT_TRUE(Watch());
     app.StepSeconds(5);
     EXPECT_EQ(paid, 1);
-    EXPECT_EQ(ads().countdownText->text, "Reward earned!");
-    EXPECT_EQ(ads().closeLabel->text, "Close");
+    EXPECT_EQ(ads().countdownText->text(), "Reward earned!");
+    EXPECT_EQ(ads().closeLabel->text(), "Close");
     ASSERT_TRUE(Press(*ads().overlay, buttons::kAdvertClose));
     EXPECT_EQ(paid, 1);
 }
@@ -80,7 +80,7 @@ TEST_F(AdServiceTest, EachRewardHasItsCooldownAndDailyCap) {
     // Not due: refused with a notice, nothing paid.
     clock.Advance(minutes{4});
     EXPECT_FALSE(Watch());
-    EXPECT_EQ(Notification::instance->warning->text, "Next advert in 6m");
+    EXPECT_EQ(Notification::instance->warning->text(), "Next advert in 6m");
     clock.Advance(minutes{6});
     ASSERT_TRUE(WatchThrough());
     clock.Advance(minutes{10});
@@ -91,7 +91,7 @@ TEST_F(AdServiceTest, EachRewardHasItsCooldownAndDailyCap) {
     clock.Advance(minutes{30});
     EXPECT_EQ(ads().StatusText(AdReward::IncomeBoost), "Back tomorrow");
     EXPECT_FALSE(Watch());
-    EXPECT_EQ(Notification::instance->warning->text, "No more adverts for this today");
+    EXPECT_EQ(Notification::instance->warning->text(), "No more adverts for this today");
     clock.Advance(hours{3});  // 21:00 UTC is 22:00 local: past local midnight now
     EXPECT_EQ(ads().StatusText(AdReward::IncomeBoost), "3 of 3 left today");
     EXPECT_TRUE(WatchThrough());
@@ -192,21 +192,21 @@ TEST_F(AdvertRewardTest, TheFreeHireLooksDisabledUntilItsAdvertIsDue) {
     const engine::ui::Text& status = *button.FindDescendant("adStatus")->GetComponent<engine::ui::Text>();
     const std::string bright = face.sprite;
     ASSERT_NE(bright, ads().disableSprite);
-    EXPECT_EQ(status.text, "3 of 3 left today");
+    EXPECT_EQ(status.text(), "3 of 3 left today");
 
     ASSERT_TRUE(Press(panel, buttons::kHireSpecial));
     WatchToTheEnd();
     EXPECT_EQ(face.sprite, ads().disableSprite);
-    EXPECT_EQ(status.text, "Ready in 1h");
+    EXPECT_EQ(status.text(), "Ready in 1h");
     // Still tappable: the tap says why nothing happens.
     EXPECT_TRUE(Press(panel, buttons::kHireSpecial));
     EXPECT_FALSE(ads().Playing());
-    EXPECT_EQ(Notification::instance->warning->text, "Next advert in 1h");
+    EXPECT_EQ(Notification::instance->warning->text(), "Next advert in 1h");
 
     clock.Advance(minutes{30});
     app.StepSeconds(2);
     EXPECT_EQ(face.sprite, ads().disableSprite);
-    EXPECT_EQ(status.text, "Ready in 30m");
+    EXPECT_EQ(status.text(), "Ready in 30m");
 
     ASSERT_TRUE(Press(panel, buttons::kClose));
     clock.Advance(minutes{30});
@@ -224,7 +224,7 @@ TEST_F(AdvertRewardTest, TheFreeHireLooksDisabledUntilItsAdvertIsDue) {
     }
     clock.Advance(hours{1});
     app.StepSeconds(2);
-    EXPECT_EQ(status.text, "Back tomorrow");
+    EXPECT_EQ(status.text(), "Back tomorrow");
     EXPECT_EQ(face.sprite, ads().disableSprite);
 }
 

@@ -132,7 +132,7 @@ TEST_F(CoinEffectsTest, PopUpGoesBackToThePoolAfterItsClipAndIsReused) {
     ASSERT_GT(length, 0.0f);
 
     jump->Init(1234.0);
-    EXPECT_EQ(jump->cashText->text, "1.23K");
+    EXPECT_EQ(jump->cashText->text(), "1.23K");
     EXPECT_EQ(jump->anim->timesPlayed(), 1);
     app.StepSeconds(length - 0.1);
     EXPECT_TRUE(pop.activeSelf());

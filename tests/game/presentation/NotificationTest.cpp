@@ -27,7 +27,7 @@ TEST_F(NotificationTest, ConfirmAsksAndYesRunsOnlyTheLatestQuestion) {
     notice().Confirm([this] { ran.push_back("first"); }, "Buy A?");
     notice().Confirm([this] { ran.push_back("second"); }, "Buy B?");
     EXPECT_TRUE(box().activeInHierarchy());
-    EXPECT_EQ(notice().confirm->text, "Buy B?");
+    EXPECT_EQ(notice().confirm->text(), "Buy B?");
     EXPECT_EQ(parts.soundManager->soundSource->played().back().clip, sounds::kNotice);
 
     Press(box(), buttons::kYes);
@@ -56,7 +56,7 @@ TEST_F(NotificationTest, AnAnswerThatAsksAgainLeavesTheNewQuestionOpen) {
         "Sure?");
     Press(box(), buttons::kYes);
     EXPECT_TRUE(box().activeSelf());
-    EXPECT_EQ(notice().confirm->text, "Really?");
+    EXPECT_EQ(notice().confirm->text(), "Really?");
     Press(box(), buttons::kYes);
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(box().activeSelf());
@@ -72,7 +72,7 @@ TEST_F(NotificationTest, WarningWhileShownRestartsTheToastWithTheNewText) {
     EXPECT_TRUE(toast.activeInHierarchy());
     app.StepSeconds(length * 0.8);
     notice().Warning("Not enough diamonds");
-    EXPECT_EQ(notice().warning->text, "Not enough diamonds");
+    EXPECT_EQ(notice().warning->text(), "Not enough diamonds");
     EXPECT_EQ(clip->timesPlayed(), 2);
 
     app.StepSeconds(length * 0.8);  // past the first toast's end: the restarted one still shows

@@ -29,11 +29,11 @@ class SettingPopupTest : public ChainScene {
     SettingPopup& panel() { return *scene.settingPopup; }
     bool Switch(std::string_view button) { return Press(*panel().popup, button); }
     std::string Labels() {
-        return panel().notationStatusLabel->text + " | " + panel().confirmStatusLabel->text + " | " +
-               panel().motionStatusLabel->text;
+        return panel().notationStatusLabel->text() + " | " + panel().confirmStatusLabel->text() + " | " +
+               panel().motionStatusLabel->text();
     }
-    std::string Balance() { return manager().mainScreenCash->text; }
-    std::string Stock() { return floor(0).cashText->text; }
+    std::string Balance() { return manager().mainScreenCash->text(); }
+    std::string Stock() { return floor(0).cashText->text(); }
     std::optional<Database> StoredRecord() {
         auto read = DatabaseJson::Read(shell::PlayerPrefsHelper::GetString(config.general.dataName, ""),
                                        config, clock.NowText());

@@ -35,7 +35,7 @@ class SoundTest : public test::PresentationScene {
                   on ? panel().buttonEnableSprite : panel().buttonDisableSprite);
         EXPECT_EQ(panel().musicStatusLabel->color,
                   on ? panel().enableOutlineColor : panel().disableOutlinecolor);
-        EXPECT_EQ(panel().musicStatusLabel->text,
+        EXPECT_EQ(panel().musicStatusLabel->text(),
                   std::string(strings::kSettingsMusic) +
                       std::string(on ? strings::kSettingsOn : strings::kSettingsOff));
     }
@@ -47,7 +47,7 @@ TEST_F(SoundTest, AFreshGameStartsWithMusicAndSoundOn) {
     EXPECT_TRUE(music().audible());
     EXPECT_FALSE(effects().mute);
     ExpectMusicLook(true);
-    EXPECT_EQ(panel().soundStatusLabel->text,
+    EXPECT_EQ(panel().soundStatusLabel->text(),
               std::string(strings::kSettingsSound) + std::string(strings::kSettingsOn));
 }
 
@@ -159,7 +159,7 @@ TEST_F(SoundTest, TheSwitchLabelsReadOnThePanel) {
         for (const engine::ui::Text* label :
              {panel().musicStatusLabel, panel().soundStatusLabel, panel().notationStatusLabel,
               panel().confirmStatusLabel, panel().motionStatusLabel}) {
-            SCOPED_TRACE(label->text);
+            SCOPED_TRACE(label->text());
             EXPECT_GE((panelLight + 0.05f) / (luminance(label->color) + 0.05f), 4.5f);
         }
     }

@@ -153,8 +153,8 @@ TEST(GameUtilitiesTest, CashTextsMatchPrintfAndReachTheWidgetUnchanged) {
             ASSERT_EQ(shown, ShortByPrintf(input)) << input;
         }
         Currencies::ToText(&text, input);
-        ASSERT_EQ(text.text, shown) << input;
-        ASSERT_EQ(text.text, Currencies::Convert(input)) << input;
+        ASSERT_EQ(text.text(), shown) << input;
+        ASSERT_EQ(text.text(), Currencies::Convert(input)) << input;
     }
     EXPECT_EQ(Currencies::Convert(std::numeric_limits<double>::quiet_NaN()), "0");
     Currencies::ToText(nullptr, 1.0);
@@ -189,7 +189,7 @@ TEST(GameUtilitiesTest, DurationsMatchPrintfAndReachTheWidgetUnchanged) {
         const std::string shown = DateTime::Convert(s);
         ASSERT_EQ(shown, byPrintf(s)) << s;
         DateTime::ToText(&text, s);
-        ASSERT_EQ(text.text, shown) << s;
+        ASSERT_EQ(text.text(), shown) << s;
         line.resize(3);
         DateTime::Append(s, line);
         ASSERT_EQ(line, "in " + shown) << s;
@@ -226,12 +226,12 @@ TEST(GameUtilitiesTest, ToTextLeavesExactlyTheLastContent) {
     for (const char* content :
          {"first", "4m59s", "4m58s", "4m58s", "2nd", "", "a much longer text than any"}) {
         GameUtilities::String::ToText(&text, content);
-        EXPECT_EQ(text.text, content);
+        EXPECT_EQ(text.text(), content);
     }
-    text.SetText(text.text);  // its own text
-    EXPECT_EQ(text.text, "a much longer text than any");
-    text.SetText(std::string_view(text.text).substr(2, 4));
-    EXPECT_EQ(text.text, "much");
+    text.SetText(text.text());  // its own text
+    EXPECT_EQ(text.text(), "a much longer text than any");
+    text.SetText(std::string_view(text.text()).substr(2, 4));
+    EXPECT_EQ(text.text(), "much");
     GameUtilities::String::ToText(nullptr, "ignored");
 }
 

@@ -449,7 +449,7 @@ TEST_P(ScreenCheckScientific, ShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel
     read.database->gameSetting.notation = Notation::Scientific;
     Save(*read.database);
     Start();
-    ASSERT_NE(scene.gameManager->mainScreenCash->text.find('e'), std::string::npos);
+    ASSERT_NE(scene.gameManager->mainScreenCash->text().find('e'), std::string::npos);
     EXPECT_EQ(CheckWhilePlaying(20.0), "");
     EXPECT_EQ(CheckEveryPanel(), "");
 }

@@ -34,7 +34,7 @@ class InventoryTest : public test::ShopScene {
         }
         return cards;
     }
-    static std::string Count(const InventoryItem* card) { return card->itemCount->text; }
+    static std::string Count(const InventoryItem* card) { return card->itemCount->text(); }
     bool Use(InventoryItem* card) { return Press(card->object(), buttons::kUse); }
     const RecordList<Boost>& Running() { return scene.boostManager->boostData->boosts; }
 };
@@ -46,7 +46,7 @@ TEST_F(InventoryTest, ASavedListBuildsOneCardPerEntryInSavedOrder) {
     const std::vector<InventoryItem*> cards = Cards();
     ASSERT_EQ(cards.size(), 3u);
     EXPECT_EQ(Count(cards[0]), "Owned: 3");
-    EXPECT_EQ(cards[1]->itemValue->text, GameUtilities::DateTime::Convert(3600));
+    EXPECT_EQ(cards[1]->itemValue->text(), GameUtilities::DateTime::Convert(3600));
     EXPECT_EQ(cards[1]->itemIcon->sprite, sprites::kBoostItemX5);
     EXPECT_EQ(cards[2]->itemIcon->sprite, "");  // no picture for that strength: an empty icon
     EXPECT_FALSE(inventory().emptyHint->activeSelf());

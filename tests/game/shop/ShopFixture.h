@@ -63,7 +63,7 @@ class ShopScene : public ChainScene {
     }
     bool Yes() { return Press(confirmBox(), buttons::kYes); }
     bool No() { return Press(confirmBox(), buttons::kNo); }
-    const std::string& Toast() { return scene.notification->warning->text; }
+    const std::string& Toast() { return scene.notification->warning->text(); }
 };
 
 }  // namespace game::test

@@ -47,13 +47,13 @@ TEST_F(ShopTest, CardsShowPricesValuesAndDurations) {
     Start(0);
     ASSERT_TRUE(OpenShop());
     EXPECT_TRUE(shopPanel().activeInHierarchy());
-    EXPECT_EQ(shop().packProduct[0].priceLabel->text, "$9.99");
-    EXPECT_EQ(shop().coinProduct[1].priceLabel->text, "40");
-    EXPECT_EQ(shop().coinProduct[1].valueLabel->text, GameUtilities::Currencies::Convert(CoinAmount(1)));
-    EXPECT_EQ(shop().boostProduct[0].valueLabel->text, "Lasts " + GameUtilities::DateTime::Convert(600));
-    EXPECT_EQ(shop().diamondProduct[0].valueLabel->text, "+100");
-    EXPECT_EQ(shop().diamondProduct[0].priceLabel->text, "$0.99");
-    EXPECT_EQ(scene.gameManager->shopScreenDiamond->text, "0");
+    EXPECT_EQ(shop().packProduct[0].priceLabel->text(), "$9.99");
+    EXPECT_EQ(shop().coinProduct[1].priceLabel->text(), "40");
+    EXPECT_EQ(shop().coinProduct[1].valueLabel->text(), GameUtilities::Currencies::Convert(CoinAmount(1)));
+    EXPECT_EQ(shop().boostProduct[0].valueLabel->text(), "Lasts " + GameUtilities::DateTime::Convert(600));
+    EXPECT_EQ(shop().diamondProduct[0].valueLabel->text(), "+100");
+    EXPECT_EQ(shop().diamondProduct[0].priceLabel->text(), "$0.99");
+    EXPECT_EQ(scene.gameManager->shopScreenDiamond->text(), "0");
 }
 
 // Which packs a saved game owns decides which pack cards, and whether their heading, show.
@@ -109,7 +109,7 @@ TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(Buy("coin", 0));
     ASSERT_TRUE(confirmBox().activeInHierarchy());
-    EXPECT_EQ(scene.notification->confirm->text, "Buy this cash for 10 diamonds?");
+    EXPECT_EQ(scene.notification->confirm->text(), "Buy this cash for 10 diamonds?");
     EXPECT_EQ(database().diamond, kCoinPrice);  // nothing is paid before the answer
 
     // The income grew while the question was open: the larger amount is paid.
@@ -118,7 +118,7 @@ TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
     const double before = database().cash;
     ASSERT_TRUE(Yes());
     EXPECT_EQ(database().diamond, 0);
-    EXPECT_EQ(scene.gameManager->shopScreenDiamond->text, "0");
+    EXPECT_EQ(scene.gameManager->shopScreenDiamond->text(), "0");
     LandCoins(before, amount);
     EXPECT_NEAR(database().cash - before, amount, static_cast<double>(scene.coinPool->itemCount));
 }
