@@ -138,11 +138,6 @@ void RoutineScheduler::StopEverything() {
     }
 }
 
-void RoutineScheduler::BeginFrame(std::uint64_t frame, double time) {
-    frame_ = frame;
-    time_ = time;
-}
-
 void RoutineScheduler::Unlink(RoutineSlot& slot) {
     if (slot.bucket == RoutineSlot::kNotInRing) {
         return;

@@ -65,7 +65,10 @@ class RoutineScheduler {
 
     // The frame loop tells the scheduler the new frame and its time when a frame begins, and
     // later in the frame asks it to resume every routine whose wait is over.
-    void BeginFrame(std::uint64_t frame, double time);
+    void BeginFrame(std::uint64_t frame, double time) {
+        frame_ = frame;
+        time_ = time;
+    }
     void ResumeDue() {
         const std::int64_t last = std::max(BucketOf(time_ + kWakeTolerance), cursor_);
         // Most frames find the one or two buckets they reach empty, and no far wait coming into
