@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/Behaviour.h"
 #include "engine/platform/SystemClock.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 namespace {
 App* current = nullptr;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 }  // namespace
 
 App::App(std::uint64_t seed)
@@ -202,7 +204,7 @@ void App::Register(Behaviour& behaviour) {
     behaviour.appIndex_ = behaviours_.size();
     behaviours_.push_back(&behaviour);
     behaviour.updateIndex_ = updated_.size();
-    updated_.push_back(&behaviour);
+    updated_.push_back({kNever, &behaviour});
     if (creationDepth_ > 0) {
         pendingAwake_.push_back(&behaviour);
     } else {
@@ -239,13 +241,21 @@ void App::UpdateEnabledState(Behaviour& b) {
     const bool should = b.enabled_ && b.object().activeInHierarchy() && !b.object().Destroyed();
     if (should && !b.enabledCalled_) {
         b.enabledCalled_ = true;
+        RefreshUpdate(b);
         b.OnEnable();
         if (!b.started_) {
             pendingStart_.push_back(&b);
         }
     } else if (!should && b.enabledCalled_) {
         b.enabledCalled_ = false;
+        RefreshUpdate(b);
         b.OnDisable();
+    }
+}
+
+void App::RefreshUpdate(Behaviour& b) {
+    if (b.updateIndex_ < updated_.size() && updated_[b.updateIndex_].behaviour == &b) {
+        updated_[b.updateIndex_].from = b.started_ && b.enabledCalled_ ? b.updateFrom_ : kNever;
     }
 }
 
@@ -299,6 +309,7 @@ void App::RunBehaviours() {
         for (Behaviour* b : starting) {
             if (b != nullptr && !b->started_ && b->IsActiveAndEnabled()) {
                 b->started_ = true;
+                RefreshUpdate(*b);
                 b->Start();
             }
         }
@@ -306,11 +317,12 @@ void App::RunBehaviours() {
     const std::size_t count = updated_.size();
     const double now = time_.time;
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = updated_[i];
-        if (b != nullptr && b->started_ && b->enabledCalled_ && now >= b->updateFrom_) {
+        // By index: an Update may add behaviours, and the list may move.
+        if (now >= updated_[i].from) {
+            Behaviour* b = updated_[i].behaviour;
             b->Update();
-            if (!b->updates_ && updated_[i] == b) {
-                updated_[i] = nullptr;  // its Update is the empty one: no need to call it again
+            if (!b->updates_ && updated_[i].behaviour == b) {
+                updated_[i] = {};  // its Update is the empty one: no need to call it again
                 updatedChanged_ = true;
             }
         }
@@ -323,9 +335,9 @@ void App::CompactUpdated() {
         return;
     }
     updatedChanged_ = false;
-    updated_.erase(std::remove(updated_.begin(), updated_.end(), nullptr), updated_.end());
+    std::erase_if(updated_, [](const UpdateEntry& e) { return e.behaviour == nullptr; });
     for (std::size_t i = 0; i < updated_.size(); ++i) {
-        updated_[i]->updateIndex_ = i;
+        updated_[i].behaviour->updateIndex_ = i;
     }
 }
 
@@ -374,6 +386,7 @@ void App::TearDown(Object& object) {
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             if (b->enabledCalled_) {
                 b->enabledCalled_ = false;
+                RefreshUpdate(*b);
                 b->OnDisable();
             }
             if (b->awoken_) {
@@ -393,8 +406,8 @@ void App::Forget(Behaviour& b) {
         behaviours_[b.appIndex_] = nullptr;
         behavioursChanged_ = true;
     }
-    if (b.updateIndex_ < updated_.size() && updated_[b.updateIndex_] == &b) {
-        updated_[b.updateIndex_] = nullptr;
+    if (b.updateIndex_ < updated_.size() && updated_[b.updateIndex_].behaviour == &b) {
+        updated_[b.updateIndex_] = {};
         updatedChanged_ = true;
     }
     std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));

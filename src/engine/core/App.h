@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,6 +131,8 @@ class App {
     void Wake(Behaviour& behaviour);
     void EndCreation();
     void UpdateEnabledState(Behaviour& behaviour);
+    // Copies what decides whether `behaviour` updates into its entry of the update list.
+    void RefreshUpdate(Behaviour& behaviour);
     void QueueDestroy(Object& object);
     void RunInput();
     void RunBehaviours();
@@ -149,8 +152,15 @@ class App {
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;
+    // A behaviour of the update list, with the game time from which its Update is called:
+    // infinity while it is not started, not enabled or gone. The frame's pass reads only these,
+    // and touches a behaviour only when its Update is due.
+    struct UpdateEntry {
+        double from = std::numeric_limits<double>::infinity();
+        Behaviour* behaviour = nullptr;
+    };
     std::vector<Behaviour*> behaviours_;    // every live behaviour, in the order added
-    std::vector<Behaviour*> updated_;       // those whose Update does something, in that order
+    std::vector<UpdateEntry> updated_;      // those whose Update does something, in that order
     std::vector<Behaviour*> pendingStart_;  // enabled, not yet started
     std::vector<Behaviour*> pendingAwake_;  // made inside a creation batch
     std::vector<Object*> pendingDestroy_;

@@ -9,6 +9,13 @@ void Behaviour::Update() {
     updates_ = false;
 }
 
+void Behaviour::UpdateFrom(double time) {
+    updateFrom_ = time;
+    if (app_ != nullptr) {
+        app_->RefreshUpdate(*this);
+    }
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (enabled_ == value) {
         return;

@@ -58,7 +58,7 @@ class Behaviour : public Component {
     // Tells the frame loop that Update does nothing before game time `time`: it is not called
     // until then. A behaviour that may have work sooner (a change that is due earlier) says so
     // again.
-    void UpdateFrom(double time) { updateFrom_ = time; }
+    void UpdateFrom(double time);
 
   private:
     friend class Object;

@@ -1,6 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdio>
 #include <exception>
@@ -26,6 +27,10 @@ RoutineSlot& RoutineScheduler::TakeSlot() {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
         slots_.back().index = index;
+        dueSlots_.push_back(nullptr);
+        if (dueBits_.size() * 64 <= index) {
+            dueBits_.push_back(0);
+        }
         // Room for a wake-up of every slot and as many left over from stopped waits, so that
         // the steady frames never grow the queues.
         if (due_.capacity() < 2 * slots_.size()) {
@@ -133,11 +138,6 @@ void RoutineScheduler::StopEverything() {
     }
 }
 
-void RoutineScheduler::BeginFrame(std::uint64_t frame, double time) {
-    frame_ = frame;
-    time_ = time;
-}
-
 void RoutineScheduler::Unlink(RoutineSlot& slot) {
     if (slot.bucket == RoutineSlot::kNotInRing) {
         return;
@@ -236,19 +236,39 @@ void RoutineScheduler::ResumeDueUpTo(std::int64_t last) {
 void RoutineScheduler::SortDue() {
     // The routines run in the order of their slots, as a walk over all of them would. A frame
     // wakes a few at a time: they are put in order one by one.
-    const auto byIndex = [](const Due& a, const Due& b) { return a.index < b.index; };
     if (due_.size() > 16) {
-        std::sort(due_.begin(), due_.end(), byIndex);
+        SortManyDue();
         return;
     }
     for (std::size_t k = 1; k < due_.size(); ++k) {
         const Due d = due_[k];
         std::size_t j = k;
-        for (; j > 0 && byIndex(d, due_[j - 1]); --j) {
+        for (; j > 0 && d.index < due_[j - 1].index; --j) {
             due_[j] = due_[j - 1];
         }
         due_[j] = d;
     }
+}
+
+void RoutineScheduler::SortManyDue() {
+    // Many at once (the ticks of every countdown fall due together): each wake-up goes to its
+    // slot's place, and a pass over the bits of the slots that wake reads them back in order.
+    // A slot waits in one place only, so it wakes at most once a frame; and a wake-up's serial
+    // is its slot's, as none has run yet.
+    std::uint32_t highest = 0;
+    for (const Due& d : due_) {
+        dueBits_[d.index / 64] |= std::uint64_t{1} << (d.index % 64);
+        dueSlots_[d.index] = d.slot;
+        highest = std::max(highest, d.index);
+    }
+    std::size_t k = 0;
+    for (std::size_t w = 0; w <= highest / 64; ++w) {
+        for (std::uint64_t bits = std::exchange(dueBits_[w], 0); bits != 0; bits &= bits - 1) {
+            RoutineSlot* const slot = dueSlots_[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+            due_[k++] = {slot->index, slot->waitSerial, slot};
+        }
+    }
+    due_.resize(k);
 }
 
 void RoutineScheduler::Resume(RoutineSlot& slot) {

@@ -65,7 +65,10 @@ class RoutineScheduler {
 
     // The frame loop tells the scheduler the new frame and its time when a frame begins, and
     // later in the frame asks it to resume every routine whose wait is over.
-    void BeginFrame(std::uint64_t frame, double time);
+    void BeginFrame(std::uint64_t frame, double time) {
+        frame_ = frame;
+        time_ = time;
+    }
     void ResumeDue() {
         const std::int64_t last = std::max(BucketOf(time_ + kWakeTolerance), cursor_);
         // Most frames find the one or two buckets they reach empty, and no far wait coming into
@@ -135,6 +138,7 @@ class RoutineScheduler {
     // A wait that ends beyond the ring: into the far queue.
     void ScheduleFar(RoutineSlot& slot);
     void SortDue();
+    void SortManyDue();
     bool DueNow(const RoutineSlot& slot, double limit) const {
         return slot.wakeTime <= limit && slot.resumeFrame <= frame_;
     }
@@ -169,6 +173,10 @@ class RoutineScheduler {
     static constexpr std::int64_t kNoBucket = INT64_MAX;
     std::int64_t farFirst_ = kNoBucket;  // the bucket of far_'s earliest wait
     std::vector<Due> due_;               // this frame's wake-ups, resumed in slot order
+    // For putting a frame's many wake-ups in slot order: a bit per slot that wakes, and the
+    // slot at its index. Both cover every slot, and the bits are clear between frames.
+    std::vector<std::uint64_t> dueBits_;
+    std::vector<RoutineSlot*> dueSlots_;
     std::size_t live_ = 0;
     std::uint64_t frame_ = 0;
     double time_ = 0.0;

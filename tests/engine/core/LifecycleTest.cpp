@@ -224,6 +224,47 @@ TEST_F(LifecycleTest, UpdateIsLeftOutUntilTheTimeItAsksFor) {
     EXPECT_EQ(s.ranAt.size(), runs + 1);
 }
 
+TEST_F(LifecycleTest, AnUpdateThatDisablesOrHoldsBackALaterOneTakesEffectInTheSameFrame) {
+    // One behaviour's Update disables the next one, or asks it to wait; neither is updated in
+    // that frame, and each comes back on the frame it is enabled again or its time comes.
+    struct Switch : Behaviour {
+        Behaviour* disable = nullptr;
+        Sleeper* holdBack = nullptr;
+        void Update() override {
+            if (disable != nullptr) {
+                disable->SetEnabled(false);
+                disable = nullptr;
+            }
+            if (holdBack != nullptr) {
+                holdBack->WakeAt(time().time + 0.5);
+                holdBack = nullptr;
+            }
+        }
+    };
+    Switch& sw = scene.CreateObject("switch").AddComponent<Switch>();
+    Probe& p = Add(scene.CreateObject("o"), "p");
+    Sleeper& s = scene.CreateObject("s").AddComponent<Sleeper>();
+    app.Step();
+    trace.clear();
+    const std::size_t runs = s.ranAt.size();
+
+    sw.disable = &p;
+    sw.holdBack = &s;
+    app.Step();
+    const double heldAt = app.time().time;
+    EXPECT_EQ(trace, (Trace{"p.OnDisable"}));
+    EXPECT_EQ(s.ranAt.size(), runs);
+
+    p.SetEnabled(true);
+    app.StepSeconds(0.4);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "p.Update"), 24);
+    EXPECT_EQ(s.ranAt.size(), runs);
+    app.StepSeconds(0.2);
+    ASSERT_GT(s.ranAt.size(), runs);
+    EXPECT_GE(s.ranAt[runs], heldAt + 0.5);
+    EXPECT_LT(s.ranAt[runs], heldAt + 0.5 + app.FrameTime());
+}
+
 TEST_F(LifecycleTest, DestroyTakesChildrenAlongAndMarksThemAtOnce) {
     Object& parent = scene.CreateObject("parent");
     Object& child = parent.CreateChild("child");

@@ -74,6 +74,35 @@ TEST_F(RoutineTest, RoutinesDueTogetherRunInTheOrderTheyWereStarted) {
     EXPECT_EQ(trace, (std::vector<std::string>{"b1", "c1", "c2", "a3", "b3", "c3"}));
 }
 
+TEST_F(RoutineTest, ManyRoutinesDueInOneFrameRunInSlotOrder) {
+    // More than a few words' worth of slots fall due in one long frame, queued in the reverse of
+    // their slot order and some beyond the ring; one is stopped while it waits and one is
+    // stopped in the frame by a routine that runs before it. The rest run in slot order.
+    constexpr int kRoutines = 150;
+    std::vector<int> order;
+    std::vector<RoutineHandle> handles;
+    auto r = [&](int id) -> Routine {
+        co_await Wait{static_cast<double>(kRoutines - id) * 0.3};
+        order.push_back(id);
+        if (id == 10) {
+            host.StopRoutine(handles[120]);
+        }
+    };
+    for (int id = 0; id < kRoutines; ++id) {
+        handles.push_back(host.StartRoutine(r(id)));
+    }
+    host.StopRoutine(handles[70]);
+    app.Step(60.0);
+    std::vector<int> expected;
+    for (int id = 0; id < kRoutines; ++id) {
+        if (id != 70 && id != 120) {
+            expected.push_back(id);
+        }
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(app.routines().Count(), 0u);
+}
+
 TEST_F(RoutineTest, ARoutineThatStartsManyMoreDoesNotDisturbTheOthersDueInItsFrame) {
     // The first routine due starts so many that the scheduler must make room for them while
     // the others of the frame are still to run.
