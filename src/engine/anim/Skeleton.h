@@ -14,14 +14,26 @@ class Skeleton : public Component {
   public:
     explicit Skeleton(std::string_view figure = {}) : figure_(figure) {}
 
+    // How fast the clip plays, 1 for its own pace.
+    float timeScale = 1.0f;
+
+  private:
+    // What a clip change reads and writes, kept beside the time scale at the front so that
+    // setting a walker's clip and pace touches one line.
+    bool loop_ = false;
+    double clipStart_ = 0.0;
+    std::string clip_;
+
+  public:
     // The figure's art: the window draws a clip as the sprites "<figure>_<clip>_0", "_1", ...
     // and, with a skin, tries "<figure>_<skin>_<clip>_<n>" first.
     const std::string& figure() const { return figure_; }
 
-    float timeScale = 1.0f;
-
     // Sets a clip on track 0. Setting the clip that already plays keeps its phase.
     void SetAnimation(int track, std::string_view clip, bool loop);
+    // The same, for a caller that already holds its app's game time `now`: spares the walk
+    // through the object to the app for it.
+    void SetAnimation(int track, std::string_view clip, bool loop, double now);
     const std::string& clip() const { return clip_; }
     bool looping() const { return loop_; }
     // Game time at which the clip started, for drawing its frames.
@@ -34,10 +46,7 @@ class Skeleton : public Component {
 
   private:
     std::string figure_;
-    std::string clip_;
     std::string skin_;
-    bool loop_ = false;
-    double clipStart_ = 0.0;
 };
 
 }  // namespace engine

@@ -31,8 +31,17 @@ Vector2 Transform::Position() const {
     if (parent == nullptr) {
         return LocalPosition();
     }
-    const Transform& pt = parent->transform();
-    return pt.Position() + LocalPosition() * pt.Scale();
+    const Placement p = parent->transform().Placed();
+    return p.position + LocalPosition() * p.scale;
+}
+
+Transform::Placement Transform::Placed() const {
+    const Object* parent = owner_.Parent();
+    if (parent == nullptr) {
+        return {LocalPosition(), localScale};
+    }
+    const Placement p = parent->transform().Placed();
+    return {p.position + LocalPosition() * p.scale, p.scale * localScale};
 }
 
 void Transform::SetPosition(Vector2 scenePosition) {
@@ -41,9 +50,9 @@ void Transform::SetPosition(Vector2 scenePosition) {
         localPosition = scenePosition;
         return;
     }
-    const Transform& pt = parent->transform();
-    const Vector2 ps = pt.Scale();
-    const Vector2 d = scenePosition - pt.Position();
+    const Placement p = parent->transform().Placed();
+    const Vector2 ps = p.scale;
+    const Vector2 d = scenePosition - p.position;
     localPosition = {ps.x != 0.0f ? d.x / ps.x : 0.0f, ps.y != 0.0f ? d.y / ps.y : 0.0f};
 }
 

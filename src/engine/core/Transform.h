@@ -42,6 +42,14 @@ class Transform {
     // The scale in scene coordinates: the product of the scales up the parent chain.
     Vector2 Scale() const;
 
+    // Position() and Scale() together, worked out in one walk up the parent chain rather than
+    // a walk for the scale at every step of the walk for the position.
+    struct Placement {
+        Vector2 position;
+        Vector2 scale;
+    };
+    Placement Placed() const;
+
     // The rectangle in scene coordinates, as its top-left corner and its scaled size.
     Vector2 TopLeft() const;
     Vector2 ScaledSize() const;

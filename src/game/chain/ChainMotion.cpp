@@ -105,7 +105,8 @@ Landing Land(engine::Vector2 from, engine::Vector2 target, float step) {
 }  // namespace
 
 engine::Vector2 ChainMotion::PointIn(const engine::Object& point, const engine::Object& frame) {
-    return PointIn(point, frame.transform().Position(), frame.transform().Scale());
+    const engine::Transform::Placement placed = frame.transform().Placed();
+    return PointIn(point, placed.position, placed.scale);
 }
 
 engine::Vector2 ChainMotion::PointIn(const engine::Object& point, engine::Vector2 frameOrigin,

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ChainMotion.h"
@@ -34,7 +35,7 @@ void ChainWalker::Turn() {
 void ChainWalker::Play(std::string_view clip, float speed) {
     if (animator != nullptr) {
         animator->timeScale = speed;
-        animator->SetAnimation(0, clip, true);
+        animator->SetAnimation(0, clip, true, time().time);
     }
 }
 

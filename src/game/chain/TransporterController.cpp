@@ -19,13 +19,24 @@ void TransporterController::StartWorking() {
 }
 
 void TransporterController::ApplyAnimationSpeed(std::string_view clip, float speed) {
-    const KitchenProperties& properties = kitchenController->kitchenProperties;
     if (clip == chain::kClipWalk || clip == chain::kClipWalkCarry) {
-        walkingSpeed = properties.walkingSpeed * speed * movement;
+        ApplyWalkSpeed(clip, speed);
     } else if (clip == chain::kClipCook) {
-        cookingTime = static_cast<float>(properties.transporterCapacity / (properties.workingSpeed * speed));
+        ApplyCookSpeed(speed);
+    } else {
+        Play(clip, speed);
     }
+}
+
+void TransporterController::ApplyWalkSpeed(std::string_view clip, float speed) {
+    walkingSpeed = kitchenController->kitchenProperties.walkingSpeed * speed * movement;
     Play(clip, speed);
+}
+
+void TransporterController::ApplyCookSpeed(float speed) {
+    const KitchenProperties& properties = kitchenController->kitchenProperties;
+    cookingTime = static_cast<float>(properties.transporterCapacity / (properties.workingSpeed * speed));
+    Play(chain::kClipCook, speed);
 }
 
 engine::Routine TransporterController::Working() {
@@ -34,19 +45,19 @@ engine::Routine TransporterController::Working() {
         const BoostController& boost = *kitchenController->boostController;
 
         isIdle = false;
-        ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+        ApplyWalkSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
         co_await WalkTo(exploitedPoint);
 
-        ApplyAnimationSpeed(chain::kClipCook, boost.cookingSpeedBoost);
+        ApplyCookSpeed(boost.cookingSpeedBoost);
         co_await engine::Wait{cookingTime};
 
         Turn();
-        ApplyAnimationSpeed(chain::kClipWalkCarry, boost.walkingSpeedBoost);
+        ApplyWalkSpeed(chain::kClipWalkCarry, boost.walkingSpeedBoost);
         co_await WalkTo(gatheringPoint);
 
         Turn();
         kitchenController->SetCash(kitchenController->kitchenProperties.transporterCapacity);
-        ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+        ApplyWalkSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
         co_await WalkTo(restingPosition);
 
         if (!kitchenController->managerController->hasManager) {
@@ -54,7 +65,7 @@ engine::Routine TransporterController::Working() {
         }
         co_await engine::StartAnew{};
     }
-    ApplyAnimationSpeed(chain::kClipIdle, chain::kIdleSpeed);
+    Play(chain::kClipIdle, chain::kIdleSpeed);
     isIdle = true;
 }
 

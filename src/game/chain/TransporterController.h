@@ -19,6 +19,12 @@ class TransporterController : public ChainWalker {
     void StartWorking();
     void ApplyAnimationSpeed(std::string_view clip, float speed);
     engine::Routine Working();
+
+  private:
+    // What ApplyAnimationSpeed does for a walking clip and for the cooking clip, for the trip
+    // that knows which clip it plays without comparing names.
+    void ApplyWalkSpeed(std::string_view clip, float speed);
+    void ApplyCookSpeed(float speed);
 };
 
 }  // namespace game

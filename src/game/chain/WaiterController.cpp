@@ -31,8 +31,14 @@ void WaiterController::StartTransport() {
 
 void WaiterController::ApplyAnimationSpeed(std::string_view clip, float speed) {
     if (clip == chain::kClipWalk || clip == chain::kClipWalkCarry) {
-        walkingSpeed = restaurantController->restaurantProperties.walkingSpeed * speed * movement;
+        ApplyWalkSpeed(clip, speed);
+    } else {
+        Play(clip, speed);
     }
+}
+
+void WaiterController::ApplyWalkSpeed(std::string_view clip, float speed) {
+    walkingSpeed = restaurantController->restaurantProperties.walkingSpeed * speed * movement;
     Play(clip, speed);
 }
 
@@ -71,14 +77,14 @@ engine::Routine WaiterController::Transport() {
         double& stock = elevatorController->elevatorData->cash;
 
         isIdle = false;
-        ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+        ApplyWalkSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
         totalCashTransfer = chain::kEmpty;
         co_await WalkTo(exploitedPoint);
 
         cashBeforeTransfer = stock;
         if (cashBeforeTransfer > chain::kEmpty) {
             elevatorController->Process(chain::kProcessEnter);
-            ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterLoadingSpeed);
+            Play(chain::kClipCook, chain::kWaiterLoadingSpeed);
             const double load = Capacity();
             loadingTime =
                 static_cast<float>((cashBeforeTransfer > load ? load : cashBeforeTransfer) / Rate());
@@ -100,12 +106,12 @@ engine::Routine WaiterController::Transport() {
         }
 
         Turn();
-        ApplyAnimationSpeed(totalCashTransfer > chain::kEmpty ? chain::kClipWalkCarry : chain::kClipWalk,
-                            boost.walkingSpeedBoost);
+        ApplyWalkSpeed(totalCashTransfer > chain::kEmpty ? chain::kClipWalkCarry : chain::kClipWalk,
+                       boost.walkingSpeedBoost);
         co_await WalkTo(gatheringPoint);
 
         if (totalCashTransfer > chain::kEmpty) {
-            ApplyAnimationSpeed(chain::kClipCook, chain::kWaiterServingSpeed);
+            Play(chain::kClipCook, chain::kWaiterServingSpeed);
             co_await engine::Wait{totalCashTransfer / Rate()};
             restaurantController->SetCash(totalCashTransfer);
             if (cashText != nullptr) {
@@ -115,7 +121,7 @@ engine::Routine WaiterController::Transport() {
         }
 
         Turn();
-        ApplyAnimationSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
+        ApplyWalkSpeed(chain::kClipWalk, boost.walkingSpeedBoost);
         co_await WalkTo(restingPosition);
 
         if (!restaurantController->managerController->hasManager) {

@@ -33,6 +33,9 @@ class WaiterController : public ChainWalker {
     engine::Routine Transport();
 
   private:
+    // What ApplyAnimationSpeed does for a walking clip, for the round that knows which clip it
+    // plays without comparing names.
+    void ApplyWalkSpeed(std::string_view clip, float speed);
     // What one waiter carries (W) and loads or serves per second (R), with this moment's boosts.
     double Capacity() const;
     double Rate() const;

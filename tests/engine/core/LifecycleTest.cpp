@@ -334,6 +334,30 @@ TEST(ObjectTest, PositionsFollowParentsAndScale) {
     EXPECT_EQ(child.transform().localPosition, (Vector2{-50, -100}));
 }
 
+TEST(ObjectTest, PlacementTakesEachLevelsOwnScale) {
+    // Every level scales differently, so a scale taken from the wrong level shows.
+    App app;
+    Object& root = app.CreateScene("s").CreateObject("root");
+    root.transform().localPosition = {100, 200};
+    root.transform().localScale = {2, 3};
+    Object& mid = root.CreateChild("mid");
+    mid.transform().localPosition = {10, -5};
+    mid.transform().localScale = {0.5f, 2};
+    Object& leaf = mid.CreateChild("leaf");
+    leaf.transform().localPosition = {4, 1};
+    leaf.transform().localScale = {3, 1};
+
+    const Transform::Placement placed = leaf.transform().Placed();
+    EXPECT_EQ(placed.position, (Vector2{124, 191}));
+    EXPECT_EQ(placed.scale, (Vector2{3, 6}));
+    EXPECT_EQ(leaf.transform().Position(), placed.position);
+    EXPECT_EQ(leaf.transform().Scale(), placed.scale);
+    EXPECT_EQ(mid.transform().Position(), (Vector2{120, 185}));
+
+    leaf.transform().SetPosition({0, 0});
+    EXPECT_EQ(leaf.transform().localPosition, (Vector2{-120, -185 / 6.0f}));
+}
+
 }  // namespace
 }  // namespace engine
 
