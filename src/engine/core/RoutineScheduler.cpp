@@ -180,25 +180,18 @@ void RoutineScheduler::ResumeDueUpTo(std::int64_t last) {
     // are not due yet go into the last one, where the cursor stops: a slot put there before
     // that bucket is emptied is only looked at again.
     const std::int64_t end = std::min(last, cursor_ + kRingBuckets - 1);
-    RoutineSlot*& held = ring_[static_cast<std::size_t>(last & (kRingBuckets - 1))];
     for (std::int64_t b = cursor_; b <= end; ++b) {
         RoutineSlot* slot = std::exchange(ring_[static_cast<std::size_t>(b & (kRingBuckets - 1))], nullptr);
         while (slot != nullptr) {
             RoutineSlot* const next = slot->next;
+            slot->bucket = RoutineSlot::kNotInRing;
+            --inRing_;
             if (DueNow(*slot, limit)) {
-                slot->bucket = RoutineSlot::kNotInRing;
-                --inRing_;
                 due_.push_back({slot->index, slot->waitSerial, slot});
             } else {
                 // Its time or its frame is not up (it began waiting this frame before the
                 // routines ran): it moves on with the cursor.
-                slot->bucket = static_cast<std::uint32_t>(last & (kRingBuckets - 1));
-                slot->previous = nullptr;
-                slot->next = held;
-                if (held != nullptr) {
-                    held->previous = slot;
-                }
-                held = slot;
+                Link(*slot, last);
             }
             slot = next;
         }
