@@ -27,12 +27,7 @@ void Transform::EndWalk() {
 }
 
 Vector2 Transform::Position() const {
-    const Object* parent = owner_.Parent();
-    if (parent == nullptr) {
-        return LocalPosition();
-    }
-    const Placement p = parent->transform().Placed();
-    return p.position + LocalPosition() * p.scale;
+    return Placed().position;
 }
 
 Transform::Placement Transform::Placed() const {

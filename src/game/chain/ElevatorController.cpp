@@ -243,10 +243,10 @@ double ElevatorController::SteadyRate(std::span<const double> floorRates) const 
     std::vector<float> depths(n);
     if (targetCabin != nullptr && targetCabin->Parent() != nullptr && cabinPoint != nullptr) {
         // Heights in the cabin's frame, whose place and scale are found once for all the floors.
-        const engine::Transform& frame = targetCabin->Parent()->transform();
-        const engine::Vector2 origin = frame.Position();
-        const engine::Vector2 scale = frame.Scale();
-        auto heightOf = [&](const engine::Object& o) { return ChainMotion::PointIn(o, origin, scale).y; };
+        const engine::Transform::Placement frame = targetCabin->Parent()->transform().Placed();
+        auto heightOf = [&](const engine::Object& o) {
+            return ChainMotion::PointIn(o, frame.position, frame.scale).y;
+        };
         const float home = heightOf(*cabinPoint);
         for (std::size_t i = 0; i < n; ++i) {
             depths[i] = std::abs(heightOf((*kitchenController)[i]->object()) - home);
