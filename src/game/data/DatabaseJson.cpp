@@ -36,18 +36,24 @@ double Finite(double v) {
     return std::clamp(v, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
 }
 
-// The writers of the kept records also tell where the value of the field that changes most
-// lies in the text, when given places to put it (see Kept).
-void Write(engine::JsonWriter& w, const KitchenData& k, std::size_t* from = nullptr,
-           std::size_t* to = nullptr) {
-    w.BeginObject().Field("level", k.level).Field("floor", k.floor).FieldName("cash");
+// Writes the value of the field that changes most in a kept record, and tells where it lies in
+// the text when given places to put it (see Kept).
+template <class T>
+void Changing(engine::JsonWriter& w, const T& value, std::size_t* from, std::size_t* to) {
     if (from != nullptr) {
         *from = w.size();
     }
-    w.Value(Finite(k.cash));
+    w.Value(value);
     if (to != nullptr) {
         *to = w.size();
     }
+}
+
+// The writers of the kept records.
+void Write(engine::JsonWriter& w, const KitchenData& k, std::size_t* from = nullptr,
+           std::size_t* to = nullptr) {
+    w.BeginObject().Field("level", k.level).Field("floor", k.floor).FieldName("cash");
+    Changing(w, Finite(k.cash), from, to);
     w.EndObject();
 }
 
@@ -58,13 +64,7 @@ void Write(engine::JsonWriter& w, const ManagerProfile& p, std::size_t* from = n
         .Field("price", Finite(p.price))
         .Field("kitchenFloor", p.kitchenFloor)
         .FieldName("remainingTime");
-    if (from != nullptr) {
-        *from = w.size();
-    }
-    w.Value(p.remainingTime);
-    if (to != nullptr) {
-        *to = w.size();
-    }
+    Changing(w, p.remainingTime, from, to);
     w.Field("lastActive", p.lastActive)
         .Field("location", Int(p.location))
         .Field("skill", Int(p.skill))
@@ -147,9 +147,6 @@ void CopyChanging(const KitchenData& k, KitchenData& kept) {
     kept.cash = k.cash;
 }
 
-// A list whose elements' texts are kept: an element whose fields are those its kept text was
-// written from is copied; one that differs only in the field that changes most has that value
-// written again inside its kept text; any other is written again whole.
 // `text` escaped as inside a JSON string into `quoted`, and where its `from`-th byte lies there.
 std::size_t Escape(std::string_view text, std::size_t from, std::string& quoted) {
     quoted.clear();
@@ -160,6 +157,9 @@ std::size_t Escape(std::string_view text, std::size_t from, std::string& quoted)
     return at;
 }
 
+// A list whose elements' texts are kept: an element whose fields are those its kept text was
+// written from is copied; one that differs only in the field that changes most has that value
+// written again inside its kept text; any other is written again whole.
 template <class T>
 void KeptArray(engine::JsonWriter& w, const engine::JsonWriter::Name& name, const RecordList<T>& list,
                std::vector<DatabaseJson::Kept::Text<T>>* kept,
