@@ -1,7 +1,6 @@
 #include "game/chain/GameManager.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -243,9 +242,8 @@ void GameManager::RedrawNumbers() {
 }
 
 void GameManager::ShowCash() {
-    const std::string cash = GameUtilities::Currencies::Convert(database->cash);
-    Text::ToText(mainScreenCash, cash);
-    Text::ToText(shopScreenCash, cash);
+    GameUtilities::Currencies::ToText(mainScreenCash, database->cash);
+    GameUtilities::Currencies::ToText(shopScreenCash, database->cash);
 }
 
 void GameManager::ShowDiamonds() {
@@ -256,17 +254,9 @@ void GameManager::ShowDiamonds() {
 
 void GameManager::ShowIdleCash(double idleCash) {
     (void)idleCash;  // the counter shows what is earned now, of which the idle income is a part
-    // The counter's text follows from the figure and the notation alone, and the counter is
-    // written nowhere else: it is written again only when one of the two has changed. A
-    // running chain earns the same figure second after second.
-    const double income = IncomeNow();
-    const Notation notation = DataManager::Setting().notation;
-    const auto bits = std::bit_cast<std::uint64_t>(income);
-    if (idleShown_.known && idleShown_.income == bits && idleShown_.notation == notation) {
-        return;
-    }
-    idleShown_ = {true, bits, notation};
-    Text::ToText(idleCashText, FigureText::Rate(income));
+    // A running chain earns the same figure second after second: the widget writes its text
+    // again only when the figure or the notation has changed.
+    FigureText::ToText(idleCashText, IncomeNow());
 }
 
 void GameManager::Update() {

@@ -8,7 +8,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Template.h"
-#include "game/data/Enumerations.h"
 
 namespace engine {
 class Object;
@@ -96,13 +95,6 @@ class GameManager : public engine::Singleton<GameManager> {
     std::array<double, kIncomeWindow> incomeSamples_{};
     std::size_t incomeSampled_ = 0;
     float sinceSample_ = 0.0f;
-    // The figure (as its bits) and the notation the idle income text was last written from.
-    struct IdleShown {
-        bool known = false;
-        std::uint64_t income = 0;
-        Notation notation = Notation::Short;
-    };
-    IdleShown idleShown_;
 };
 
 }  // namespace game
