@@ -174,6 +174,7 @@ ApiResponse Api::Handle(const ApiRequest& request) {
     } catch (const StorageError& error) {
         ApiResponse response = Refusal(wire::kServerError, "the server could not complete the request");
         response.logNote = error.what();
+        response.storageFailed = true;
         return response;
     } catch (const std::exception& error) {
         ApiResponse response = Refusal(wire::kServerError, "the server could not complete the request");

@@ -10,6 +10,8 @@ struct ApiResponse {
     std::string body;
     // Extra words for the request's log line (never a secret), e.g. why a request failed.
     std::string logNote;
+    // The database failed (counted by the operator's metrics).
+    bool storageFailed = false;
 };
 
 }  // namespace server
