@@ -92,6 +92,11 @@ bool PasswordHasher::Verify(std::string_view encoded, std::string_view password)
     return rc == 0;
 }
 
+std::size_t PasswordHasher::QueueLength() {
+    std::lock_guard lock(mutex_);
+    return jobs_.size();
+}
+
 void PasswordHasher::VerifyDecoy(std::string_view password) {
     Verify(decoy_, password);
 }

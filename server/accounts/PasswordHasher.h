@@ -42,6 +42,9 @@ class PasswordHasher {
     // answers as slowly as a wrong password.
     void VerifyDecoy(std::string_view password);
 
+    // The number of hashes waiting for a worker.
+    std::size_t QueueLength();
+
   private:
     // Runs the job on a worker and waits for it.
     void RunOnWorker(const std::function<void()>& job);

@@ -163,6 +163,32 @@ ApiResponse Api::ForHttpStatus(int status) {
     return response;
 }
 
+RouteInfo Api::Describe(std::string_view method, std::string_view target) {
+    static_cast<void>(method);
+    std::string_view path = target.substr(0, target.find('?'));
+    struct Named {
+        std::string_view path;
+        std::string_view name;
+        bool hashes;
+    };
+    static constexpr std::array<Named, 10> kNames{{{wire::kUpload.path, "upload", false},
+                                                   {wire::kLogin.path, "login", true},
+                                                   {wire::kRegister.path, "register", true},
+                                                   {wire::kTopUps.path, "topups", false},
+                                                   {wire::kShopList.path, "shop", false},
+                                                   {wire::kConfig.path, "config", false},
+                                                   {wire::kDeleteAccount.path, "delete", true},
+                                                   {wire::kPayPage.path, "pay", false},
+                                                   {kPayCompletePath, "pay_complete", true},
+                                                   {wire::kHealth.path, "health", false}}};
+    for (const Named& named : kNames) {
+        if (named.path == path) {
+            return RouteInfo{named.name, named.hashes};
+        }
+    }
+    return RouteInfo{"other", false};
+}
+
 ApiResponse Api::Handle(const ApiRequest& request) {
     std::string_view target = request.target;
     std::size_t question = target.find('?');

@@ -21,6 +21,14 @@
 
 namespace server {
 
+// What the HTTP layer needs to know of a request before it is handled: the exchange's name for the
+// metrics and the log, and whether handling it hashes a password (such requests wait on a pool of
+// their own, so that a burst of log-ins never delays an upload).
+struct RouteInfo {
+    std::string_view name;  // "upload", "login", ...; "other" for an unknown path
+    bool hashesPassword = false;
+};
+
 class Api {
   public:
     using Clock = std::function<std::int64_t()>;  // ms since the Unix epoch
@@ -28,6 +36,9 @@ class Api {
     Api(Storage& storage, PasswordHasher& hasher, const ServerData& data, ApiSettings settings, Clock clock);
 
     ApiResponse Handle(const ApiRequest& request);
+
+    // The route of a method and target (path with its query), without handling it.
+    static RouteInfo Describe(std::string_view method, std::string_view target);
 
     // The JSON record {code, msg} with the HTTP status of the code; also used by the HTTP layer
     // for requests it refuses itself.
