@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <limits>
+#include <span>
 
 #include "accounts/EmailAddress.h"
 #include "accounts/Tokens.h"
@@ -181,6 +183,21 @@ ApiResponse Api::ForHttpStatus(int status) {
 }
 
 const Api::Route* Api::FindRoute(std::string_view path) {
+    const std::span<const Route> routes = Routes();
+    auto found = std::find_if(routes.begin(), routes.end(),
+                              [path](const Route& route) { return route.exchange.path == path; });
+    return found == routes.end() ? nullptr : &*found;
+}
+
+std::vector<std::string_view> Api::Paths() {
+    std::vector<std::string_view> paths;
+    for (const Route& route : Routes()) {
+        paths.push_back(route.exchange.path);
+    }
+    return paths;
+}
+
+std::span<const Api::Route> Api::Routes() {
     static constexpr std::array<Route, 10> kRoutes{{
         {"upload", wire::kUpload, false, &Api::Upload},
         {"login", wire::kLogin, true, &Api::Login},
@@ -193,12 +210,7 @@ const Api::Route* Api::FindRoute(std::string_view path) {
         {"pay_complete", kPayComplete, true, &Api::CompletePurchase},
         {"health", wire::kHealth, false, &Api::Health},
     }};
-    for (const Route& route : kRoutes) {
-        if (route.exchange.path == path) {
-            return &route;
-        }
-    }
-    return nullptr;
+    return kRoutes;
 }
 
 namespace {

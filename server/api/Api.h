@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class Api {
     // The route of a method and target (path with its query), without handling it.
     static RouteInfo Describe(std::string_view method, std::string_view target);
 
+    // The path of every exchange the server answers, in the order of its table.
+    static std::vector<std::string_view> Paths();
+
     // The JSON record {code, msg} with the HTTP status of the code; also used by the HTTP layer
     // for requests it refuses itself.
     static ApiResponse Refusal(int code, std::string_view msg);
@@ -54,7 +58,9 @@ class Api {
     struct Route;
     enum class Verdict { kRight, kWrong, kThrottled };
 
-    // The route of a path, from the one table of every exchange; nothing for an unknown path.
+    // The one table of every exchange the server answers.
+    static std::span<const Route> Routes();
+    // The route of a path; nothing for an unknown path.
     static const Route* FindRoute(std::string_view path);
 
     // The handlers: each gets the request and, for a POST, its parsed form (an empty form for a GET).
