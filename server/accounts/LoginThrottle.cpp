@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <iterator>
+
 #include "text/Hex.h"
 
 namespace server {
@@ -22,21 +24,25 @@ std::string LoginThrottle::Key(std::string_view kind, std::string_view first, st
     return Hex::Encode(std::string_view(reinterpret_cast<const char*>(digest), sizeof digest));
 }
 
-bool LoginThrottle::IsThrottled(std::string_view email, std::string_view address, std::int64_t now) {
-    return storage_.CountFailures(Key("pair", email, address), now, limits_.windowMs) >=
-               limits_.perAccountAndAddress ||
-           storage_.CountFailures(Key("address", address, ""), now, limits_.windowMs) >= limits_.perAddress ||
-           storage_.CountFailures(Key("account", email, ""), now, limits_.windowMs) >= limits_.perAccount;
+bool LoginThrottle::Admit(std::string_view email, std::string_view address, std::int64_t now) {
+    const std::string keys[] = {Key("pair", email, address), Key("address", address, ""),
+                                Key("account", email, "")};
+    const std::int64_t limits[] = {limits_.perAccountAndAddress, limits_.perAddress, limits_.perAccount};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+        if (storage_.AddFailure(keys[i], now, limits_.windowMs) > limits[i]) {
+            for (std::size_t k = 0; k <= i; ++k) {
+                storage_.RemoveFailure(keys[k], now, limits_.windowMs);
+            }
+            return false;
+        }
+    }
+    return true;
 }
 
-void LoginThrottle::RecordFailure(std::string_view email, std::string_view address, std::int64_t now) {
-    storage_.AddFailure(Key("pair", email, address), now, limits_.windowMs);
-    storage_.AddFailure(Key("address", address, ""), now, limits_.windowMs);
-    storage_.AddFailure(Key("account", email, ""), now, limits_.windowMs);
-}
-
-void LoginThrottle::RecordSuccess(std::string_view email, std::string_view address) {
+void LoginThrottle::Succeeded(std::string_view email, std::string_view address, std::int64_t now) {
     storage_.ClearFailures(Key("pair", email, address));
+    storage_.RemoveFailure(Key("address", address, ""), now, limits_.windowMs);
+    storage_.RemoveFailure(Key("account", email, ""), now, limits_.windowMs);
 }
 
 }  // namespace server

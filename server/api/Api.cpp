@@ -2,14 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <limits>
+#include <span>
 
 #include "accounts/EmailAddress.h"
 #include "accounts/Tokens.h"
 #include "pay/PayPage.h"
 #include "text/Base64.h"
+#include "text/SaveCheck.h"
 
 namespace server {
 
@@ -18,8 +21,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kHtmlContentType = "text/html; charset=utf-8";
-constexpr std::string_view kPayCompletePath = "/pay/complete";
 constexpr std::string_view kFieldOrder = "order";
+// The sandbox pay page's form posts here; it is the server's own, not the client's.
+constexpr wire::Exchange kPayComplete{
+    wire::kPost, "/pay/complete", {wire::kFieldUserId, wire::kFieldGoodsId, wire::kFieldPayment}};
 constexpr std::size_t kMaxDeviceBytes = 64;
 // The longest Base64 text of saved data within the size limit.
 constexpr std::size_t kMaxSaveBase64Bytes = (wire::kMaxSaveBytes + 2) / 3 * 4;
@@ -103,23 +108,37 @@ ApiResponse Throttled() {
 }  // namespace
 
 // The values of an exchange's form fields, in the exchange's order, or the refusal of a field
-// that is missing or repeated.
+// that is missing or repeated. The values are views into the form (a save's text is not copied).
 struct Api::Fields {
-    std::array<std::string, 3> values;
+    std::array<std::string_view, 3> values;
     std::optional<ApiResponse> refusal;
 
     Fields(const Form& form, const wire::Exchange& exchange) {
         for (std::size_t i = 0; i < exchange.FieldCount(); ++i) {
             std::string_view name = exchange.fields[i];
-            std::size_t count = form.Count(name);
+            std::size_t count = 0;
+            for (const auto& [field, value] : form.Fields()) {
+                if (field == name) {
+                    values[i] = value;
+                    ++count;
+                }
+            }
             if (count != 1) {
                 refusal =
                     BadForm("the field " + std::string(name) + (count == 0 ? " is missing" : " is repeated"));
                 return;
             }
-            values[i] = *form.One(name);
         }
     }
+};
+
+// One exchange the server answers: its name for the metrics and the log, its method and path,
+// whether it hashes a password, and its handler.
+struct Api::Route {
+    std::string_view name;
+    wire::Exchange exchange;
+    bool hashesPassword;
+    ApiResponse (Api::*handler)(const ApiRequest&, const Form&);
 };
 
 Api::Api(Storage& storage, PasswordHasher& hasher, const ServerData& data, ApiSettings settings, Clock clock)
@@ -163,40 +182,79 @@ ApiResponse Api::ForHttpStatus(int status) {
     return response;
 }
 
-RouteInfo Api::Describe(std::string_view method, std::string_view target) {
-    static_cast<void>(method);
-    std::string_view path = target.substr(0, target.find('?'));
-    struct Named {
-        std::string_view path;
-        std::string_view name;
-        bool hashes;
-    };
-    static constexpr std::array<Named, 10> kNames{{{wire::kUpload.path, "upload", false},
-                                                   {wire::kLogin.path, "login", true},
-                                                   {wire::kRegister.path, "register", true},
-                                                   {wire::kTopUps.path, "topups", false},
-                                                   {wire::kShopList.path, "shop", false},
-                                                   {wire::kConfig.path, "config", false},
-                                                   {wire::kDeleteAccount.path, "delete", true},
-                                                   {wire::kPayPage.path, "pay", false},
-                                                   {kPayCompletePath, "pay_complete", true},
-                                                   {wire::kHealth.path, "health", false}}};
-    for (const Named& named : kNames) {
-        if (named.path == path) {
-            return RouteInfo{named.name, named.hashes};
-        }
+const Api::Route* Api::FindRoute(std::string_view path) {
+    const std::span<const Route> routes = Routes();
+    auto found = std::find_if(routes.begin(), routes.end(),
+                              [path](const Route& route) { return route.exchange.path == path; });
+    return found == routes.end() ? nullptr : &*found;
+}
+
+std::vector<std::string_view> Api::Paths() {
+    std::vector<std::string_view> paths;
+    for (const Route& route : Routes()) {
+        paths.push_back(route.exchange.path);
     }
-    return RouteInfo{"other", false};
+    return paths;
+}
+
+std::span<const Api::Route> Api::Routes() {
+    static constexpr std::array<Route, 10> kRoutes{{
+        {"upload", wire::kUpload, false, &Api::Upload},
+        {"login", wire::kLogin, true, &Api::Login},
+        {"register", wire::kRegister, true, &Api::Register},
+        {"topups", wire::kTopUps, false, &Api::TopUps},
+        {"shop", wire::kShopList, false, &Api::ShopList},
+        {"config", wire::kConfig, false, &Api::Config},
+        {"delete", wire::kDeleteAccount, true, &Api::DeleteAccount},
+        {"pay", wire::kPayPage, false, &Api::PayPageFor},
+        {"pay_complete", kPayComplete, true, &Api::CompletePurchase},
+        {"health", wire::kHealth, false, &Api::Health},
+    }};
+    return kRoutes;
+}
+
+namespace {
+
+// HEAD is answered as GET (the HTTP layer drops the body).
+bool MethodFits(std::string_view method, const wire::Exchange& exchange) {
+    return method == exchange.method || (exchange.method == wire::kGet && method == "HEAD");
+}
+
+}  // namespace
+
+RouteInfo Api::Describe(std::string_view method, std::string_view target) {
+    const Route* route = FindRoute(target.substr(0, target.find('?')));
+    if (route == nullptr) {
+        return RouteInfo{"other", false};
+    }
+    // A request with the wrong method is refused before any hash.
+    return RouteInfo{route->name, route->hashesPassword && MethodFits(method, route->exchange)};
 }
 
 ApiResponse Api::Handle(const ApiRequest& request) {
     std::string_view target = request.target;
-    std::size_t question = target.find('?');
-    std::string_view path = target.substr(0, question);
-    std::string_view query =
-        question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
+    std::string_view path = target.substr(0, target.find('?'));
     try {
-        return Route(request, path, query);
+        const Route* route = FindRoute(path);
+        if (route == nullptr) {
+            return Refusal(wire::kNotFound, "no such path");
+        }
+        if (!MethodFits(request.method, route->exchange)) {
+            ApiResponse response = Refusal(wire::kBadRequest, "method not allowed");
+            response.status = wire::kHttpMethodNotAllowed;
+            return response;
+        }
+        if (route->exchange.method == wire::kGet) {
+            return (this->*route->handler)(request, Form());
+        }
+        if (!std::string_view(request.contentType).starts_with(wire::kFormContentType)) {
+            return BadForm("the body must be application/x-www-form-urlencoded");
+        }
+        std::optional<Form> form = Form::Parse(request.body);
+        if (!form) {
+            return BadForm("the form is malformed");
+        }
+        return (this->*route->handler)(request, *form);
     } catch (const StorageError& error) {
         ApiResponse response = Refusal(wire::kServerError, "the server could not complete the request");
         response.logNote = error.what();
@@ -209,76 +267,26 @@ ApiResponse Api::Handle(const ApiRequest& request) {
     }
 }
 
-ApiResponse Api::Route(const ApiRequest& request, std::string_view path, std::string_view query) {
-    struct Route {
-        std::string_view method;
-        std::string_view path;
-    };
-    bool isGet = request.method == wire::kGet || request.method == "HEAD";
-    bool isPost = request.method == wire::kPost;
-
-    const std::array<wire::Exchange, 9> known{wire::kUpload,        wire::kLogin,    wire::kRegister,
-                                              wire::kTopUps,        wire::kShopList, wire::kConfig,
-                                              wire::kDeleteAccount, wire::kPayPage,  wire::kHealth};
-    std::string_view method;
-    for (const wire::Exchange& exchange : known) {
-        if (exchange.path == path) {
-            method = exchange.method;
-        }
+Api::Verdict Api::CheckPassword(const std::string& email, std::string_view password, std::string_view address,
+                                std::optional<AccountRecord>& account) {
+    std::int64_t now = clock_();
+    if (!throttle_.Admit(email, address, now)) {
+        return Verdict::kThrottled;
     }
-    if (path == kPayCompletePath) {
-        method = wire::kPost;
+    account = storage_.FindAccount(email);
+    bool right = false;
+    if (password.size() > PasswordHasher::kMaxPasswordBytes) {
+        right = false;
+    } else if (account) {
+        right = hasher_.Verify(account->passwordHash, password);
+    } else {
+        hasher_.VerifyDecoy(password);
     }
-    if (method.empty()) {
-        return Refusal(wire::kNotFound, "no such path");
+    if (!right) {
+        return Verdict::kWrong;
     }
-    if ((method == wire::kGet && !isGet) || (method == wire::kPost && !isPost)) {
-        ApiResponse response = Refusal(wire::kBadRequest, "method not allowed");
-        response.status = wire::kHttpMethodNotAllowed;
-        return response;
-    }
-
-    if (isGet) {
-        if (path == wire::kShopList.path) {
-            return ShopList();
-        }
-        if (path == wire::kConfig.path) {
-            return Config();
-        }
-        if (path == wire::kHealth.path) {
-            return Health();
-        }
-        std::optional<Form> form = Form::Parse(query);
-        if (!form) {
-            return Html(wire::kHttpBadRequest, PayPage::Problem("The address of this page is malformed."));
-        }
-        return PayPageFor(*form);
-    }
-
-    std::string_view contentType = request.contentType;
-    if (!contentType.starts_with(wire::kFormContentType)) {
-        return BadForm("the body must be application/x-www-form-urlencoded");
-    }
-    std::optional<Form> form = Form::Parse(request.body);
-    if (!form) {
-        return BadForm("the form is malformed");
-    }
-    if (path == wire::kUpload.path) {
-        return Upload(*form);
-    }
-    if (path == wire::kLogin.path) {
-        return Login(*form, request.remoteAddress);
-    }
-    if (path == wire::kRegister.path) {
-        return Register(*form);
-    }
-    if (path == wire::kTopUps.path) {
-        return TopUps(*form);
-    }
-    if (path == wire::kDeleteAccount.path) {
-        return DeleteAccount(*form, request.remoteAddress);
-    }
-    return CompletePurchase(*form);
+    throttle_.Succeeded(email, address, now);
+    return Verdict::kRight;
 }
 
 std::optional<std::int64_t> Api::Authorise(std::string_view userid, std::string_view token) {
@@ -294,7 +302,7 @@ std::optional<std::int64_t> Api::Authorise(std::string_view userid, std::string_
     return id;
 }
 
-ApiResponse Api::Upload(const Form& form) {
+ApiResponse Api::Upload(const ApiRequest&, const Form& form) {
     Fields fields(form, wire::kUpload);
     if (fields.refusal) {
         return *fields.refusal;
@@ -317,15 +325,14 @@ ApiResponse Api::Upload(const Form& form) {
     if (text->size() > wire::kMaxSaveBytes) {
         return Refusal(wire::kTooLarge, "the saved data is too large");
     }
-    Json parsed = Json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        return BadForm("the field json is not a JSON object in UTF-8");
+    if (std::optional<std::string> problem = SaveCheck::Problem(*text)) {
+        return BadForm(*problem);
     }
     storage_.AddSave(*account, *text, clock_(), settings_.savesKept);
     return JsonAnswer(Record(wire::kSuccess, "saved"));
 }
 
-ApiResponse Api::Login(const Form& form, std::string_view address) {
+ApiResponse Api::Login(const ApiRequest& request, const Form& form) {
     Fields fields(form, wire::kLogin);
     if (fields.refusal) {
         return *fields.refusal;
@@ -338,24 +345,15 @@ ApiResponse Api::Login(const Form& form, std::string_view address) {
     if (!ValidDevice(device)) {
         return BadForm("the field device must be 1 to 64 printable characters");
     }
-    std::int64_t now = clock_();
-    if (throttle_.IsThrottled(*email, address, now)) {
-        return Throttled();
+    std::optional<AccountRecord> account;
+    switch (CheckPassword(*email, password, request.remoteAddress, account)) {
+        case Verdict::kThrottled:
+            return Throttled();
+        case Verdict::kWrong:
+            return BadCredentials();
+        case Verdict::kRight:
+            break;
     }
-    std::optional<AccountRecord> account = storage_.FindAccount(*email);
-    bool ok = false;
-    if (password.size() > PasswordHasher::kMaxPasswordBytes) {
-        ok = false;
-    } else if (account) {
-        ok = hasher_.Verify(account->passwordHash, password);
-    } else {
-        hasher_.VerifyDecoy(password);
-    }
-    if (!ok) {
-        throttle_.RecordFailure(*email, address, clock_());
-        return BadCredentials();
-    }
-    throttle_.RecordSuccess(*email, address);
     IssuedToken token = Tokens::Issue();
     storage_.ReplaceToken(account->id, token.hash, clock_() + settings_.tokenLifetimeMs);
     std::optional<CurrentSave> save = storage_.FindCurrentSave(account->id);
@@ -373,7 +371,7 @@ ApiResponse Api::Login(const Form& form, std::string_view address) {
     return JsonAnswer(record);
 }
 
-ApiResponse Api::Register(const Form& form) {
+ApiResponse Api::Register(const ApiRequest&, const Form& form) {
     Fields fields(form, wire::kRegister);
     if (fields.refusal) {
         return *fields.refusal;
@@ -395,7 +393,8 @@ ApiResponse Api::Register(const Form& form) {
         return taken;
     }
     std::string hash = hasher_.Hash(password);
-    std::optional<std::int64_t> id = storage_.CreateAccount(NewAccount{*email, hash, device, clock_()});
+    std::optional<std::int64_t> id =
+        storage_.CreateAccount(NewAccount{*email, hash, std::string(device), clock_()});
     if (!id) {
         return taken;
     }
@@ -410,7 +409,7 @@ ApiResponse Api::Register(const Form& form) {
     return JsonAnswer(record);
 }
 
-ApiResponse Api::TopUps(const Form& form) {
+ApiResponse Api::TopUps(const ApiRequest&, const Form& form) {
     Fields fields(form, wire::kTopUps);
     if (fields.refusal) {
         return *fields.refusal;
@@ -448,13 +447,13 @@ ApiResponse Api::TopUps(const Form& form) {
     return JsonAnswer(record);
 }
 
-ApiResponse Api::ShopList() {
+ApiResponse Api::ShopList(const ApiRequest&, const Form&) {
     Json record = Record(wire::kSuccess, "ok");
     record[wire::kKeyData] = ShopJson(data_);
     return JsonAnswer(record);
 }
 
-ApiResponse Api::Config() {
+ApiResponse Api::Config(const ApiRequest&, const Form&) {
     const ShellConfig& config = data_.Config();
     Json record = Record(wire::kSuccess, "ok");
     record[wire::kKeyAddress] = config.address;
@@ -471,7 +470,7 @@ ApiResponse Api::Config() {
     return JsonAnswer(record);
 }
 
-ApiResponse Api::DeleteAccount(const Form& form, std::string_view address) {
+ApiResponse Api::DeleteAccount(const ApiRequest& request, const Form& form) {
     Fields fields(form, wire::kDeleteAccount);
     if (fields.refusal) {
         return *fields.refusal;
@@ -481,32 +480,35 @@ ApiResponse Api::DeleteAccount(const Form& form, std::string_view address) {
     if (!email) {
         return BadForm("the e-mail address is not valid");
     }
-    std::int64_t now = clock_();
-    if (throttle_.IsThrottled(*email, address, now)) {
-        return Throttled();
-    }
-    std::optional<AccountRecord> account = storage_.FindAccount(*email);
-    if (!account) {
-        hasher_.VerifyDecoy(password);
-        throttle_.RecordFailure(*email, address, clock_());
-        return BadCredentials();
+    // The password first, as a log-in checks it, so that the answer (and its time) is the same
+    // for an unknown address and a wrong password whatever the token.
+    std::optional<AccountRecord> account;
+    switch (CheckPassword(*email, password, request.remoteAddress, account)) {
+        case Verdict::kThrottled:
+            return Throttled();
+        case Verdict::kWrong:
+            return BadCredentials();
+        case Verdict::kRight:
+            break;
     }
     if (!Authorise(std::to_string(account->id), token)) {
         return BadToken();
-    }
-    if (password.size() > PasswordHasher::kMaxPasswordBytes ||
-        !hasher_.Verify(account->passwordHash, password)) {
-        throttle_.RecordFailure(*email, address, clock_());
-        return BadCredentials();
     }
     storage_.DeleteAccount(account->id);
     return JsonAnswer(Record(wire::kSuccess, "the account and its data are deleted"));
 }
 
-ApiResponse Api::PayPageFor(const Form& query) {
-    std::optional<std::string> userid = query.One(wire::kFieldUserId);
-    std::optional<std::string> goodsid = query.One(wire::kFieldGoodsId);
-    std::optional<std::string> payment = query.One(wire::kFieldPayment);
+ApiResponse Api::PayPageFor(const ApiRequest& request, const Form&) {
+    std::string_view target = request.target;
+    std::size_t question = target.find('?');
+    std::optional<Form> query =
+        Form::Parse(question == std::string_view::npos ? std::string_view() : target.substr(question + 1));
+    if (!query) {
+        return Html(wire::kHttpBadRequest, PayPage::Problem("The address of this page is malformed."));
+    }
+    std::optional<std::string> userid = query->One(wire::kFieldUserId);
+    std::optional<std::string> goodsid = query->One(wire::kFieldGoodsId);
+    std::optional<std::string> payment = query->One(wire::kFieldPayment);
     if (!userid || !goodsid || !payment) {
         return Html(wire::kHttpBadRequest,
                     PayPage::Problem("The page needs one userid, goodsid and payment."));
@@ -520,14 +522,13 @@ ApiResponse Api::PayPageFor(const Form& query) {
                     PayPage::Problem("There is no such shop entry or payment option: goods " + *goodsid +
                                      ", payment " + *payment + "."));
     }
-    if (!storage_.AccountExists(*id)) {
-        return Html(wire::kHttpNotFound, PayPage::Problem("There is no player " + *userid + "."));
-    }
+    // The same page for every well-formed user id: whether it has an account shows only to
+    // someone who can log in to it, when the purchase is completed.
     PayChoice choice{*id, entry, option->first, option->second};
     return Html(wire::kHttpOk, PayPage::Choice(choice, settings_.sandboxPayments, Tokens::RandomReference()));
 }
 
-ApiResponse Api::CompletePurchase(const Form& form) {
+ApiResponse Api::CompletePurchase(const ApiRequest& request, const Form& form) {
     if (!settings_.sandboxPayments) {
         return Html(wire::kHttpNotFound, PayPage::Problem("Payments are not configured on this server."));
     }
@@ -535,6 +536,8 @@ ApiResponse Api::CompletePurchase(const Form& form) {
     std::optional<std::string> goodsid = form.One(wire::kFieldGoodsId);
     std::optional<std::string> payment = form.One(wire::kFieldPayment);
     std::optional<std::string> order = form.One(kFieldOrder);
+    std::optional<std::string> emailText = form.One(wire::kFieldEmail);
+    std::optional<std::string> password = form.One(wire::kFieldPassword);
     std::int64_t id = userid ? ParseNumber(*userid).value_or(0) : 0;
     std::int64_t goods = goodsid ? ParseNumber(*goodsid).value_or(0) : 0;
     const ShopEntry* entry = data_.FindEntry(goods);
@@ -542,11 +545,24 @@ ApiResponse Api::CompletePurchase(const Form& form) {
     // The order reference is the page's own: 32 hexadecimal digits.
     bool orderValid =
         order && order->size() == 32 && order->find_first_not_of("0123456789abcdef") == std::string::npos;
-    if (id <= 0 || !entry || !paymentKnown || !orderValid) {
+    if (id <= 0 || !entry || !paymentKnown || !orderValid || !emailText || !password) {
         return Html(wire::kHttpBadRequest, PayPage::Problem("The purchase form is incomplete."));
     }
-    if (!storage_.AccountExists(id)) {
-        return Html(wire::kHttpNotFound, PayPage::Problem("There is no such player."));
+    constexpr std::string_view kWrong =
+        "The e-mail address or password is not right for this player; nothing was paid.";
+    std::optional<std::string> email = EmailAddress::Normalise(*emailText);
+    if (!email) {
+        return Html(wire::kHttpUnauthorized, PayPage::Problem(kWrong));
+    }
+    std::optional<AccountRecord> account;
+    Verdict verdict = CheckPassword(*email, *password, request.remoteAddress, account);
+    if (verdict == Verdict::kThrottled) {
+        return Html(
+            wire::kHttpTooManyRequests,
+            PayPage::Problem("Too many failed attempts; try again in a few minutes. Nothing was paid."));
+    }
+    if (verdict == Verdict::kWrong || account->id != id) {
+        return Html(wire::kHttpUnauthorized, PayPage::Problem(kWrong));
     }
     std::int64_t amount = ServerData::Amount(*entry);
     bool gems = entry->type == wire::kShopTypeGem;
@@ -556,7 +572,7 @@ ApiResponse Api::CompletePurchase(const Form& form) {
     return Html(wire::kHttpOk, PayPage::Completed(choice, stamp.has_value()));
 }
 
-ApiResponse Api::Health() {
+ApiResponse Api::Health(const ApiRequest&, const Form&) {
     if (!storage_.Ping()) {
         return Refusal(wire::kServerError, "the database does not answer");
     }

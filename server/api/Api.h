@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class Api {
     // The route of a method and target (path with its query), without handling it.
     static RouteInfo Describe(std::string_view method, std::string_view target);
 
+    // The path of every exchange the server answers, in the order of its table.
+    static std::vector<std::string_view> Paths();
+
     // The JSON record {code, msg} with the HTTP status of the code; also used by the HTTP layer
     // for requests it refuses itself.
     static ApiResponse Refusal(int code, std::string_view msg);
@@ -51,18 +55,31 @@ class Api {
 
   private:
     struct Fields;
+    struct Route;
+    enum class Verdict { kRight, kWrong, kThrottled };
 
-    ApiResponse Route(const ApiRequest& request, std::string_view path, std::string_view query);
-    ApiResponse Upload(const Form& form);
-    ApiResponse Login(const Form& form, std::string_view address);
-    ApiResponse Register(const Form& form);
-    ApiResponse TopUps(const Form& form);
-    ApiResponse ShopList();
-    ApiResponse Config();
-    ApiResponse DeleteAccount(const Form& form, std::string_view address);
-    ApiResponse PayPageFor(const Form& query);
-    ApiResponse CompletePurchase(const Form& form);
-    ApiResponse Health();
+    // The one table of every exchange the server answers.
+    static std::span<const Route> Routes();
+    // The route of a path; nothing for an unknown path.
+    static const Route* FindRoute(std::string_view path);
+
+    // The handlers: each gets the request and, for a POST, its parsed form (an empty form for a GET).
+    ApiResponse Upload(const ApiRequest& request, const Form& form);
+    ApiResponse Login(const ApiRequest& request, const Form& form);
+    ApiResponse Register(const ApiRequest& request, const Form& form);
+    ApiResponse TopUps(const ApiRequest& request, const Form& form);
+    ApiResponse ShopList(const ApiRequest& request, const Form& form);
+    ApiResponse Config(const ApiRequest& request, const Form& form);
+    ApiResponse DeleteAccount(const ApiRequest& request, const Form& form);
+    ApiResponse PayPageFor(const ApiRequest& request, const Form& form);
+    ApiResponse CompletePurchase(const ApiRequest& request, const Form& form);
+    ApiResponse Health(const ApiRequest& request, const Form& form);
+
+    // Checks a password as a log-in does: the attempt is counted first (and refused without a hash
+    // past a limit), an unknown address is answered after a decoy hash. `account` is set when
+    // the address has an account.
+    Verdict CheckPassword(const std::string& email, std::string_view password, std::string_view address,
+                          std::optional<AccountRecord>& account);
 
     // The account a user id and token name, when the token is that account's and still valid.
     std::optional<std::int64_t> Authorise(std::string_view userid, std::string_view token);

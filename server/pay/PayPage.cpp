@@ -63,7 +63,15 @@ std::string PayPage::Choice(const PayChoice& choice, bool sandbox, std::string_v
               {"order", std::string(orderRef)}}) {
             body += "<input type=\"hidden\" name=\"" + Escape(name) + "\" value=\"" + Escape(value) + "\">\n";
         }
-        body += "<button type=\"submit\">Complete the purchase (sandbox)</button>\n</form>\n";
+        // The purchase is the account's own only with its log-in: the page itself is the same for
+        // every user id.
+        body +=
+            "<p>Log in to the player's account to complete the purchase.</p>\n"
+            "<p><label>E-mail address <input type=\"email\" name=\"email\" autocomplete=\"username\" "
+            "required></label></p>\n"
+            "<p><label>Password <input type=\"password\" name=\"password\" "
+            "autocomplete=\"current-password\" required></label></p>\n"
+            "<button type=\"submit\">Complete the purchase (sandbox)</button>\n</form>\n";
     } else {
         body += "<p>Payments are not configured on this server.</p>\n";
     }

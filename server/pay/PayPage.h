@@ -1,5 +1,5 @@
 // The pay page a player's browser opens from the shop: it shows the chosen entry and, on a
-// sandbox server, a button that completes the purchase.
+// sandbox server, a form that completes the purchase with the player's e-mail address and password.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ class PayPage {
     static std::string Escape(std::string_view text);
 
     // The page for a valid choice; with sandbox payments, a form that posts the purchase with a
-    // fresh order reference.
+    // fresh order reference and asks for the account's e-mail address and password.
     static std::string Choice(const PayChoice& choice, bool sandbox, std::string_view orderRef);
     // A page that says what was wrong with the request.
     static std::string Problem(std::string_view message);

@@ -389,22 +389,37 @@ std::int64_t PostgresStorage::CountFailures(std::string_view key, std::int64_t n
     return result.Rows() == 0 ? 0 : result.Int(0, 0);
 }
 
-void PostgresStorage::AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) {
+std::int64_t PostgresStorage::AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) {
     Lease lease(*this);
     PGconn* conn = lease.Get();
-    // A window that has run out starts again at one.
-    Run(conn,
+    // A window that has run out starts again at one. The row lock of the upsert orders attempts
+    // on one key, so each gets a count of its own.
+    Result added = Run(
+        conn,
         "INSERT INTO login_failures (key_hash, window_start, failures) VALUES ($1, $2, 1) "
         "ON CONFLICT (key_hash) DO UPDATE SET "
         "failures = CASE WHEN login_failures.window_start <= $3 THEN 1 ELSE login_failures.failures + 1 END, "
         "window_start = CASE WHEN login_failures.window_start <= $3 THEN $2 ELSE login_failures.window_start "
-        "END",
+        "END RETURNING failures",
         {P(key), P(now), P(now - windowMs)});
+    if (added.Rows() != 1) {
+        throw StorageError("postgresql: counting a failed log-in returned no count");
+    }
+    std::int64_t count = added.Int(0, 0);
     // Housekeeping of old windows; rows another instance is touching are left for later.
     Run(conn,
         "DELETE FROM login_failures WHERE key_hash IN (SELECT key_hash FROM login_failures "
         "WHERE window_start <= $1 FOR UPDATE SKIP LOCKED)",
         {P(now - windowMs)});
+    return count;
+}
+
+void PostgresStorage::RemoveFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) {
+    Lease lease(*this);
+    Run(lease.Get(),
+        "UPDATE login_failures SET failures = failures - 1 "
+        "WHERE key_hash = $1 AND window_start > $2 AND failures > 0",
+        {P(key), P(now - windowMs)});
 }
 
 void PostgresStorage::ClearFailures(std::string_view key) {

@@ -40,7 +40,8 @@ class PostgresStorage : public Storage {
     std::vector<GrantRecord> GrantsAfter(std::int64_t accountId, std::int64_t after,
                                          std::size_t limit) override;
     std::int64_t CountFailures(std::string_view key, std::int64_t now, std::int64_t windowMs) override;
-    void AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) override;
+    std::int64_t AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) override;
+    void RemoveFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) override;
     void ClearFailures(std::string_view key) override;
 
   private:

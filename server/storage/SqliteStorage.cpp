@@ -428,21 +428,39 @@ std::int64_t SqliteStorage::CountFailures(std::string_view key, std::int64_t now
     return count.Step() ? count.Int(0) : 0;
 }
 
-void SqliteStorage::AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) {
+std::int64_t SqliteStorage::AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) {
     std::lock_guard lock(writeMutex_);
     Transaction tx(writer_);
-    // A window that has run out starts again at one.
-    Statement(writer_,
-              "INSERT INTO login_failures (key_hash, window_start, failures) VALUES (?1, ?2, 1) "
-              "ON CONFLICT (key_hash) DO UPDATE SET "
-              "failures = CASE WHEN window_start <= ?3 THEN 1 ELSE failures + 1 END, "
-              "window_start = CASE WHEN window_start <= ?3 THEN ?2 ELSE window_start END")
-        .Bind(key)
-        .Bind(now)
-        .Bind(now - windowMs)
-        .Step();
+    std::int64_t count = 0;
+    {
+        // A window that has run out starts again at one.
+        Statement add(writer_,
+                      "INSERT INTO login_failures (key_hash, window_start, failures) VALUES (?1, ?2, 1) "
+                      "ON CONFLICT (key_hash) DO UPDATE SET "
+                      "failures = CASE WHEN window_start <= ?3 THEN 1 ELSE failures + 1 END, "
+                      "window_start = CASE WHEN window_start <= ?3 THEN ?2 ELSE window_start END "
+                      "RETURNING failures");
+        add.Bind(key).Bind(now).Bind(now - windowMs);
+        if (!add.Step()) {
+            throw StorageError("sqlite: counting a failed log-in returned no count");
+        }
+        count = add.Int(0);
+        while (add.Step()) {
+        }
+    }
     Statement(writer_, "DELETE FROM login_failures WHERE window_start <= ?").Bind(now - windowMs).Step();
     tx.Commit();
+    return count;
+}
+
+void SqliteStorage::RemoveFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) {
+    std::lock_guard lock(writeMutex_);
+    Statement(writer_,
+              "UPDATE login_failures SET failures = failures - 1 "
+              "WHERE key_hash = ? AND window_start > ? AND failures > 0")
+        .Bind(key)
+        .Bind(now - windowMs)
+        .Step();
 }
 
 void SqliteStorage::ClearFailures(std::string_view key) {

@@ -96,8 +96,12 @@ class Storage {
 
     // Failed log-ins under a key: the count in the window that started within windowMs of now.
     virtual std::int64_t CountFailures(std::string_view key, std::int64_t now, std::int64_t windowMs) = 0;
-    // Counts one failure: in the current window, or in a new one starting now.
-    virtual void AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) = 0;
+    // Counts one failure, in the current window or in a new one starting now, and returns the
+    // count with it. One statement in the database, so that attempts running at the same time on
+    // any instance each get a count of their own.
+    virtual std::int64_t AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) = 0;
+    // Takes back one failure counted in the current window (never below zero).
+    virtual void RemoveFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) = 0;
     virtual void ClearFailures(std::string_view key) = 0;
 };
 

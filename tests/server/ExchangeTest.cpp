@@ -142,6 +142,27 @@ TEST_P(ExchangeTest, RefusalsAnswerWithTheirCodeAndStoreNothing) {
           {wire::kFieldJson, Base64("{\"a\":\"\xff\"}")}},
          400,
          wire::kBadRequest},
+        {"upload of an object followed by a NUL and garbage",
+         wire::kUpload.path,
+         {{wire::kFieldUserId, id},
+          {wire::kFieldToken, account.token},
+          {wire::kFieldJson, Base64(std::string("{\"a\":1}\0garbage", 16))}},
+         400,
+         wire::kBadRequest},
+        {"upload that starts with a byte-order mark",
+         wire::kUpload.path,
+         {{wire::kFieldUserId, id},
+          {wire::kFieldToken, account.token},
+          {wire::kFieldJson, Base64("\xef\xbb\xbf{}")}},
+         400,
+         wire::kBadRequest},
+        {"upload nested deeper than the limit",
+         wire::kUpload.path,
+         {{wire::kFieldUserId, id},
+          {wire::kFieldToken, account.token},
+          {wire::kFieldJson, Base64("{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}")}},
+         400,
+         wire::kBadRequest},
         {"upload over the size limit",
          wire::kUpload.path,
          {{wire::kFieldUserId, id}, {wire::kFieldToken, account.token}, {wire::kFieldJson, Base64(tooBig)}},
@@ -219,6 +240,7 @@ TEST_P(ExchangeTest, RefusalsAnswerWithTheirCodeAndStoreNothing) {
          401,
          wire::kBadToken},
         {"an unknown path", "/api/v1/nothing", {}, 404, wire::kNotFound},
+        {"an unknown path beside the pay page", "/pay/completed", {}, 404, wire::kNotFound},
     };
     for (const Case& c : cases) {
         Answer answer = Post(c.path, c.fields);
@@ -264,6 +286,23 @@ TEST_P(ExchangeTest, MetacharactersInFieldsAreStoredAsText) {
     std::string saved = R"({"text":"' OR 1=1; -- <script>alert(1)</script>"})";
     ASSERT_EQ(Upload(account, saved).Code(), wire::kSuccess);
     EXPECT_EQ(FromBase64(Login(account).json[wire::kKeyConfig].get<std::string>()), saved);
+}
+
+TEST_P(ExchangeTest, NonAsciiSavesComeBackByteForByte) {
+    Account account = Register();
+    // Each length of UTF-8 at its edges, in keys and values, next to escapes that must stay
+    // escapes and whitespace around the object that must stay too.
+    const std::string saved =
+        "\n\t {\"caf\xc3\xa9\": \"\xc2\x80 \xdf\xbf \xe0\xa0\x80 \xed\x9f\xbf \xee\x80\x80 \xef\xbf\xbd "
+        "\xef\xbf\xbf\","
+        " \"\xf0\x9f\x8d\xb2\": [\"\xf0\x90\x80\x80\", \"\xf4\x8f\xbf\xbf\", \"e\xcc\x81\", "
+        "\"\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d\"],"
+        " \"\xe5\x8e\xa8\xe6\x88\xbf\": \"\\u0000 \\ud83c\\udf72 \\\" \\\\ \\/\", \"n\": -1.5e300}\r\n ";
+    Answer upload = Upload(account, saved);
+    ASSERT_EQ(upload.Code(), wire::kSuccess) << upload.body;
+    Answer login = Login(account);
+    ASSERT_EQ(login.Code(), wire::kSuccess) << login.body;
+    EXPECT_EQ(FromBase64(login.json[wire::kKeyConfig].get<std::string>()), saved);
 }
 
 TEST_P(ExchangeTest, BodyOverTheLimitIsRefusedWithTheRecord) {
@@ -322,6 +361,23 @@ TEST_P(ExchangeTest, TopUpsSurviveLostAnswersAndAreNeverPaidTwice) {
     EXPECT_EQ(Command({"grant", "--email", "nobody@example.com", "--gems", "5"}, &output), 2);
     EXPECT_NE(output.find("no account"), std::string::npos) << output;
     EXPECT_EQ(Command({"grant", "--email", account.email, "--gems", "-5"}), 2);
+}
+
+TEST_P(ExchangeTest, TopUpSumsPastThirtyTwoBitsComeInTwoAnswers) {
+    Account account = Register();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(Command({"grant", "--email", account.email, "--gems", "1000000000", "--coins", "7"}), 0);
+    }
+    Answer first = TopUps(account, 0);
+    ASSERT_EQ(first.Code(), wire::kSuccess) << first.body;
+    EXPECT_EQ(first.json[wire::kKeyGem], 2000000000);
+    EXPECT_EQ(first.json[wire::kKeyCoin], 14);
+    Answer second = TopUps(account, first.json[wire::kKeyUptime].get<std::int64_t>());
+    EXPECT_EQ(second.json[wire::kKeyGem], 1000000000);
+    EXPECT_EQ(second.json[wire::kKeyCoin], 7);
+    Answer third = TopUps(account, second.json[wire::kKeyUptime].get<std::int64_t>());
+    EXPECT_EQ(third.json[wire::kKeyGem], 0);
+    EXPECT_EQ(third.json[wire::kKeyUptime], second.json[wire::kKeyUptime]);
 }
 
 TEST_P(ExchangeTest, ConcurrentGrantsReachAPollingClientExactlyOnce) {
@@ -407,28 +463,101 @@ TEST_P(ExchangeTest, PayPageShowsTheEntryAndEscapesWhatItEchoes) {
     EXPECT_EQ(hostile.body.find("<script>"), std::string::npos);
     EXPECT_NE(hostile.body.find("&lt;script&gt;"), std::string::npos);
     EXPECT_EQ(Post("/pay/complete", {{wire::kFieldUserId, id}}).status, 404);
+}
 
-    // A sandbox server completes the purchase once, however often the form is sent.
+// The order reference of a sandbox pay page's form.
+std::string OrderOf(const std::string& page) {
+    const std::string marker = "name=\"order\" value=\"";
+    std::size_t at = page.find(marker);
+    return at == std::string::npos ? std::string() : page.substr(at + marker.size(), 32);
+}
+
+TEST_P(ExchangeTest, PayPageTellsNothingOfWhichPlayersExist) {
+    Account account = Register();
+    testsupport::ServerProcess& sandbox = Start({"--sandbox-payments"});
+    auto pageFor = [&](const std::string& userid) {
+        Answer page = Get("/pay?userid=" + userid + "&goodsid=11&payment=card", &sandbox);
+        EXPECT_EQ(page.status, 200) << page.body;
+        // The same page but for the echoed number and the fresh order reference.
+        std::string body = page.body;
+        std::size_t order = body.find(OrderOf(body));
+        body.replace(order, 32, "ORDER");
+        std::size_t number = body.find("<td>" + userid + "</td>");
+        EXPECT_NE(number, std::string::npos) << body;
+        body.replace(number + 4, userid.size(), "N");
+        number = body.find("value=\"" + userid + "\"");
+        EXPECT_NE(number, std::string::npos) << body;
+        body.replace(number + 7, userid.size(), "N");
+        return body;
+    };
+    std::string known = pageFor(std::to_string(account.userid));
+    EXPECT_EQ(pageFor(std::to_string(account.userid + 1000)), known);
+    EXPECT_NE(known.find("name=\"password\""), std::string::npos) << known;
+    EXPECT_NE(known.find("name=\"email\""), std::string::npos) << known;
+}
+
+TEST_P(ExchangeTest, SandboxPurchaseNeedsThePlayersLogInAndIsPaidOnce) {
+    Account account = Register();
+    Account other = Register();
+    std::string id = std::to_string(account.userid);
     testsupport::ServerProcess& sandbox = Start({"--sandbox-payments"});
     Answer offer = Get("/pay?userid=" + id + "&goodsid=11&payment=card", &sandbox);
-    const std::string marker = "name=\"order\" value=\"";
-    std::size_t at = offer.body.find(marker);
-    ASSERT_NE(at, std::string::npos) << offer.body;
-    std::string order = offer.body.substr(at + marker.size(), 32);
+    std::string order = OrderOf(offer.body);
+    ASSERT_EQ(order.size(), 32U) << offer.body;
     EXPECT_EQ(order.find_first_not_of("0123456789abcdef"), std::string::npos) << order;
-    Fields purchase{{wire::kFieldUserId, id},
-                    {wire::kFieldGoodsId, "11"},
-                    {wire::kFieldPayment, "card"},
-                    {"order", order}};
+    Fields purchase{{wire::kFieldUserId, id},           {wire::kFieldGoodsId, "11"},
+                    {wire::kFieldPayment, "card"},      {"order", order},
+                    {wire::kFieldEmail, account.email}, {wire::kFieldPassword, account.password}};
+    auto with = [&](std::size_t field, std::string value) {
+        Fields changed = purchase;
+        changed[field].second = std::move(value);
+        return changed;
+    };
+    struct Case {
+        const char* name;
+        Fields fields;
+        int status;
+        const char* says;
+    };
+    const std::vector<Case> refused = {
+        {"a wrong password", with(5, "not-the-password"), 401, "not right for this player"},
+        {"an unknown e-mail address", with(4, "nobody@example.com"), 401, "not right for this player"},
+        {"a malformed e-mail address", with(4, "<b>@"), 401, "not right for this player"},
+        {"another player's log-in", with(5, other.password), 401, "not right for this player"},
+        {"another player's log-in for this id",
+         [&] {
+             Fields f = with(4, other.email);
+             f[5].second = other.password;
+             return f;
+         }(),
+         401, "not right for this player"},
+        {"no password", Fields(purchase.begin(), purchase.end() - 1), 400, "incomplete"},
+        {"a forged order reference", with(3, std::string(31, 'a') + '\0'), 400, "incomplete"},
+    };
+    for (const Case& c : refused) {
+        Answer answer = Post("/pay/complete", c.fields, &sandbox);
+        EXPECT_EQ(answer.status, c.status) << c.name << ": " << answer.body;
+        EXPECT_NE(answer.body.find(c.says), std::string::npos) << c.name << ": " << answer.body;
+    }
+    EXPECT_EQ(TopUps(account, 0, &sandbox).json[wire::kKeyGem], 0);
+    EXPECT_EQ(TopUps(other, 0, &sandbox).json[wire::kKeyGem], 0);
+
+    // The right log-in completes the purchase once, however often the form is sent.
     Answer done = Post("/pay/complete", purchase, &sandbox);
-    EXPECT_NE(done.body.find("complete"), std::string::npos) << done.body;
-    Fields forged = purchase;
-    forged.back().second = std::string(31, 'a') + '\0';
-    EXPECT_EQ(Post("/pay/complete", forged, &sandbox).status, 400);
+    EXPECT_EQ(done.status, 200) << done.body;
+    EXPECT_NE(done.body.find("The purchase is complete"), std::string::npos) << done.body;
     Answer replay = Post("/pay/complete", purchase, &sandbox);
     EXPECT_NE(replay.body.find("already completed"), std::string::npos) << replay.body;
-    Answer topUps = TopUps(account, 0, &sandbox);
-    EXPECT_EQ(topUps.json[wire::kKeyGem], 50);
+    EXPECT_EQ(TopUps(account, 0, &sandbox).json[wire::kKeyGem], 50);
+
+    // Wrong passwords are throttled as log-ins are: past the limit even the right one waits.
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(Post("/pay/complete", with(5, "wrong-" + std::to_string(i)), &sandbox).status, 401) << i;
+    }
+    Answer throttled = Post("/pay/complete", purchase, &sandbox);
+    EXPECT_EQ(throttled.status, 429) << throttled.body;
+    EXPECT_NE(throttled.body.find("Nothing was paid"), std::string::npos) << throttled.body;
+    EXPECT_EQ(Login(account, &sandbox).status, 429);
 }
 
 TEST_P(ExchangeTest, DeletionNeedsPasswordAndTokenAndRemovesTheAccount) {

@@ -7,11 +7,13 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <httplib.h>
 
@@ -101,6 +103,82 @@ TEST_P(OperationsTest, RapidWrongPasswordsAreThrottledForTheWindowOnly) {
     Answer after = Login(account, &server);
     EXPECT_EQ(after.status, 200) << after.body;
     EXPECT_EQ(after.Code(), wire::kSuccess);
+}
+
+TEST_P(OperationsTest, ParallelWrongPasswordsGetExactlyTheLimitOfChecks) {
+    Account account = Register();
+    const std::string body = FormEncode({{wire::kFieldEmail, account.email},
+                                         {wire::kFieldPassword, "not-the-password"},
+                                         {wire::kFieldDevice, "Android"}});
+    constexpr int kAttempts = 120;
+    std::atomic<int> refused{0};
+    std::atomic<int> throttled{0};
+    std::atomic<int> other{0};
+    std::atomic<bool> go{false};
+    std::vector<std::thread> attackers;
+    for (int i = 0; i < kAttempts; ++i) {
+        attackers.emplace_back([&] {
+            httplib::Client client(Server().Host(), Server().Port());
+            client.set_read_timeout(60, 0);
+            while (!go.load()) {
+                std::this_thread::yield();
+            }
+            httplib::Result result = client.Post(std::string(wire::kLogin.path), body,
+                                                 std::string(wire::kFormContentType).c_str());
+            int status = result ? result->status : 0;
+            (status == 401 ? refused : status == 429 ? throttled : other)++;
+        });
+    }
+    go.store(true);
+    for (std::thread& t : attackers) {
+        t.join();
+    }
+    // Each answer 401 is one password check: exactly the limit per account and address.
+    EXPECT_EQ(refused.load(), 10);
+    EXPECT_EQ(throttled.load(), kAttempts - 10);
+    EXPECT_EQ(other.load(), 0);
+}
+
+TEST_P(OperationsTest, ThrottleCountsDeletionsAndForgetsAfterTheRightPassword) {
+    Account account = Register();
+    Account wrong = account;
+    wrong.password = "not-the-password";
+    auto wrongDeletion = [&] {
+        return Post(wire::kDeleteAccount.path, {{wire::kFieldEmail, account.email},
+                                                {wire::kFieldPassword, wrong.password},
+                                                {wire::kFieldToken, account.token}});
+    };
+    // Nine failures, then the right password: the count of this account from this address starts
+    // again, so ten more failures are checked before the throttle.
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_EQ(Login(wrong).status, 401) << i;
+    }
+    ASSERT_EQ(Login(account).Code(), wire::kSuccess);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(Login(wrong).status, 401) << i;
+    }
+    EXPECT_EQ(Login(account).status, 429);
+
+    // Deletions with a wrong password count like log-ins, on a fresh account.
+    Account second = Register();
+    account = second;
+    wrong = second;
+    wrong.password = "not-the-password";
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(Login(wrong).status, 401) << i;
+        ASSERT_EQ(wrongDeletion().status, 401) << i;
+    }
+    Answer deletion = wrongDeletion();
+    EXPECT_EQ(deletion.status, 429);
+    EXPECT_EQ(deletion.Code(), wire::kThrottled);
+    EXPECT_EQ(Login(account).status, 429);
+
+    // A player's own log-ins count for nothing: far more of them than the per-account limit all
+    // succeed.
+    Account regular = Register();
+    for (int i = 0; i < 60; ++i) {
+        ASSERT_EQ(Login(regular).Code(), wire::kSuccess) << i;
+    }
 }
 
 TEST_P(OperationsTest, BrokenHttpIsAnsweredWithTheRecordAndStoresNothing) {

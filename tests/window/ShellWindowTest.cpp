@@ -228,7 +228,7 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
     payUrl = payUrl.substr(0, payUrl.find('\n'));
     EXPECT_NE(payUrl.find("/pay?userid="), std::string::npos);
 
-    // A headless Chromium opens the pay page and submits its sandbox form.
+    // A headless Chromium opens the pay page and submits its sandbox form, filled in.
     testsupport::TempDir profile("stockpot-chromium");
     const std::vector<std::string> browser{"chromium",
                                            "--headless",
@@ -250,6 +250,9 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
         page +=
             "<input type=\"hidden\" name=\"" + std::string(name) + "\" value=\"" + Hidden(dom, name) + "\">";
     }
+    // The sandbox form completes the purchase only with the player's own log-in.
+    page += "<input type=\"hidden\" name=\"email\" value=\"" + std::string(kEmail) + "\">";
+    page += "<input type=\"hidden\" name=\"password\" value=\"" + std::string(kPassword) + "\">";
     page += "</form><script>document.forms[0].submit();</script></body></html>";
     ASSERT_TRUE(engine::TextFile::WriteAtomically(form, page));
     std::vector<std::string> submit = browser;
