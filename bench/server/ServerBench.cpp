@@ -403,21 +403,22 @@ int Big(const Options& o) {
     RaiseOpenFiles();
     PrintServerCommand(o);
     std::string backend = Backends(o, false).front();
-    RunningServer server = Start(o, backend);
-    std::vector<Account> accounts = LoadClients::Prepare(server.target, o.clients, o.prefix);
-    bench::RssSampler rss(server.process->Pid(), o.rssCapMb);
     std::printf(
-        "%s; %d parallel uploads of a 2 MiB save, every Base64 character percent-encoded; RSS cap %ld MB\n",
+        "%s; %d parallel uploads of a 2 MiB save, every Base64 character percent-encoded; RSS cap %ld MB; "
+        "a fresh server for each shape\n",
         Name(backend), o.clients, o.rssCapMb);
     std::vector<std::string> shapes =
         o.shape == "both" ? std::vector<std::string>{"deep", "flat"} : std::vector<std::string>{o.shape};
+    int status = 0;
     for (const std::string& shape : shapes) {
+        RunningServer server = Start(o, backend);
+        std::vector<Account> accounts = LoadClients::Prepare(server.target, o.clients, o.prefix);
+        bench::RssSampler rss(server.process->Pid(), o.rssCapMb);
         std::string save = LargestSave(shape);
         std::string payload = bench::FormEncode(bench::Base64(save), true);
         std::size_t bodyBytes = 0;
         std::vector<bench::HttpAnswer> answers(accounts.size());
         std::vector<double> ms(accounts.size());
-        rss.ResetPeak();
         double before = rss.LastMb();
         std::vector<std::thread> threads;
         for (std::size_t i = 0; i < accounts.size(); ++i) {
@@ -450,14 +451,15 @@ int Big(const Options& o) {
         std::sort(ms.begin(), ms.end());
         std::printf("%s: save %zu bytes, body %zu bytes (limit %zu)\n", shape.c_str(), save.size(), bodyBytes,
                     wire::kMaxBodyBytes);
-        for (const auto& [status, count] : statuses) {
-            std::printf("  answers %s: %ld\n", status.c_str(), count);
+        for (const auto& [answerKind, count] : statuses) {
+            std::printf("  answers %s: %ld\n", answerKind.c_str(), count);
         }
         std::printf("  time per upload: median %.0f ms, slowest %.0f ms\n", ms[ms.size() / 2], ms.back());
         std::printf("  server RSS: %.0f MB before, peak %.0f MB (target < 512 MB: %s)%s\n", before, peak,
                     Verdict(peak < 512), rss.KilledAtCap() ? " -- KILLED AT THE RSS CAP" : "");
         if (rss.KilledAtCap()) {
-            return 1;
+            status = 1;
+            continue;
         }
         auto settleEnd = Clock::now() +
                          std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(o.settle));
@@ -470,9 +472,9 @@ int Big(const Options& o) {
         std::printf("  server RSS %.0f s after: %.0f MB, lowest %.0f MB (target < 64 MB: %s)\n", o.settle,
                     after, lowest, Verdict(after >= 0 && after < 64));
         std::fflush(stdout);
+        server.process->Stop();
     }
-    server.process->Stop();
-    return 0;
+    return status;
 }
 
 // The scale-out client: the load of one point against the address of a load balancer.
