@@ -71,7 +71,7 @@ for program in "$server_bin" "$bench_bin"; do
     fi
 done
 command -v haproxy >/dev/null || { echo "scale-out.sh: haproxy is not installed" >&2; exit 1; }
-pg_bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
+pg_bin="$(printf '%s\n' /usr/lib/postgresql/*/bin | sort -V | tail -1)"
 [[ -x "$pg_bin/initdb" ]] || { echo "scale-out.sh: PostgreSQL is not installed" >&2; exit 1; }
 id postgres >/dev/null 2>&1 || { echo "scale-out.sh: there is no postgres user to run PostgreSQL as" >&2; exit 1; }
 
