@@ -46,6 +46,9 @@ struct LoadResult {
     long reconnects = 0;
     std::map<int, long> statuses;     // HTTP status (0: no answer) to count
     std::vector<double> latenciesMs;  // of every request, sorted
+    // CPU seconds the client and the server spent during the run (-1: not measured).
+    double clientCpuSeconds = -1;
+    double serverCpuSeconds = -1;
 
     double PerSecond() const { return seconds > 0 ? static_cast<double>(answered) / seconds : 0; }
     double UploadsPerSecond() const { return seconds > 0 ? static_cast<double>(uploads) / seconds : 0; }

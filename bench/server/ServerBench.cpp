@@ -35,6 +35,7 @@
 #include "FormText.h"
 #include "HttpConnection.h"
 #include "LoadClients.h"
+#include "ProcessCpu.h"
 #include "RssSampler.h"
 #include "support/PostgresCluster.h"
 #include "support/ServerProcess.h"
@@ -237,15 +238,34 @@ const char* Name(const std::string& backend) {
 }
 
 void PrintHeader() {
-    std::printf("  %-22s %7s %9s %8s %8s %8s %7s  %s\n", "run", "clients", "req/s", "p50 ms", "p99 ms",
-                "max ms", "failed", "HTTP statuses");
+    std::printf("  %-22s %7s %9s %8s %8s %8s %7s %13s  %s\n", "run", "clients", "req/s", "p50 ms", "p99 ms",
+                "max ms", "failed", "CPU s cl/srv", "HTTP statuses");
+}
+
+std::string CpuText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, seconds < 0 ? "-" : "%.1f", seconds);
+    return text;
 }
 
 void PrintRow(const std::string& name, int clients, const LoadResult& r) {
-    std::printf("  %-22s %7d %9.0f %8.2f %8.2f %8.1f %7ld  %s\n", name.c_str(), clients, r.PerSecond(),
+    std::string cpu = CpuText(r.clientCpuSeconds) + "/" + CpuText(r.serverCpuSeconds);
+    std::printf("  %-22s %7d %9.0f %8.2f %8.2f %8.1f %7ld %13s  %s\n", name.c_str(), clients, r.PerSecond(),
                 r.PercentileMs(0.5), r.PercentileMs(0.99), r.latenciesMs.empty() ? 0.0 : r.latenciesMs.back(),
-                r.failed, r.Statuses().c_str());
+                r.failed, cpu.c_str(), r.Statuses().c_str());
     std::fflush(stdout);
+}
+
+// One run of the clients, with the CPU time the client and the server (when known) spent on it.
+LoadResult RunTimed(const Target& target, std::vector<Account>& accounts, const LoadSettings& settings,
+                    pid_t server = -1) {
+    double client = bench::ProcessCpu::OwnSeconds();
+    double before = server > 0 ? bench::ProcessCpu::Seconds(server) : -1;
+    LoadResult r = LoadClients::Run(target, accounts, settings);
+    r.clientCpuSeconds = bench::ProcessCpu::OwnSeconds() - client;
+    double after = server > 0 ? bench::ProcessCpu::Seconds(server) : -1;
+    r.serverCpuSeconds = before >= 0 && after >= 0 ? after - before : -1;
+    return r;
 }
 
 const char* Verdict(bool met) {
@@ -287,7 +307,7 @@ int Throughput(const Options& o) {
                 continue;
             }
             settings.clients = clients;
-            results[clients] = LoadClients::Run(server.target, accounts, settings);
+            results[clients] = RunTimed(server.target, accounts, settings, server.process->Pid());
             PrintRow("upload-only", clients, results[clients]);
         }
         long lost = LoadClients::CountLost(server.target, accounts);
@@ -335,7 +355,7 @@ int Attack(const Options& o) {
     settings.seconds = o.seconds;
     settings.loginPercent = loginPercent;
     PrintHeader();
-    LoadResult calm = LoadClients::Run(server.target, accounts, settings);
+    LoadResult calm = RunTimed(server.target, accounts, settings, server.process->Pid());
     PrintRow("without attackers", o.clients, calm);
     double calmRss = rss.PeakMb();
     rss.ResetPeak();
@@ -350,7 +370,7 @@ int Attack(const Options& o) {
     auto opening = Clock::now();
     long open = attackers.WaitOpen(30000);
     double openSeconds = std::chrono::duration<double>(Clock::now() - opening).count();
-    LoadResult attacked = LoadClients::Run(server.target, accounts, settings);
+    LoadResult attacked = RunTimed(server.target, accounts, settings, server.process->Pid());
     PrintRow("under attack", o.clients, attacked);
     bench::AttackTally tally = attackers.Stop();
     double attackRss = rss.PeakMb();
@@ -486,7 +506,7 @@ int Load(const Options& o) {
     settings.seconds = o.seconds;
     settings.loginPercent = std::max(0, o.loginPercent);
     std::vector<Account> accounts = LoadClients::Prepare(target, o.clients, o.prefix);
-    LoadResult r = LoadClients::Run(target, accounts, settings);
+    LoadResult r = RunTimed(target, accounts, settings);
     long lost = r.lost + LoadClients::CountLost(target, accounts);
     PrintHeader();
     PrintRow(settings.loginPercent == 0 ? "upload-only" : "log-in mix", o.clients, r);
