@@ -33,7 +33,12 @@ int ServerProcess::RunCommand(const std::vector<std::string>& args, std::string*
 ServerProcess::ServerProcess(ServerOptions options) : folder_(std::make_unique<TempDir>("stockpot-server")) {
     database_ = options.database.empty() ? "sqlite:" + folder_->Path() + "/server.db" : options.database;
     logFile_ = folder_->Path() + "/server.log";
-    std::vector<std::string> argv{Binary(), "serve", "--listen", "127.0.0.1:0", "--db", database_};
+    std::vector<std::string> argv{options.binary.empty() ? Binary() : options.binary,
+                                  "serve",
+                                  "--listen",
+                                  "127.0.0.1:0",
+                                  "--db",
+                                  database_};
     if (options.weakHashing) {
         argv.emplace_back("--test-weak-password-hashing");
     }

@@ -19,6 +19,8 @@ struct ServerOptions {
     // The cheapest password hashes (the server's test-only option), so that tests can register
     // hundreds of accounts quickly.
     bool weakHashing = true;
+    // The program to start; empty: the stockpot-server of this build (benchmarks measure others).
+    std::string binary;
 };
 
 class ServerProcess {
