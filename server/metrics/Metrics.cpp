@@ -1,7 +1,9 @@
 // Every counter is a relaxed atomic in a fixed table, so counting a request is a short scan of the
-// exchange names and three increments, with no lock and no allocation. Text() reads the table
-// while others count; each histogram's _count is the sum of the buckets it read, so that one
-// scrape's buckets and count always agree.
+// exchange names and three increments, with no lock and no allocation. The request counters are
+// kept in a few shards, a thread counting into the one its id picks, so that threads answering at
+// once seldom share a cache line; Text() adds the shards up. It reads them while others count;
+// each histogram's _count is the sum of the buckets it read, so that one scrape's buckets and count
+// always agree.
 #include "metrics/Metrics.h"
 
 #include <algorithm>
@@ -9,7 +11,9 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace server {
@@ -46,6 +50,19 @@ struct ExchangeCounters {
     std::array<Counter, kBounds.size() + 1> byBucket{};  // not cumulative; Text() adds them up
     Counter nanoseconds{};
 };
+
+// One shard of the request counters, on cache lines of its own.
+struct alignas(64) Shard {
+    std::array<ExchangeCounters, kExchanges.size()> exchanges{};
+};
+constexpr std::size_t kShards = 8;
+
+std::size_t ThisThreadsShard() {
+    // Thread ids are addresses a large power of two apart: the multiplication spreads them.
+    std::uint64_t id = std::hash<std::thread::id>{}(std::this_thread::get_id());
+    return static_cast<std::size_t>((id * 0x9E3779B97F4A7C15ULL) >> 61);
+}
+static_assert(kShards == 8, "ThisThreadsShard keeps the top three bits");
 
 std::size_t ExchangeIndex(std::string_view name) {
     for (std::size_t i = 0; i < kOtherExchange; ++i) {
@@ -109,7 +126,7 @@ void Sample(std::string& out, std::string_view name,
 }  // namespace
 
 struct Metrics::State {
-    std::array<ExchangeCounters, kExchanges.size()> exchanges{};
+    std::array<Shard, kShards> shards{};
     std::atomic<std::int64_t> openConnections{0};
     std::array<Counter, kRefusalKinds> refusals{};
     Counter databaseErrors{};
@@ -125,7 +142,7 @@ Metrics::~Metrics() {
 }
 
 void Metrics::CountRequest(std::string_view exchange, int status, double seconds) {
-    ExchangeCounters& counters = state_->exchanges[ExchangeIndex(exchange)];
+    ExchangeCounters& counters = state_->shards[ThisThreadsShard()].exchanges[ExchangeIndex(exchange)];
     Increment(counters.byStatus[StatusIndex(status)]);
     // NaN and negative durations (a clock stepped back) count as zero.
     double clamped = std::isnan(seconds) ? 0.0 : std::clamp(seconds, 0.0, kLongestSeconds);
@@ -165,9 +182,11 @@ std::string Metrics::Text() const {
 
     Family(out, "stockpot_requests_total", "counter", "Answered requests by exchange and HTTP status.");
     for (std::size_t e = 0; e < kExchanges.size(); ++e) {
-        const ExchangeCounters& counters = state_->exchanges[e];
         for (std::size_t s = 0; s < kStatusSlots; ++s) {
-            std::uint64_t count = Read(counters.byStatus[s]);
+            std::uint64_t count = 0;
+            for (const Shard& shard : state_->shards) {
+                count += Read(shard.exchanges[e].byStatus[s]);
+            }
             if (count > 0) {
                 Sample(out, "stockpot_requests_total",
                        {{"exchange", kExchanges[e]}, {"status", StatusLabel(s)}}, std::to_string(count));
@@ -178,16 +197,21 @@ std::string Metrics::Text() const {
     Family(out, "stockpot_request_duration_seconds", "histogram",
            "Time from a request's first byte to its answer, by exchange.");
     for (std::size_t e = 0; e < kExchanges.size(); ++e) {
-        const ExchangeCounters& counters = state_->exchanges[e];
         std::uint64_t cumulative = 0;
+        std::uint64_t nanoseconds = 0;
+        for (const Shard& shard : state_->shards) {
+            nanoseconds += Read(shard.exchanges[e].nanoseconds);
+        }
         for (std::size_t b = 0; b <= kBounds.size(); ++b) {
-            cumulative += Read(counters.byBucket[b]);
+            for (const Shard& shard : state_->shards) {
+                cumulative += Read(shard.exchanges[e].byBucket[b]);
+            }
             std::string bound = b < kBounds.size() ? Number(kBounds[b]) : std::string("+Inf");
             Sample(out, "stockpot_request_duration_seconds_bucket",
                    {{"exchange", kExchanges[e]}, {"le", bound}}, std::to_string(cumulative));
         }
         Sample(out, "stockpot_request_duration_seconds_sum", {{"exchange", kExchanges[e]}},
-               Number(static_cast<double>(Read(counters.nanoseconds)) / 1e9));
+               Number(static_cast<double>(nanoseconds) / 1e9));
         Sample(out, "stockpot_request_duration_seconds_count", {{"exchange", kExchanges[e]}},
                std::to_string(cumulative));
     }
