@@ -18,6 +18,7 @@
 #include "http/HttpServer.h"
 #include "log/Log.h"
 #include "storage/OpenStorage.h"
+#include "storage/SqliteBackup.h"
 
 namespace server {
 
@@ -104,6 +105,8 @@ std::string Commands::Help() {
       lists the account's kept uploads, newest first, with the number restore takes
   stockpot-server restore --db DATABASE --email E --at N
       makes upload N the current saved data, the one the next log-in returns
+  stockpot-server backup --db sqlite:FILE --to BACKUP [--force] [--pages-per-step N]
+      a consistent copy of the database, taken while the server runs (PostgreSQL: use pg_dump)
   stockpot-server --help
 )";
 }
@@ -126,6 +129,9 @@ int Commands::Run(const std::vector<std::string>& args) {
         }
         if (command == "restore") {
             return Restore(Rest(args));
+        }
+        if (command == "backup") {
+            return Backup(Rest(args));
         }
         throw UsageError("unknown command: " + command + " (see --help)");
     } catch (const UsageError& error) {
@@ -254,6 +260,36 @@ int Commands::Restore(const std::vector<std::string>& args) {
         throw UsageError("the account has no upload " + std::to_string(at) + " (see saves)");
     }
     std::cout << "upload " << at << " is now the current saved data of account " << account.id << "\n";
+    return 0;
+}
+
+int Commands::Backup(const std::vector<std::string>& args) {
+    CommandLine line = CommandLine::Parse(args, {"db", "to", "pages-per-step"}, {"force"});
+    std::string address = line.Require("db");
+    if (address.starts_with("postgresql://") || address.starts_with("postgres://")) {
+        throw UsageError(
+            "PostgreSQL databases are backed up with pg_dump, e.g. pg_dump --format=custom --file=BACKUP "
+            "'postgresql://...' (see server/README.md)");
+    }
+    constexpr std::string_view kSqlite = "sqlite:";
+    if (!address.starts_with(kSqlite) || address.size() == kSqlite.size()) {
+        throw UsageError("backup takes --db sqlite:FILE");
+    }
+    std::string target = line.Require("to");
+    BackupSettings settings;
+    settings.overwrite = line.Has("force");
+    settings.pagesPerStep =
+        static_cast<int>(line.Number("pages-per-step", settings.pagesPerStep, 1, 1 << 20));
+    BackupResult result;
+    try {
+        result = SqliteBackup::Run(address.substr(kSqlite.size()), target, settings);
+    } catch (const BackupTargetExists& exists) {
+        throw UsageError(std::string(exists.what()) + " (--force replaces it)");
+    } catch (const BackupRefused& refused) {
+        throw UsageError(refused.what());
+    }
+    std::cout << "backed up " << result.pages << " pages (" << result.bytes << " bytes) in " << result.steps
+              << " steps to " << target << "\n";
     return 0;
 }
 

@@ -1,5 +1,5 @@
 // The commands of stockpot-server: serve, and the operator's commands that work on the database
-// directly (grant, saves, restore).
+// directly (grant, saves, restore, backup).
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ class Commands {
     static int Grant(const std::vector<std::string>& args);
     static int Saves(const std::vector<std::string>& args);
     static int Restore(const std::vector<std::string>& args);
+    static int Backup(const std::vector<std::string>& args);
 };
 
 }  // namespace server

@@ -46,6 +46,8 @@ class Metrics {
 
     // The Prometheus text exposition format (version 0.0.4) of every counter.
     std::string Text() const;
+    // The Content-Type of an answer that carries Text().
+    static constexpr std::string_view kContentType = "text/plain; version=0.0.4; charset=utf-8";
 
   private:
     struct State;
@@ -54,5 +56,9 @@ class Metrics {
 
 // The metric name of a refusal kind ("connections", "header_deadline", ...).
 std::string_view RefusalName(RefusedBy reason);
+
+// A label value as the text format writes it between double quotes: backslash, double quote and
+// line feed escaped with a backslash.
+std::string PrometheusLabelValue(std::string_view value);
 
 }  // namespace server
