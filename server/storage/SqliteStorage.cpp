@@ -223,8 +223,8 @@ class Transaction {
     bool done_ = false;
 };
 
-std::exception_ptr ErrorOf(sqlite3* db, std::string_view what) {
-    return std::make_exception_ptr(StorageError("sqlite: " + std::string(what) + ": " + sqlite3_errmsg(db)));
+std::string ErrorOf(sqlite3* db, std::string_view what) {
+    return "sqlite: " + std::string(what) + ": " + sqlite3_errmsg(db);
 }
 
 }  // namespace
@@ -401,14 +401,15 @@ void SqliteStorage::WriterLoop() {
 
 void SqliteStorage::CommitGroup(const std::vector<Write*>& group) {
     std::lock_guard lock(writeMutex_);
-    // Every write without an error of its own gets `error`: the group's transaction is lost.
-    auto failAll = [&](const std::exception_ptr& error) {
+    // The group's transaction is lost: every write without an error of its own fails with this
+    // one (each caller gets an exception object of its own, as callers rethrow on their threads).
+    auto failAll = [&](const std::string& message) {
         if (!sqlite3_get_autocommit(writer_)) {
             sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
         }
         for (Write* write : group) {
             if (!write->error) {
-                write->error = error;
+                write->error = std::make_exception_ptr(StorageError(message));
             }
         }
     };
@@ -430,8 +431,7 @@ void SqliteStorage::CommitGroup(const std::vector<Write*>& group) {
         if (sqlite3_get_autocommit(writer_)) {
             // The failure was of the kind that makes SQLite roll back the whole transaction
             // (disk full, I/O error): the writes before this one went with it.
-            failAll(std::make_exception_ptr(
-                StorageError("sqlite: the database rolled back a group of writes after a failure")));
+            failAll("sqlite: the database rolled back a group of writes after a failure");
             return;
         }
         // A write that is kept is released into the group; one that failed or refused is undone.

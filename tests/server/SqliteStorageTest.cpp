@@ -201,6 +201,79 @@ TEST_F(SqliteStorageTest, AWriteThatFailsInAGroupFailsAloneWhileTheOthersCommit)
     EXPECT_EQ(storage.AddGrant(first, 0, 1, 1000, ""), 1002);
 }
 
+TEST_F(SqliteStorageTest, AGroupWhoseTransactionIsLostFailsEveryWriteInItAndStoresNone) {
+    // A trigger of the test's own makes one upload break the group: by rolling back the whole
+    // transaction, or by a deferred constraint that makes the commit itself fail.
+    struct Case {
+        const char* name;
+        const char* poison;
+    };
+    const Case cases[] = {
+        {"a write that rolls back the transaction",
+         R"sql(CREATE TRIGGER poison BEFORE INSERT ON saves WHEN NEW.data = '{"poison":true}'
+               BEGIN SELECT RAISE(ROLLBACK, 'poisoned'); END)sql"},
+        {"a commit that fails",
+         R"sql(CREATE TABLE poisoned (account_id INTEGER REFERENCES accounts(id) DEFERRABLE INITIALLY DEFERRED);
+               CREATE TRIGGER poison AFTER INSERT ON saves WHEN NEW.data = '{"poison":true}'
+               BEGIN INSERT INTO poisoned VALUES (-1); END)sql"},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = folder_.Path() + "/group" + std::to_string(++round) + ".db";
+        SqliteStorage storage(path);
+        std::int64_t account = Account(storage, "player@example.com");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, c.poison, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(other);
+        // Holding the write lock makes the writes below queue up: the first goes into a group of
+        // its own (waiting for the lock), the rest into the next one with the poison.
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        const std::vector<std::string> uploads = {R"({"n":0})", R"({"n":1})", R"({"poison":true})",
+                                                  R"({"n":2})"};
+        std::vector<std::optional<std::int64_t>> ids(uploads.size());
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < uploads.size(); ++i) {
+            threads.emplace_back([&, i] {
+                try {
+                    ids[i] = storage.AddSave(account, uploads[i], static_cast<std::int64_t>(i), 10);
+                } catch (const StorageError&) {
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(i == 0 ? 100 : 10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+
+        EXPECT_FALSE(ids[2].has_value()) << "the poisoned upload was acknowledged";
+        int failedBeside = 0;
+        std::set<std::int64_t> acknowledged;
+        for (std::size_t i = 0; i < uploads.size(); ++i) {
+            if (ids[i]) {
+                acknowledged.insert(*ids[i]);
+            } else if (i != 2) {
+                ++failedBeside;
+            }
+        }
+        EXPECT_GE(failedBeside, 1) << "no upload shared the poisoned group";
+        // What was acknowledged is stored, and nothing else: the failed group left no trace.
+        std::set<std::int64_t> stored;
+        for (const SaveRecord& save : storage.ListSaves(account)) {
+            stored.insert(save.id);
+        }
+        EXPECT_EQ(stored, acknowledged);
+        // The writer goes on with the next group.
+        std::int64_t after = storage.AddSave(account, R"({"after":true})", 9, 10);
+        EXPECT_EQ(storage.FindCurrentSave(account).value_or(CurrentSave{}).data, R"({"after":true})");
+        EXPECT_EQ(storage.ListSaves(account).front().id, after);
+    }
+}
+
 TEST_F(SqliteStorageTest, ADeletedAccountLeavesNoneOfItsDataInTheFile) {
     {
         SqliteStorage storage(Path());
