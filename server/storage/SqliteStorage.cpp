@@ -84,6 +84,13 @@ enum class Sql : std::size_t {
     kBumpTopUpStamp,
     kInsertGrant,
     kGrantsAfter,
+    // The writer's transaction control.
+    kBegin,
+    kCommit,
+    kRollback,
+    kSavepoint,
+    kRelease,
+    kRollbackToSavepoint,
     kCount
 };
 
@@ -115,6 +122,12 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::kCount)> kSql{
     "INSERT INTO grants (account_id, stamp, coins, gems, granted_at, order_ref) "
     "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (order_ref) DO NOTHING RETURNING id",
     "SELECT stamp, coins, gems FROM grants WHERE account_id = ? AND stamp > ? ORDER BY stamp LIMIT ?",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SAVEPOINT write",
+    "RELEASE write",
+    "ROLLBACK TO write",
 };
 
 // One statement with its parameters bound in order: prepared for this use and finalized after it,
@@ -223,10 +236,6 @@ class Transaction {
     bool done_ = false;
 };
 
-std::string ErrorOf(sqlite3* db, std::string_view what) {
-    return "sqlite: " + std::string(what) + ": " + sqlite3_errmsg(db);
-}
-
 }  // namespace
 
 // An open connection with the statements it has prepared so far.
@@ -246,15 +255,37 @@ class SqliteStorage::Connection {
 
     // The connection's own copy of a statement, prepared on first use and kept for the next.
     Statement Use(Sql sql) {
-        sqlite3_stmt*& stmt = kept_[static_cast<std::size_t>(sql)];
-        if (!stmt && sqlite3_prepare_v3(db_, kSql[static_cast<std::size_t>(sql)], -1,
-                                        SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_stmt* stmt = Kept(sql);
+        if (!stmt) {
             Fail(db_, "prepare");
         }
         return Statement(db_, stmt);
     }
 
+    // Runs a statement without rows (transaction control) without throwing: false, with the
+    // database's message in `error`, when it fails.
+    bool Run(Sql sql, std::string& error) {
+        sqlite3_stmt* stmt = Kept(sql);
+        int rc = stmt ? sqlite3_step(stmt) : SQLITE_ERROR;
+        if (rc != SQLITE_DONE) {
+            error = std::string(kSql[static_cast<std::size_t>(sql)]) + ": " + sqlite3_errmsg(db_);
+        }
+        if (stmt) {
+            sqlite3_reset(stmt);
+        }
+        return rc == SQLITE_DONE;
+    }
+
   private:
+    sqlite3_stmt* Kept(Sql sql) {
+        sqlite3_stmt*& stmt = kept_[static_cast<std::size_t>(sql)];
+        if (!stmt) {
+            sqlite3_prepare_v3(db_, kSql[static_cast<std::size_t>(sql)], -1, SQLITE_PREPARE_PERSISTENT, &stmt,
+                               nullptr);
+        }
+        return stmt;
+    }
+
     sqlite3* db_;
     std::array<sqlite3_stmt*, static_cast<std::size_t>(Sql::kCount)> kept_{};
 };
@@ -401,49 +432,66 @@ void SqliteStorage::WriterLoop() {
 
 void SqliteStorage::CommitGroup(const std::vector<Write*>& group) {
     std::lock_guard lock(writeMutex_);
+    Connection& db = *writerConnection_;
+    std::string error;
     // The group's transaction is lost: every write without an error of its own fails with this
     // one (each caller gets an exception object of its own, as callers rethrow on their threads).
     auto failAll = [&](const std::string& message) {
         if (!sqlite3_get_autocommit(writer_)) {
-            sqlite3_exec(writer_, "ROLLBACK", nullptr, nullptr, nullptr);
+            std::string ignored;
+            db.Run(Sql::kRollback, ignored);
         }
         for (Write* write : group) {
             if (!write->error) {
-                write->error = std::make_exception_ptr(StorageError(message));
+                write->error = std::make_exception_ptr(StorageError("sqlite: " + message));
             }
         }
     };
-    if (sqlite3_exec(writer_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        failAll(ErrorOf(writer_, "begin"));
+    if (!db.Run(Sql::kBegin, error)) {
+        failAll(error);
         return;
     }
+    // A write alone needs no savepoint: the transaction is its own.
+    bool alone = group.size() == 1;
     for (Write* write : group) {
-        if (sqlite3_exec(writer_, "SAVEPOINT write", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            failAll(ErrorOf(writer_, "savepoint"));
+        if (!alone && !db.Run(Sql::kSavepoint, error)) {
+            failAll(error);
             return;
         }
         bool keep = false;
         try {
-            keep = (*write->work)(*writerConnection_);
+            keep = (*write->work)(db);
         } catch (...) {
             write->error = std::current_exception();
         }
         if (sqlite3_get_autocommit(writer_)) {
             // The failure was of the kind that makes SQLite roll back the whole transaction
             // (disk full, I/O error): the writes before this one went with it.
-            failAll("sqlite: the database rolled back a group of writes after a failure");
+            failAll("the database rolled back a group of writes after a failure");
             return;
         }
         // A write that is kept is released into the group; one that failed or refused is undone.
-        bool settled = (keep && !write->error) ||
-                       sqlite3_exec(writer_, "ROLLBACK TO write", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!settled || sqlite3_exec(writer_, "RELEASE write", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            failAll(ErrorOf(writer_, "savepoint"));
+        bool kept = keep && !write->error;
+        bool settled = true;
+        if (alone) {
+            if (!kept) {
+                if (!db.Run(Sql::kRollback, error)) {
+                    failAll(error);
+                }
+                return;
+            }
+        } else if (kept) {
+            settled = db.Run(Sql::kRelease, error);
+        } else {
+            settled = db.Run(Sql::kRollbackToSavepoint, error) && db.Run(Sql::kRelease, error);
+        }
+        if (!settled) {
+            failAll(error);
             return;
         }
     }
-    if (sqlite3_exec(writer_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        failAll(ErrorOf(writer_, "commit"));
+    if (!db.Run(Sql::kCommit, error)) {
+        failAll(error);
     }
 }
 
