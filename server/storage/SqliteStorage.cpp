@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <exception>
 #include <utility>
 
 namespace server {
@@ -10,6 +11,9 @@ namespace server {
 namespace {
 
 constexpr int kBusyTimeoutMs = 10000;
+// A group commit holds at most this many writes, or this much saved data (but always one write).
+constexpr std::size_t kGroupWrites = 256;
+constexpr std::size_t kGroupBytes = 4 << 20;
 
 // Schema steps; step N brings the schema from version N to N + 1.
 constexpr std::array<std::string_view, 1> kMigrations{
@@ -59,15 +63,91 @@ void Exec(sqlite3* db, const char* sql) {
     }
 }
 
-// One prepared statement with its parameters bound in order.
+// The statements every connection prepares once, on first use, and keeps.
+enum class Sql : std::size_t {
+    kPing,
+    kCreateAccount,
+    kFindAccount,
+    kAccountExists,
+    kDeleteTokens,
+    kDeleteSaves,
+    kDeleteGrants,
+    kDeleteAccount,
+    kReplaceToken,
+    kFindToken,
+    kInsertSave,
+    kSetCurrentSave,
+    kTrimSaves,
+    kFindCurrentSave,
+    kListSaves,
+    kMakeSaveCurrent,
+    kBumpTopUpStamp,
+    kInsertGrant,
+    kGrantsAfter,
+    // The writer's transaction control.
+    kBegin,
+    kCommit,
+    kRollback,
+    kSavepoint,
+    kRelease,
+    kRollbackToSavepoint,
+    kCount
+};
+
+constexpr std::array<const char*, static_cast<std::size_t>(Sql::kCount)> kSql{
+    "SELECT 1",
+    "INSERT INTO accounts (email, password_hash, device, created_at) VALUES (?, ?, ?, ?) "
+    "ON CONFLICT (email) DO NOTHING RETURNING id",
+    "SELECT id, email, password_hash FROM accounts WHERE email = ?",
+    "SELECT 1 FROM accounts WHERE id = ?",
+    "DELETE FROM tokens WHERE account_id = ?",
+    "DELETE FROM saves WHERE account_id = ?",
+    "DELETE FROM grants WHERE account_id = ?",
+    "DELETE FROM accounts WHERE id = ?",
+    "INSERT INTO tokens (account_id, token_hash, expires_at) VALUES (?, ?, ?) "
+    "ON CONFLICT (account_id) DO UPDATE SET token_hash = excluded.token_hash, "
+    "expires_at = excluded.expires_at",
+    "SELECT account_id, expires_at FROM tokens WHERE token_hash = ?",
+    "INSERT INTO saves (account_id, uploaded_at, data) VALUES (?, ?, ?) RETURNING id",
+    "UPDATE accounts SET current_save = ? WHERE id = ?",
+    "DELETE FROM saves WHERE account_id = ? AND id NOT IN "
+    "(SELECT id FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT ?) "
+    "AND id <> (SELECT current_save FROM accounts WHERE id = ?)",
+    "SELECT s.data, s.uploaded_at FROM accounts a JOIN saves s ON s.id = a.current_save WHERE a.id = ?",
+    "SELECT s.id, s.uploaded_at, LENGTH(CAST(s.data AS BLOB)), s.id = a.current_save "
+    "FROM saves s JOIN accounts a ON a.id = s.account_id WHERE s.account_id = ? ORDER BY s.id DESC",
+    "UPDATE accounts SET current_save = ? WHERE id = ? AND EXISTS "
+    "(SELECT 1 FROM saves WHERE id = ? AND account_id = ?) RETURNING id",
+    "UPDATE accounts SET top_up_stamp = MAX(top_up_stamp + 1, ?) WHERE id = ? RETURNING top_up_stamp",
+    "INSERT INTO grants (account_id, stamp, coins, gems, granted_at, order_ref) "
+    "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (order_ref) DO NOTHING RETURNING id",
+    "SELECT stamp, coins, gems FROM grants WHERE account_id = ? AND stamp > ? ORDER BY stamp LIMIT ?",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "ROLLBACK",
+    "SAVEPOINT write",
+    "RELEASE write",
+    "ROLLBACK TO write",
+};
+
+// One statement with its parameters bound in order: prepared for this use and finalized after it,
+// or a connection's kept statement, reset and cleared of its bindings after it.
 class Statement {
   public:
-    Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    Statement(sqlite3* db, std::string_view sql) : db_(db), owned_(true) {
         if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
             Fail(db, "prepare");
         }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(sqlite3* db, sqlite3_stmt* kept) : db_(db), stmt_(kept), owned_(false) {}
+    ~Statement() {
+        if (owned_) {
+            sqlite3_finalize(stmt_);
+        } else {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -84,17 +164,32 @@ class Statement {
         Check(sqlite3_bind_null(stmt_, ++bound_));
         return *this;
     }
+    // Text that outlives the statement's use (the caller's), bound without a copy.
+    Statement& BindStatic(std::string_view value) {
+        Check(sqlite3_bind_text64(stmt_, ++bound_, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
+        return *this;
+    }
 
-    // True while a row is there to read.
+    // True while a row is there to read. Once the statement is done it stays done (SQLite would
+    // run it again).
     bool Step() {
+        if (done_) {
+            return false;
+        }
         int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) {
             return true;
         }
+        done_ = true;
         if (rc != SQLITE_DONE) {
             Fail(db_, "step");
         }
         return false;
+    }
+    // Steps to the end: a statement with RETURNING completes its change only there.
+    void Finish() {
+        while (Step()) {
+        }
     }
 
     std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
@@ -115,7 +210,9 @@ class Statement {
 
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool owned_;
     int bound_ = 0;
+    bool done_ = false;
 };
 
 // BEGIN IMMEDIATE ... COMMIT, rolled back unless committed.
@@ -141,6 +238,58 @@ class Transaction {
 
 }  // namespace
 
+// An open connection with the statements it has prepared so far.
+class SqliteStorage::Connection {
+  public:
+    explicit Connection(sqlite3* db) : db_(db) {}
+    ~Connection() {
+        for (sqlite3_stmt* stmt : kept_) {
+            sqlite3_finalize(stmt);
+        }
+        sqlite3_close(db_);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    sqlite3* Handle() const { return db_; }
+
+    // The connection's own copy of a statement, prepared on first use and kept for the next.
+    Statement Use(Sql sql) {
+        sqlite3_stmt* stmt = Kept(sql);
+        if (!stmt) {
+            Fail(db_, "prepare");
+        }
+        return Statement(db_, stmt);
+    }
+
+    // Runs a statement without rows (transaction control) without throwing: false, with the
+    // database's message in `error`, when it fails.
+    bool Run(Sql sql, std::string& error) {
+        sqlite3_stmt* stmt = Kept(sql);
+        int rc = stmt ? sqlite3_step(stmt) : SQLITE_ERROR;
+        if (rc != SQLITE_DONE) {
+            error = std::string(kSql[static_cast<std::size_t>(sql)]) + ": " + sqlite3_errmsg(db_);
+        }
+        if (stmt) {
+            sqlite3_reset(stmt);
+        }
+        return rc == SQLITE_DONE;
+    }
+
+  private:
+    sqlite3_stmt* Kept(Sql sql) {
+        sqlite3_stmt*& stmt = kept_[static_cast<std::size_t>(sql)];
+        if (!stmt) {
+            sqlite3_prepare_v3(db_, kSql[static_cast<std::size_t>(sql)], -1, SQLITE_PREPARE_PERSISTENT, &stmt,
+                               nullptr);
+        }
+        return stmt;
+    }
+
+    sqlite3* db_;
+    std::array<sqlite3_stmt*, static_cast<std::size_t>(Sql::kCount)> kept_{};
+};
+
 // A reading connection lent from the idle ones (or opened) for one operation.
 class SqliteStorage::Reader {
   public:
@@ -148,40 +297,54 @@ class SqliteStorage::Reader {
         {
             std::lock_guard lock(storage_.readersMutex_);
             if (!storage_.idleReaders_.empty()) {
-                db_ = storage_.idleReaders_.back();
+                connection_ = std::move(storage_.idleReaders_.back());
                 storage_.idleReaders_.pop_back();
             }
         }
-        if (!db_) {
-            db_ = storage_.OpenConnection();
+        if (!connection_) {
+            connection_ = storage_.OpenConnection();
         }
     }
     ~Reader() {
         std::lock_guard lock(storage_.readersMutex_);
-        storage_.idleReaders_.push_back(db_);
+        storage_.idleReaders_.push_back(std::move(connection_));
     }
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
-    sqlite3* Get() const { return db_; }
+    Statement Use(Sql sql) { return connection_->Use(sql); }
+    sqlite3* Get() const { return connection_->Handle(); }
 
   private:
     SqliteStorage& storage_;
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<Connection> connection_;
+};
+
+// One queued write; the caller waits on `answered` until the writer thread has set `done`.
+struct SqliteStorage::Write {
+    const WriteWork* work = nullptr;
+    std::size_t bytes = 0;
+    std::exception_ptr error;
+    bool done = false;
+    std::condition_variable answered;
 };
 
 SqliteStorage::SqliteStorage(std::string path) : path_(std::move(path)) {
-    writer_ = OpenConnection();
+    writerConnection_ = OpenConnection();
+    writer_ = writerConnection_->Handle();
     Migrate();
+    writerThread_ = std::thread([this] { WriterLoop(); });
 }
 
 SqliteStorage::~SqliteStorage() {
-    for (sqlite3* db : idleReaders_) {
-        sqlite3_close(db);
+    {
+        std::lock_guard lock(queueMutex_);
+        stopping_ = true;
     }
-    sqlite3_close(writer_);
+    writerWake_.notify_one();
+    writerThread_.join();
 }
 
-sqlite3* SqliteStorage::OpenConnection() const {
+std::unique_ptr<SqliteStorage::Connection> SqliteStorage::OpenConnection() const {
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path_.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -189,18 +352,14 @@ sqlite3* SqliteStorage::OpenConnection() const {
         sqlite3_close(db);
         throw StorageError("sqlite: cannot open " + path_ + ": " + message);
     }
-    try {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        Exec(db, "PRAGMA journal_mode=WAL");
-        Exec(db, "PRAGMA synchronous=FULL");
-        Exec(db, "PRAGMA foreign_keys=ON");
-        // Deleted rows (a removed account's data) are overwritten in the file, not just unlinked.
-        Exec(db, "PRAGMA secure_delete=ON");
-    } catch (...) {
-        sqlite3_close(db);
-        throw;
-    }
-    return db;
+    auto connection = std::make_unique<Connection>(db);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    Exec(db, "PRAGMA journal_mode=WAL");
+    Exec(db, "PRAGMA synchronous=FULL");
+    Exec(db, "PRAGMA foreign_keys=ON");
+    // Deleted rows (a removed account's data) are overwritten in the file, not just unlinked.
+    Exec(db, "PRAGMA secure_delete=ON");
+    return connection;
 }
 
 void SqliteStorage::Migrate() {
@@ -229,35 +388,143 @@ void SqliteStorage::Migrate() {
     tx.Commit();
 }
 
+void SqliteStorage::RunWrite(std::size_t bytes, const WriteWork& work) {
+    Write write;
+    write.work = &work;
+    write.bytes = bytes;
+    std::unique_lock lock(queueMutex_);
+    queue_.push_back(&write);
+    writerWake_.notify_one();
+    write.answered.wait(lock, [&] { return write.done; });
+    if (write.error) {
+        std::rethrow_exception(write.error);
+    }
+}
+
+void SqliteStorage::WriterLoop() {
+    std::vector<Write*> group;
+    for (;;) {
+        group.clear();
+        {
+            // Everything queued now goes into the next commit; nothing waits for more to come.
+            std::unique_lock lock(queueMutex_);
+            writerWake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) {
+                return;
+            }
+            std::size_t bytes = 0;
+            while (!queue_.empty() && group.size() < kGroupWrites &&
+                   (group.empty() || bytes + queue_.front()->bytes <= kGroupBytes)) {
+                bytes += queue_.front()->bytes;
+                group.push_back(queue_.front());
+                queue_.pop_front();
+            }
+        }
+        CommitGroup(group);
+        std::lock_guard lock(queueMutex_);
+        for (Write* write : group) {
+            write->done = true;
+            // Under the lock: once done is seen, the caller's Write may be gone.
+            write->answered.notify_one();
+        }
+    }
+}
+
+void SqliteStorage::CommitGroup(const std::vector<Write*>& group) {
+    std::lock_guard lock(writeMutex_);
+    Connection& db = *writerConnection_;
+    std::string error;
+    // The group's transaction is lost: every write without an error of its own fails with this
+    // one (each caller gets an exception object of its own, as callers rethrow on their threads).
+    auto failAll = [&](const std::string& message) {
+        if (!sqlite3_get_autocommit(writer_)) {
+            std::string ignored;
+            db.Run(Sql::kRollback, ignored);
+        }
+        for (Write* write : group) {
+            if (!write->error) {
+                write->error = std::make_exception_ptr(StorageError("sqlite: " + message));
+            }
+        }
+    };
+    if (!db.Run(Sql::kBegin, error)) {
+        failAll(error);
+        return;
+    }
+    // A write alone needs no savepoint: the transaction is its own.
+    bool alone = group.size() == 1;
+    for (Write* write : group) {
+        if (!alone && !db.Run(Sql::kSavepoint, error)) {
+            failAll(error);
+            return;
+        }
+        bool keep = false;
+        try {
+            keep = (*write->work)(db);
+        } catch (...) {
+            write->error = std::current_exception();
+        }
+        if (sqlite3_get_autocommit(writer_)) {
+            // The failure was of the kind that makes SQLite roll back the whole transaction
+            // (disk full, I/O error): the writes before this one went with it.
+            failAll("the database rolled back a group of writes after a failure");
+            return;
+        }
+        // A write that is kept is released into the group; one that failed or refused is undone.
+        bool kept = keep && !write->error;
+        bool settled = true;
+        if (alone) {
+            if (!kept) {
+                if (!db.Run(Sql::kRollback, error)) {
+                    failAll(error);
+                }
+                return;
+            }
+        } else if (kept) {
+            settled = db.Run(Sql::kRelease, error);
+        } else {
+            settled = db.Run(Sql::kRollbackToSavepoint, error) && db.Run(Sql::kRelease, error);
+        }
+        if (!settled) {
+            failAll(error);
+            return;
+        }
+    }
+    if (!db.Run(Sql::kCommit, error)) {
+        failAll(error);
+    }
+}
+
 bool SqliteStorage::Ping() {
     try {
         Reader reader(*this);
-        Statement ping(reader.Get(), "SELECT 1");
-        return ping.Step();
+        return reader.Use(Sql::kPing).Step();
     } catch (const StorageError&) {
         return false;
     }
 }
 
 std::optional<std::int64_t> SqliteStorage::CreateAccount(const NewAccount& account) {
-    std::lock_guard lock(writeMutex_);
-    Statement insert(writer_,
-                     "INSERT INTO accounts (email, password_hash, device, created_at) VALUES (?, ?, ?, ?) "
-                     "ON CONFLICT (email) DO NOTHING RETURNING id");
-    insert.Bind(account.email).Bind(account.passwordHash).Bind(account.device).Bind(account.createdAt);
-    if (!insert.Step()) {
-        return std::nullopt;
-    }
-    std::int64_t id = insert.Int(0);
-    while (insert.Step()) {
-    }
+    std::optional<std::int64_t> id;
+    RunWrite(0, [&](Connection& db) {
+        Statement insert = db.Use(Sql::kCreateAccount);
+        insert.BindStatic(account.email)
+            .BindStatic(account.passwordHash)
+            .BindStatic(account.device)
+            .Bind(account.createdAt);
+        if (insert.Step()) {
+            id = insert.Int(0);
+            insert.Finish();
+        }
+        return true;
+    });
     return id;
 }
 
 std::optional<AccountRecord> SqliteStorage::FindAccount(std::string_view email) {
     Reader reader(*this);
-    Statement find(reader.Get(), "SELECT id, email, password_hash FROM accounts WHERE email = ?");
-    find.Bind(email);
+    Statement find = reader.Use(Sql::kFindAccount);
+    find.BindStatic(email);
     if (!find.Step()) {
         return std::nullopt;
     }
@@ -266,35 +533,31 @@ std::optional<AccountRecord> SqliteStorage::FindAccount(std::string_view email) 
 
 bool SqliteStorage::AccountExists(std::int64_t accountId) {
     Reader reader(*this);
-    Statement find(reader.Get(), "SELECT 1 FROM accounts WHERE id = ?");
+    Statement find = reader.Use(Sql::kAccountExists);
     find.Bind(accountId);
     return find.Step();
 }
 
 void SqliteStorage::DeleteAccount(std::int64_t accountId) {
-    std::lock_guard lock(writeMutex_);
-    Transaction tx(writer_);
-    for (const char* sql :
-         {"DELETE FROM tokens WHERE account_id = ?", "DELETE FROM saves WHERE account_id = ?",
-          "DELETE FROM grants WHERE account_id = ?", "DELETE FROM accounts WHERE id = ?"}) {
-        Statement(writer_, sql).Bind(accountId).Step();
-    }
-    tx.Commit();
+    RunWrite(0, [&](Connection& db) {
+        for (Sql sql : {Sql::kDeleteTokens, Sql::kDeleteSaves, Sql::kDeleteGrants, Sql::kDeleteAccount}) {
+            db.Use(sql).Bind(accountId).Step();
+        }
+        return true;
+    });
 }
 
 void SqliteStorage::ReplaceToken(std::int64_t accountId, std::string_view tokenHash, std::int64_t expiresAt) {
-    std::lock_guard lock(writeMutex_);
-    Statement upsert(writer_,
-                     "INSERT INTO tokens (account_id, token_hash, expires_at) VALUES (?, ?, ?) "
-                     "ON CONFLICT (account_id) DO UPDATE SET token_hash = excluded.token_hash, "
-                     "expires_at = excluded.expires_at");
-    upsert.Bind(accountId).Bind(tokenHash).Bind(expiresAt).Step();
+    RunWrite(0, [&](Connection& db) {
+        db.Use(Sql::kReplaceToken).Bind(accountId).BindStatic(tokenHash).Bind(expiresAt).Step();
+        return true;
+    });
 }
 
 std::optional<TokenRecord> SqliteStorage::FindToken(std::string_view tokenHash) {
     Reader reader(*this);
-    Statement find(reader.Get(), "SELECT account_id, expires_at FROM tokens WHERE token_hash = ?");
-    find.Bind(tokenHash);
+    Statement find = reader.Use(Sql::kFindToken);
+    find.BindStatic(tokenHash);
     if (!find.Step()) {
         return std::nullopt;
     }
@@ -303,39 +566,32 @@ std::optional<TokenRecord> SqliteStorage::FindToken(std::string_view tokenHash) 
 
 std::int64_t SqliteStorage::AddSave(std::int64_t accountId, std::string_view data, std::int64_t uploadedAt,
                                     std::size_t keep) {
-    std::lock_guard lock(writeMutex_);
-    Transaction tx(writer_);
     std::int64_t id = 0;
-    {
-        Statement insert(writer_,
-                         "INSERT INTO saves (account_id, uploaded_at, data) VALUES (?, ?, ?) RETURNING id");
-        insert.Bind(accountId).Bind(uploadedAt).Bind(data);
-        if (!insert.Step()) {
-            Fail(writer_, "insert save");
+    RunWrite(data.size(), [&](Connection& db) {
+        {
+            Statement insert = db.Use(Sql::kInsertSave);
+            insert.Bind(accountId).Bind(uploadedAt).BindStatic(data);
+            if (!insert.Step()) {
+                Fail(db.Handle(), "insert save");
+            }
+            id = insert.Int(0);
+            insert.Finish();
         }
-        id = insert.Int(0);
-        while (insert.Step()) {
-        }
-    }
-    Statement(writer_, "UPDATE accounts SET current_save = ? WHERE id = ?").Bind(id).Bind(accountId).Step();
-    Statement(writer_,
-              "DELETE FROM saves WHERE account_id = ? AND id NOT IN "
-              "(SELECT id FROM saves WHERE account_id = ? ORDER BY id DESC LIMIT ?) "
-              "AND id <> (SELECT current_save FROM accounts WHERE id = ?)")
-        .Bind(accountId)
-        .Bind(accountId)
-        .Bind(static_cast<std::int64_t>(keep))
-        .Bind(accountId)
-        .Step();
-    tx.Commit();
+        db.Use(Sql::kSetCurrentSave).Bind(id).Bind(accountId).Step();
+        db.Use(Sql::kTrimSaves)
+            .Bind(accountId)
+            .Bind(accountId)
+            .Bind(static_cast<std::int64_t>(keep))
+            .Bind(accountId)
+            .Step();
+        return true;
+    });
     return id;
 }
 
 std::optional<CurrentSave> SqliteStorage::FindCurrentSave(std::int64_t accountId) {
     Reader reader(*this);
-    Statement find(reader.Get(),
-                   "SELECT s.data, s.uploaded_at FROM accounts a JOIN saves s ON s.id = a.current_save "
-                   "WHERE a.id = ?");
+    Statement find = reader.Use(Sql::kFindCurrentSave);
     find.Bind(accountId);
     if (!find.Step()) {
         return std::nullopt;
@@ -345,10 +601,7 @@ std::optional<CurrentSave> SqliteStorage::FindCurrentSave(std::int64_t accountId
 
 std::vector<SaveRecord> SqliteStorage::ListSaves(std::int64_t accountId) {
     Reader reader(*this);
-    Statement list(
-        reader.Get(),
-        "SELECT s.id, s.uploaded_at, LENGTH(CAST(s.data AS BLOB)), s.id = a.current_save "
-        "FROM saves s JOIN accounts a ON a.id = s.account_id WHERE s.account_id = ? ORDER BY s.id DESC");
+    Statement list = reader.Use(Sql::kListSaves);
     list.Bind(accountId);
     std::vector<SaveRecord> saves;
     while (list.Step()) {
@@ -359,59 +612,53 @@ std::vector<SaveRecord> SqliteStorage::ListSaves(std::int64_t accountId) {
 }
 
 bool SqliteStorage::MakeSaveCurrent(std::int64_t accountId, std::int64_t saveId) {
-    std::lock_guard lock(writeMutex_);
-    Statement update(writer_,
-                     "UPDATE accounts SET current_save = ? WHERE id = ? AND EXISTS "
-                     "(SELECT 1 FROM saves WHERE id = ? AND account_id = ?) RETURNING id");
-    update.Bind(saveId).Bind(accountId).Bind(saveId).Bind(accountId);
-    bool found = update.Step();
-    while (found && update.Step()) {
-    }
+    bool found = false;
+    RunWrite(0, [&](Connection& db) {
+        Statement update = db.Use(Sql::kMakeSaveCurrent);
+        update.Bind(saveId).Bind(accountId).Bind(saveId).Bind(accountId);
+        found = update.Step();
+        update.Finish();
+        return true;
+    });
     return found;
 }
 
 std::optional<std::int64_t> SqliteStorage::AddGrant(std::int64_t accountId, std::int64_t coins,
                                                     std::int64_t gems, std::int64_t now,
                                                     std::string_view orderRef) {
-    std::lock_guard lock(writeMutex_);
-    Transaction tx(writer_);
-    std::int64_t stamp = 0;
-    {
-        Statement bump(writer_,
-                       "UPDATE accounts SET top_up_stamp = MAX(top_up_stamp + 1, ?) WHERE id = ? "
-                       "RETURNING top_up_stamp");
-        bump.Bind(now).Bind(accountId);
-        if (!bump.Step()) {
-            throw StorageError("no account with id " + std::to_string(accountId));
+    std::optional<std::int64_t> stamp;
+    RunWrite(0, [&](Connection& db) {
+        std::int64_t next = 0;
+        {
+            Statement bump = db.Use(Sql::kBumpTopUpStamp);
+            bump.Bind(now).Bind(accountId);
+            if (!bump.Step()) {
+                throw StorageError("no account with id " + std::to_string(accountId));
+            }
+            next = bump.Int(0);
+            bump.Finish();
         }
-        stamp = bump.Int(0);
-        while (bump.Step()) {
+        Statement insert = db.Use(Sql::kInsertGrant);
+        insert.Bind(accountId).Bind(next).Bind(coins).Bind(gems).Bind(now);
+        if (orderRef.empty()) {
+            insert.BindNull();
+        } else {
+            insert.BindStatic(orderRef);
         }
-    }
-    Statement insert(writer_,
-                     "INSERT INTO grants (account_id, stamp, coins, gems, granted_at, order_ref) "
-                     "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (order_ref) DO NOTHING RETURNING id");
-    insert.Bind(accountId).Bind(stamp).Bind(coins).Bind(gems).Bind(now);
-    if (orderRef.empty()) {
-        insert.BindNull();
-    } else {
-        insert.Bind(orderRef);
-    }
-    if (!insert.Step()) {
-        return std::nullopt;  // the transaction rolls back, the stamp with it
-    }
-    while (insert.Step()) {
-    }
-    tx.Commit();
+        if (!insert.Step()) {
+            return false;  // a second top-up with this order: its stamp is rolled back with it
+        }
+        insert.Finish();
+        stamp = next;
+        return true;
+    });
     return stamp;
 }
 
 std::vector<GrantRecord> SqliteStorage::GrantsAfter(std::int64_t accountId, std::int64_t after,
                                                     std::size_t limit) {
     Reader reader(*this);
-    Statement list(
-        reader.Get(),
-        "SELECT stamp, coins, gems FROM grants WHERE account_id = ? AND stamp > ? ORDER BY stamp LIMIT ?");
+    Statement list = reader.Use(Sql::kGrantsAfter);
     list.Bind(accountId).Bind(after).Bind(static_cast<std::int64_t>(limit));
     std::vector<GrantRecord> grants;
     while (list.Step()) {

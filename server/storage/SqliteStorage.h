@@ -1,10 +1,20 @@
 // Storage in one SQLite file: write-ahead log, a busy time-out for other processes (the operator's
 // commands) and one writing connection; reads run on connections of their own beside it.
+//
+// Writes are committed in groups: one writer thread owns the writing connection and runs every
+// write queued while the previous commit was on its way to the disk in one transaction, each write
+// in a savepoint of its own (so a write that fails is rolled back alone), then commits once. A
+// caller is answered only after the commit that holds its write, so what is acknowledged is on the
+// disk; the interface stays synchronous.
 #pragma once
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "storage/Storage.h"
@@ -43,17 +53,36 @@ class SqliteStorage : public Storage {
     void ClearFailures(std::string_view key) override;
 
   private:
+    class Connection;
     class Reader;
+    struct Write;
+    // A write's work on the writing connection: true keeps its changes, false rolls them back
+    // (a refusal, not a failure); a StorageError rolls them back and goes to the caller.
+    using WriteWork = std::function<bool(Connection&)>;
 
-    sqlite3* OpenConnection() const;
+    std::unique_ptr<Connection> OpenConnection() const;
     void Migrate();
+    // Queues work for the next group commit and returns once that commit is on the disk; throws
+    // the work's StorageError, or the commit's.
+    void RunWrite(std::size_t bytes, const WriteWork& work);
+    void WriterLoop();
+    void CommitGroup(const std::vector<Write*>& group);
 
     std::string path_;
+    std::unique_ptr<Connection> writerConnection_;
+    // Held by the writer thread over each group's transaction, and by the failure counters, which
+    // use the writing connection directly between groups.
     std::mutex writeMutex_;
     sqlite3* writer_ = nullptr;
 
+    std::mutex queueMutex_;
+    std::condition_variable writerWake_;
+    std::deque<Write*> queue_;
+    bool stopping_ = false;
+    std::thread writerThread_;
+
     std::mutex readersMutex_;
-    std::vector<sqlite3*> idleReaders_;
+    std::vector<std::unique_ptr<Connection>> idleReaders_;
 };
 
 }  // namespace server
