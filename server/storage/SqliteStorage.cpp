@@ -84,6 +84,10 @@ enum class Sql : std::size_t {
     kBumpTopUpStamp,
     kInsertGrant,
     kGrantsAfter,
+    kAddFailure,
+    kExpireFailures,
+    kRemoveFailure,
+    kClearFailures,
     // The writer's transaction control.
     kBegin,
     kCommit,
@@ -122,6 +126,16 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::kCount)> kSql{
     "INSERT INTO grants (account_id, stamp, coins, gems, granted_at, order_ref) "
     "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (order_ref) DO NOTHING RETURNING id",
     "SELECT stamp, coins, gems FROM grants WHERE account_id = ? AND stamp > ? ORDER BY stamp LIMIT ?",
+    // A window that has run out starts again at one.
+    "INSERT INTO login_failures (key_hash, window_start, failures) VALUES (?1, ?2, 1) "
+    "ON CONFLICT (key_hash) DO UPDATE SET "
+    "failures = CASE WHEN window_start <= ?3 THEN 1 ELSE failures + 1 END, "
+    "window_start = CASE WHEN window_start <= ?3 THEN ?2 ELSE window_start END "
+    "RETURNING failures",
+    "DELETE FROM login_failures WHERE window_start <= ?",
+    "UPDATE login_failures SET failures = failures - 1 WHERE key_hash = ? AND window_start > ? AND failures "
+    "> 0",
+    "DELETE FROM login_failures WHERE key_hash = ?",
     "BEGIN IMMEDIATE",
     "COMMIT",
     "ROLLBACK",
@@ -676,43 +690,35 @@ std::int64_t SqliteStorage::CountFailures(std::string_view key, std::int64_t now
 }
 
 std::int64_t SqliteStorage::AddFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) {
-    std::lock_guard lock(writeMutex_);
-    Transaction tx(writer_);
     std::int64_t count = 0;
-    {
-        // A window that has run out starts again at one.
-        Statement add(writer_,
-                      "INSERT INTO login_failures (key_hash, window_start, failures) VALUES (?1, ?2, 1) "
-                      "ON CONFLICT (key_hash) DO UPDATE SET "
-                      "failures = CASE WHEN window_start <= ?3 THEN 1 ELSE failures + 1 END, "
-                      "window_start = CASE WHEN window_start <= ?3 THEN ?2 ELSE window_start END "
-                      "RETURNING failures");
-        add.Bind(key).Bind(now).Bind(now - windowMs);
-        if (!add.Step()) {
-            throw StorageError("sqlite: counting a failed log-in returned no count");
+    RunWrite(0, [&](Connection& db) {
+        {
+            Statement add = db.Use(Sql::kAddFailure);
+            add.BindStatic(key).Bind(now).Bind(now - windowMs);
+            if (!add.Step()) {
+                throw StorageError("sqlite: counting a failed log-in returned no count");
+            }
+            count = add.Int(0);
+            add.Finish();
         }
-        count = add.Int(0);
-        while (add.Step()) {
-        }
-    }
-    Statement(writer_, "DELETE FROM login_failures WHERE window_start <= ?").Bind(now - windowMs).Step();
-    tx.Commit();
+        db.Use(Sql::kExpireFailures).Bind(now - windowMs).Step();
+        return true;
+    });
     return count;
 }
 
 void SqliteStorage::RemoveFailure(std::string_view key, std::int64_t now, std::int64_t windowMs) {
-    std::lock_guard lock(writeMutex_);
-    Statement(writer_,
-              "UPDATE login_failures SET failures = failures - 1 "
-              "WHERE key_hash = ? AND window_start > ? AND failures > 0")
-        .Bind(key)
-        .Bind(now - windowMs)
-        .Step();
+    RunWrite(0, [&](Connection& db) {
+        db.Use(Sql::kRemoveFailure).BindStatic(key).Bind(now - windowMs).Step();
+        return true;
+    });
 }
 
 void SqliteStorage::ClearFailures(std::string_view key) {
-    std::lock_guard lock(writeMutex_);
-    Statement(writer_, "DELETE FROM login_failures WHERE key_hash = ?").Bind(key).Step();
+    RunWrite(0, [&](Connection& db) {
+        db.Use(Sql::kClearFailures).BindStatic(key).Step();
+        return true;
+    });
 }
 
 }  // namespace server

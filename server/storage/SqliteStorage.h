@@ -70,8 +70,8 @@ class SqliteStorage : public Storage {
 
     std::string path_;
     std::unique_ptr<Connection> writerConnection_;
-    // Held by the writer thread over each group's transaction, and by the failure counters, which
-    // use the writing connection directly between groups.
+    // Held over each use of the writing connection: the writer thread's groups and the migration
+    // at start.
     std::mutex writeMutex_;
     sqlite3* writer_ = nullptr;
 
