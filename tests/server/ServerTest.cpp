@@ -103,7 +103,7 @@ testsupport::PostgresCluster& ServerTest::Cluster() {
 
 std::string ServerTest::NewDatabase() {
     if (GetParam() == Backend::kPostgres) {
-        return Cluster().CreateDatabase();
+        return TestCluster().CreateDatabase();
     }
     if (!sqliteFolder_) {
         sqliteFolder_ = std::make_unique<testsupport::TempDir>("stockpot-sqlite");
@@ -154,10 +154,10 @@ void ServerTest::TearDown() {
 
 std::vector<std::string> ServerTest::DatabaseFiles() {
     if (GetParam() == Backend::kPostgres) {
-        Cluster().Flush();
+        TestCluster().Flush();
     }
     std::vector<std::string> files;
-    std::string folder = GetParam() == Backend::kPostgres ? Cluster().DataFolder()
+    std::string folder = GetParam() == Backend::kPostgres ? TestCluster().DataFolder()
                          : sqliteFolder_                  ? sqliteFolder_->Path()
                                                           : std::string();
     if (!folder.empty()) {

@@ -57,6 +57,9 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
     void SetUp() override;
     void TearDown() override;
 
+    // The PostgreSQL cluster of the test's databases: Cluster() unless a test needs one of its
+    // own (to freeze it without disturbing the others).
+    virtual testsupport::PostgresCluster& TestCluster() { return Cluster(); }
     // A new empty database of the test's back end.
     std::string NewDatabase();
     // Starts (another) server on the test's database; the first one is Server().
