@@ -159,33 +159,10 @@ void PostgresConnection::RunScript(const char* sql, std::chrono::milliseconds ti
 
 PostgresResult PostgresConnection::Await(std::chrono::milliseconds timeout) {
     Clock::time_point deadline = Clock::now() + timeout;
-    for (;;) {
-        int flushed = PQflush(conn_);
-        if (flushed == 0) {
-            break;
-        }
-        if (flushed < 0) {
-            Fail(Trimmed(PQerrorMessage(conn_)));
-        }
-        // Reading while sending: the database may answer (or refuse) before it has read all.
-        short ready = WaitFor(POLLIN | POLLOUT, deadline, timeout);
-        if ((ready & POLLIN) != 0 && PQconsumeInput(conn_) == 0) {
-            Fail(Trimmed(PQerrorMessage(conn_)));
-        }
-    }
+    Flush(deadline, timeout);
     PostgresResult last;
     std::string error;
-    for (;;) {
-        while (PQisBusy(conn_) != 0) {
-            WaitFor(POLLIN, deadline, timeout);
-            if (PQconsumeInput(conn_) == 0) {
-                Fail(Trimmed(PQerrorMessage(conn_)));
-            }
-        }
-        PGresult* raw = PQgetResult(conn_);
-        if (!raw) {
-            break;
-        }
+    while (PGresult* raw = NextResult(deadline, timeout)) {
         PostgresResult result(raw);
         ExecStatusType status = PQresultStatus(raw);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
@@ -204,6 +181,114 @@ PostgresResult PostgresConnection::Await(std::chrono::milliseconds timeout) {
         Fail("the database sent no result");
     }
     return last;
+}
+
+std::vector<PostgresResult> PostgresConnection::RunTogether(std::initializer_list<PostgresCall> calls,
+                                                            std::chrono::milliseconds timeout) {
+    if (broken_) {
+        throw StorageError("postgresql: the connection was lost");
+    }
+    // In pipeline mode the statements up to the sync point form one implicit transaction.
+    if (PQenterPipelineMode(conn_) == 0) {
+        Fail(Trimmed(PQerrorMessage(conn_)));
+    }
+    struct Sent {
+        std::size_t slot;
+        bool preparing;
+    };
+    std::vector<Sent> sent;
+    for (const PostgresCall& call : calls) {
+        std::string name = SlotName(call.statement.slot);
+        if (!prepared_.at(call.statement.slot)) {
+            if (PQsendPrepare(conn_, name.c_str(), call.statement.sql, 0, nullptr) == 0) {
+                Fail(Trimmed(PQerrorMessage(conn_)));
+            }
+            sent.push_back({call.statement.slot, true});
+        }
+        std::vector<const char*> values = Values(call.params);
+        if (PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(values.size()), values.data(), nullptr,
+                                nullptr, 0) == 0) {
+            Fail(Trimmed(PQerrorMessage(conn_)));
+        }
+        sent.push_back({call.statement.slot, false});
+    }
+    if (PQpipelineSync(conn_) == 0) {
+        Fail(Trimmed(PQerrorMessage(conn_)));
+    }
+    Clock::time_point deadline = Clock::now() + timeout;
+    Flush(deadline, timeout);
+    std::vector<PostgresResult> results;
+    std::string error;
+    for (const Sent& item : sent) {
+        PostgresResult kept;
+        while (PGresult* raw = NextResult(deadline, timeout)) {
+            PostgresResult result(raw);
+            ExecStatusType status = PQresultStatus(raw);
+            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+                kept = std::move(result);
+            } else if (error.empty() && status != PGRES_PIPELINE_ABORTED) {
+                error = Trimmed(PQresultErrorMessage(raw));
+            }
+        }
+        if (item.preparing) {
+            // A prepared statement outlives the transaction, committed or not.
+            prepared_[item.slot] = prepared_[item.slot] || static_cast<bool>(kept);
+        } else {
+            results.push_back(std::move(kept));
+        }
+    }
+    for (;;) {
+        PGresult* raw = NextResult(deadline, timeout);
+        if (!raw) {
+            Fail("the database ended the statements without their sync point");
+        }
+        PostgresResult result(raw);
+        if (PQresultStatus(raw) == PGRES_PIPELINE_SYNC) {
+            break;
+        }
+    }
+    if (PQexitPipelineMode(conn_) == 0) {
+        Fail(Trimmed(PQerrorMessage(conn_)));
+    }
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        broken_ = true;
+    }
+    if (!error.empty()) {
+        throw StorageError("postgresql: " + error);
+    }
+    for (const PostgresResult& result : results) {
+        if (!result) {
+            Fail("the database sent no result");
+        }
+    }
+    return results;
+}
+
+void PostgresConnection::Flush(Clock::time_point deadline, std::chrono::milliseconds timeout) {
+    for (;;) {
+        int flushed = PQflush(conn_);
+        if (flushed == 0) {
+            return;
+        }
+        if (flushed < 0) {
+            Fail(Trimmed(PQerrorMessage(conn_)));
+        }
+        // Reading while sending: the database may answer (or refuse) before it has read all.
+        short ready = WaitFor(POLLIN | POLLOUT, deadline, timeout);
+        if ((ready & POLLIN) != 0 && PQconsumeInput(conn_) == 0) {
+            Fail(Trimmed(PQerrorMessage(conn_)));
+        }
+    }
+}
+
+PGresult* PostgresConnection::NextResult(Clock::time_point deadline, std::chrono::milliseconds timeout) {
+    while (PQisBusy(conn_) != 0) {
+        WaitFor(POLLIN, deadline, timeout);
+        if (PQconsumeInput(conn_) == 0) {
+            Fail(Trimmed(PQerrorMessage(conn_)));
+        }
+    }
+    return PQgetResult(conn_);
 }
 
 short PostgresConnection::WaitFor(short events, Clock::time_point deadline,

@@ -13,8 +13,6 @@
 #include "storage/PostgresOptions.h"
 #include "storage/PostgresResult.h"
 
-struct pg_conn;
-
 namespace server {
 
 // A statement parameter: text, or SQL NULL.
@@ -24,6 +22,12 @@ using PostgresParam = std::optional<std::string>;
 struct PostgresStatement {
     std::size_t slot;
     const char* sql;
+};
+
+// One statement of several sent together.
+struct PostgresCall {
+    const PostgresStatement& statement;
+    std::initializer_list<PostgresParam> params;
 };
 
 class PostgresConnection {
@@ -44,6 +48,11 @@ class PostgresConnection {
     // The same, unprepared (statements run once, such as the schema's).
     PostgresResult RunOnce(const char* sql, std::initializer_list<PostgresParam> params,
                            std::chrono::milliseconds timeout);
+    // Sends the statements together and waits up to `timeout` for all their answers: one round
+    // trip, and one transaction (unless they hold BEGIN or COMMIT themselves). Their results, in
+    // order; a refusal of any throws StorageError and rolls back all of them.
+    std::vector<PostgresResult> RunTogether(std::initializer_list<PostgresCall> calls,
+                                            std::chrono::milliseconds timeout);
     // Fixed text of one or more statements without parameters.
     void RunScript(const char* sql, std::chrono::milliseconds timeout);
 
@@ -58,11 +67,15 @@ class PostgresConnection {
 
     void Connect(const PostgresOptions& options);
     PostgresResult Await(std::chrono::milliseconds timeout);
+    // Sends what libpq holds, reading meanwhile.
+    void Flush(Clock::time_point deadline, std::chrono::milliseconds timeout);
+    // The next result (nullptr at the end of one statement's), read as it arrives.
+    PGresult* NextResult(Clock::time_point deadline, std::chrono::milliseconds timeout);
     // Waits until the socket is ready for `events` or the deadline; returns the ready events.
     short WaitFor(short events, Clock::time_point deadline, std::chrono::milliseconds timeout);
     [[noreturn]] void Fail(const std::string& what);
 
-    pg_conn* conn_ = nullptr;
+    PGconn* conn_ = nullptr;
     std::vector<bool> prepared_;
     bool broken_ = false;
 };

@@ -81,39 +81,43 @@ constexpr PostgresStatement kReplaceToken{
     "ON CONFLICT (account_id) DO UPDATE SET token_hash = excluded.token_hash, expires_at = "
     "excluded.expires_at"};
 constexpr PostgresStatement kFindToken{12, "SELECT account_id, expires_at FROM tokens WHERE token_hash = $1"};
-constexpr PostgresStatement kLockAccount{13, "SELECT id FROM accounts WHERE id = $1 FOR UPDATE"};
-constexpr PostgresStatement kInsertSave{
-    14, "INSERT INTO saves (account_id, uploaded_at, data) VALUES ($1, $2, $3) RETURNING id"};
-constexpr PostgresStatement kSetCurrentSave{15, "UPDATE accounts SET current_save = $1 WHERE id = $2"};
+// The account row is locked first, so uploads of one account are stored one after the other;
+// the new save becomes the current one. No row: no such account.
+constexpr PostgresStatement kAddSave{
+    13,
+    "WITH account AS (SELECT id FROM accounts WHERE id = $1 FOR UPDATE), "
+    "saved AS (INSERT INTO saves (account_id, uploaded_at, data) SELECT id, $2, $3 FROM account RETURNING "
+    "id) "
+    "UPDATE accounts SET current_save = saved.id FROM saved WHERE accounts.id = $1 RETURNING saved.id"};
 constexpr PostgresStatement kTrimSaves{
-    16,
+    14,
     "DELETE FROM saves WHERE account_id = $1 AND id NOT IN "
     "(SELECT id FROM saves WHERE account_id = $1 ORDER BY id DESC LIMIT $2) "
     "AND id <> (SELECT current_save FROM accounts WHERE id = $1)"};
 constexpr PostgresStatement kFindCurrentSave{
-    17, "SELECT s.data, s.uploaded_at FROM accounts a JOIN saves s ON s.id = a.current_save WHERE a.id = $1"};
+    15, "SELECT s.data, s.uploaded_at FROM accounts a JOIN saves s ON s.id = a.current_save WHERE a.id = $1"};
 constexpr PostgresStatement kListSaves{
-    18,
+    16,
     "SELECT s.id, s.uploaded_at, OCTET_LENGTH(s.data), CASE WHEN s.id = a.current_save THEN 1 ELSE 0 END "
     "FROM saves s JOIN accounts a ON a.id = s.account_id WHERE s.account_id = $1 ORDER BY s.id DESC"};
 constexpr PostgresStatement kMakeSaveCurrent{
-    19,
+    17,
     "UPDATE accounts SET current_save = $1 WHERE id = $2 AND EXISTS "
     "(SELECT 1 FROM saves WHERE id = $1 AND account_id = $2) RETURNING id"};
 constexpr PostgresStatement kBumpStamp{
-    20,
+    18,
     "UPDATE accounts SET top_up_stamp = GREATEST(top_up_stamp + 1, $1) WHERE id = $2 RETURNING top_up_stamp"};
 constexpr PostgresStatement kInsertGrant{
-    21,
+    19,
     "INSERT INTO grants (account_id, stamp, coins, gems, granted_at, order_ref) "
     "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (order_ref) DO NOTHING RETURNING id"};
 constexpr PostgresStatement kGrantsAfter{
-    22, "SELECT stamp, coins, gems FROM grants WHERE account_id = $1 AND stamp > $2 ORDER BY stamp LIMIT $3"};
+    20, "SELECT stamp, coins, gems FROM grants WHERE account_id = $1 AND stamp > $2 ORDER BY stamp LIMIT $3"};
 constexpr PostgresStatement kCountFailures{
-    23, "SELECT failures FROM login_failures WHERE key_hash = $1 AND window_start > $2"};
+    21, "SELECT failures FROM login_failures WHERE key_hash = $1 AND window_start > $2"};
 // A window that has run out starts again at one.
 constexpr PostgresStatement kAddFailure{
-    24,
+    22,
     "INSERT INTO login_failures (key_hash, window_start, failures) VALUES ($1, $2, 1) "
     "ON CONFLICT (key_hash) DO UPDATE SET "
     "failures = CASE WHEN login_failures.window_start <= $3 THEN 1 ELSE login_failures.failures + 1 END, "
@@ -121,11 +125,11 @@ constexpr PostgresStatement kAddFailure{
     "END"};
 // Housekeeping of old windows; rows another instance is touching are left for later.
 constexpr PostgresStatement kDropOldFailures{
-    25,
+    23,
     "DELETE FROM login_failures WHERE key_hash IN (SELECT key_hash FROM login_failures "
     "WHERE window_start <= $1 FOR UPDATE SKIP LOCKED)"};
-constexpr PostgresStatement kClearFailures{26, "DELETE FROM login_failures WHERE key_hash = $1"};
-constexpr std::size_t kStatementSlots = 27;
+constexpr PostgresStatement kClearFailures{24, "DELETE FROM login_failures WHERE key_hash = $1"};
+constexpr std::size_t kStatementSlots = 25;
 
 // The server waits this much longer than the database's statement_timeout, so that the
 // database's own refusal, which leaves the connection usable, normally comes first.
@@ -196,6 +200,9 @@ class PostgresStorage::Lease {
     }
     PostgresResult RunOnce(const char* sql, std::initializer_list<Param> params = {}) {
         return conn_->RunOnce(sql, params, answer_);
+    }
+    std::vector<PostgresResult> RunTogether(std::initializer_list<PostgresCall> calls) {
+        return conn_->RunTogether(calls, answer_);
     }
     void RunScript(const char* sql) { conn_->RunScript(sql, answer_); }
     bool InTransaction() const { return conn_->InTransaction(); }
@@ -333,16 +340,14 @@ std::optional<TokenRecord> PostgresStorage::FindToken(std::string_view tokenHash
 std::int64_t PostgresStorage::AddSave(std::int64_t accountId, std::string_view data, std::int64_t uploadedAt,
                                       std::size_t keep) {
     Lease lease(*this);
-    Transaction tx(lease);
-    // The account row is locked first, so uploads of one account are stored one after the other.
-    if (lease.Run(kLockAccount, {P(accountId)}).Rows() == 0) {
+    // One round trip and one transaction: the upload, then the trimming of old ones.
+    std::vector<PostgresResult> results =
+        lease.RunTogether({{kAddSave, {P(accountId), P(uploadedAt), P(data)}},
+                           {kTrimSaves, {P(accountId), P(static_cast<std::int64_t>(keep))}}});
+    if (results[0].Rows() == 0) {
         throw StorageError("no account with id " + std::to_string(accountId));
     }
-    std::int64_t id = lease.Run(kInsertSave, {P(accountId), P(uploadedAt), P(data)}).Int(0, 0);
-    lease.Run(kSetCurrentSave, {P(id), P(accountId)});
-    lease.Run(kTrimSaves, {P(accountId), P(static_cast<std::int64_t>(keep))});
-    tx.Commit();
-    return id;
+    return results[0].Int(0, 0);
 }
 
 std::optional<CurrentSave> PostgresStorage::FindCurrentSave(std::int64_t accountId) {
