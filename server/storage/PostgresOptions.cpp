@@ -49,6 +49,8 @@ PostgresOptions::PostgresOptions(std::string_view conninfo, const PostgresSettin
             parameters_.emplace_back(keyword, std::move(value));
         }
     };
+    // libpq applies connect_timeout in its blocking connect only; the connection's own poll loop
+    // keeps the deadline (in milliseconds), and the parameter goes along for a blocking connect.
     add("connect_timeout", WholeSeconds(settings.connectTimeout));
     add("keepalives", "1");
     add("keepalives_idle", std::to_string(settings.keepaliveIdle.count()));
