@@ -173,7 +173,10 @@ std::vector<std::string> ServerTest::DatabaseFiles() {
 Answer ServerTest::PostBody(std::string_view path, const std::string& body, const std::string& contentType,
                             testsupport::ServerProcess* to) {
     testsupport::ServerProcess& server = to ? *to : Server();
-    urls_.emplace_back(path);
+    {
+        std::lock_guard lock(recordMutex_);
+        urls_.emplace_back(path);
+    }
     httplib::Client client(server.Host(), server.Port());
     client.set_read_timeout(30, 0);
     return ToAnswer(client.Post(std::string(path), body, contentType.c_str()));
@@ -185,7 +188,10 @@ Answer ServerTest::Post(std::string_view path, const Fields& fields, testsupport
 
 Answer ServerTest::Get(const std::string& target, testsupport::ServerProcess* to) {
     testsupport::ServerProcess& server = to ? *to : Server();
-    urls_.push_back(target);
+    {
+        std::lock_guard lock(recordMutex_);
+        urls_.push_back(target);
+    }
     httplib::Client client(server.Host(), server.Port());
     return ToAnswer(client.Get(target));
 }
@@ -195,7 +201,10 @@ Account ServerTest::Register(testsupport::ServerProcess* to) {
     account.email = "player-" + RandomHex(6) + "@example.com";
     account.password = "pw-" + RandomHex(12);
     RememberSecret(account.password);
-    emails_.push_back(account.email);
+    {
+        std::lock_guard lock(recordMutex_);
+        emails_.push_back(account.email);
+    }
     Answer answer = Post(wire::kRegister.path,
                          {{wire::kFieldEmail, account.email},
                           {wire::kFieldPassword, account.password},
