@@ -3,6 +3,8 @@
 // does not return the client's last acknowledged upload), on SQLite and on PostgreSQL.
 //
 //   ServerLoad [--seconds 30] [--clients 100] [--backend sqlite|postgresql|both] [--weak-hashing]
+//              [--uploads-only]
+// --uploads-only: each client registers once and then only uploads.
 #include <httplib.h>
 #include <sodium.h>
 
@@ -33,6 +35,7 @@ struct Settings {
     int clients = 100;
     std::string backend = "both";
     bool weakHashing = false;
+    bool uploadsOnly = false;
 };
 
 struct ClientTally {
@@ -72,7 +75,7 @@ httplib::Params Form(std::initializer_list<std::pair<std::string_view, std::stri
 
 // One client: register, five uploads, log in and compare, again and again until the deadline.
 void RunClient(int index, const testsupport::ServerProcess& server, Clock::time_point deadline,
-               ClientTally& tally) {
+               bool uploadsOnly, ClientTally& tally) {
     httplib::Client client(server.Host(), server.Port());
     client.set_keep_alive(true);
     client.set_read_timeout(60, 0);
@@ -112,7 +115,7 @@ void RunClient(int index, const testsupport::ServerProcess& server, Clock::time_
         std::string userid = std::to_string(registered[wire::kKeyUserId].get<long long>());
         std::string token = registered[wire::kKeyToken].get<std::string>();
         std::string acknowledged;
-        for (int k = 0; k < 5; ++k) {
+        for (int k = 0; k < 5 || (uploadsOnly && Clock::now() < deadline); ++k) {
             std::string saved = R"({"client":)" + std::to_string(index) + R"(,"round":)" +
                                 std::to_string(round) + R"(,"upload":)" + std::to_string(k) +
                                 R"(,"cash":"12345.678"})";
@@ -146,8 +149,9 @@ void Measure(const std::string& name, const std::string& database, const Setting
     auto start = Clock::now();
     auto deadline = start + std::chrono::seconds(settings.seconds);
     for (int i = 0; i < settings.clients; ++i) {
-        clients.emplace_back(
-            [&, i] { RunClient(i, server, deadline, tallies[static_cast<std::size_t>(i)]); });
+        clients.emplace_back([&, i] {
+            RunClient(i, server, deadline, settings.uploadsOnly, tallies[static_cast<std::size_t>(i)]);
+        });
     }
     for (std::thread& client : clients) {
         client.join();
@@ -201,9 +205,11 @@ int main(int argc, char** argv) {
             settings.backend = argv[++i];
         } else if (arg == "--weak-hashing") {
             settings.weakHashing = true;
+        } else if (arg == "--uploads-only") {
+            settings.uploadsOnly = true;
         } else {
             std::cerr << "usage: ServerLoad [--seconds N] [--clients N] [--backend sqlite|postgresql|both] "
-                         "[--weak-hashing]\n";
+                         "[--weak-hashing] [--uploads-only]\n";
             return 2;
         }
     }

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -69,6 +70,18 @@ std::string UtcText(std::int64_t ms) {
 }
 
 // The account of --email in the database of --db; throws UsageError when there is none.
+// serve's PostgreSQL pool: its size and the deadlines of every wait on the database.
+PostgresSettings PostgresFlags(const CommandLine& line) {
+    using std::chrono::milliseconds;
+    PostgresSettings postgres;
+    postgres.connections = static_cast<std::size_t>(line.Number("db-connections", 16, 1, 1024));
+    postgres.connectTimeout = milliseconds(line.Number("db-connect-timeout", 5000, 100, 600000));
+    postgres.statementTimeout = milliseconds(line.Number("db-statement-timeout", 5000, 100, 3600000));
+    postgres.leaseTimeout = milliseconds(line.Number("db-lease-timeout", 5000, 1, 600000));
+    postgres.keepaliveIdle = std::chrono::seconds(line.Number("db-keepalive-idle", 30, 1, 7200));
+    return postgres;
+}
+
 AccountRecord FindAccount(Storage& storage, const CommandLine& line) {
     std::optional<std::string> email = EmailAddress::Normalise(line.Require("email"));
     if (!email) {
@@ -95,6 +108,10 @@ std::string Commands::Help() {
       --threads N               request threads (default 128)
       --hash-workers N          threads that hash passwords (default: the number of cores)
       --db-connections N        PostgreSQL connections kept (default 16)
+      --db-connect-timeout MS   PostgreSQL: limit on opening a connection (default 5000)
+      --db-statement-timeout MS PostgreSQL: limit on one statement (default 5000)
+      --db-lease-timeout MS     PostgreSQL: limit on waiting for a free connection (default 5000)
+      --db-keepalive-idle SECONDS   PostgreSQL over TCP: idle time before keepalive probes (default 30)
       --token-lifetime SECONDS  how long a log-in token works (default 2592000, 30 days)
       --login-window SECONDS    the window of the failed log-in limits (default 300)
       --test-weak-password-hashing   the cheapest password hashes; for test runs only, never in use
@@ -147,7 +164,8 @@ int Commands::Serve(const std::vector<std::string>& args) {
     CommandLine line =
         CommandLine::Parse(args,
                            {"listen", "db", "data", "tls-cert", "tls-key", "threads", "hash-workers",
-                            "db-connections", "token-lifetime", "login-window"},
+                            "db-connections", "token-lifetime", "login-window", "db-connect-timeout",
+                            "db-statement-timeout", "db-lease-timeout", "db-keepalive-idle"},
                            {"sandbox-payments", "test-weak-password-hashing"});
     auto [host, port] = ParseListen(line.Get("listen", "127.0.0.1:8420"));
     unsigned cores = std::thread::hardware_concurrency();
@@ -158,7 +176,7 @@ int Commands::Serve(const std::vector<std::string>& args) {
     http.tlsKey = line.Get("tls-key", "");
     http.threads = static_cast<std::size_t>(line.Number("threads", 128, 1, 4096));
     auto hashWorkers = static_cast<std::size_t>(line.Number("hash-workers", cores == 0 ? 4 : cores, 1, 1024));
-    auto connections = static_cast<std::size_t>(line.Number("db-connections", 16, 1, 1024));
+    PostgresSettings postgres = PostgresFlags(line);
     ApiSettings settings;
     settings.tokenLifetimeMs =
         line.Number("token-lifetime", 30LL * 24 * 3600, 1, 10LL * 365 * 24 * 3600) * 1000;
@@ -180,7 +198,7 @@ int Commands::Serve(const std::vector<std::string>& args) {
 
     Log log(stderr);
     std::string dbAddress = line.Get("db", kDefaultDatabase);
-    std::unique_ptr<Storage> storage = OpenStorage(dbAddress, connections);
+    std::unique_ptr<Storage> storage = OpenStorage(dbAddress, postgres);
     PasswordHasher hasher(weak ? PasswordHasher::WeakTestCost() : PasswordHasher::StandardCost(),
                           hashWorkers);
     Api api(*storage, hasher, data, settings, Api::SystemNow);

@@ -8,6 +8,12 @@
 namespace server {
 
 std::unique_ptr<Storage> OpenStorage(std::string_view address, std::size_t connections) {
+    PostgresSettings postgres;
+    postgres.connections = connections;
+    return OpenStorage(address, postgres);
+}
+
+std::unique_ptr<Storage> OpenStorage(std::string_view address, const PostgresSettings& postgres) {
     constexpr std::string_view kSqlite = "sqlite:";
     if (address.starts_with(kSqlite)) {
         std::string path(address.substr(kSqlite.size()));
@@ -17,7 +23,7 @@ std::unique_ptr<Storage> OpenStorage(std::string_view address, std::size_t conne
         return std::make_unique<SqliteStorage>(path);
     }
     if (address.starts_with("postgresql://") || address.starts_with("postgres://")) {
-        return std::make_unique<PostgresStorage>(std::string(address), connections);
+        return std::make_unique<PostgresStorage>(address, postgres);
     }
     throw StorageError("a database address is sqlite:FILE or postgresql://...");
 }

@@ -2,23 +2,27 @@
 // server instances may share one database: every decision is taken inside the database.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "storage/PostgresConnection.h"
+#include "storage/PostgresOptions.h"
+#include "storage/PostgresSettings.h"
 #include "storage/Storage.h"
-
-struct pg_conn;
 
 namespace server {
 
 class PostgresStorage : public Storage {
   public:
     // Connects with a libpq connection string or URL (postgresql://...), keeping up to
-    // `connections` connections, and brings the schema up to date.
-    PostgresStorage(std::string conninfo, std::size_t connections);
+    // settings.connections connections, and brings the schema up to date. A connection found
+    // dead is dropped and a new one opened at the next lease, so the pool heals by itself.
+    PostgresStorage(std::string_view conninfo, const PostgresSettings& settings);
     ~PostgresStorage() override;
     PostgresStorage(const PostgresStorage&) = delete;
     PostgresStorage& operator=(const PostgresStorage&) = delete;
@@ -46,15 +50,15 @@ class PostgresStorage : public Storage {
 
   private:
     class Lease;
+    class Transaction;
 
-    pg_conn* Connect() const;
     void Migrate();
 
-    std::string conninfo_;
-    std::size_t maxConnections_;
+    PostgresSettings settings_;
+    PostgresOptions options_;
     std::mutex mutex_;
     std::condition_variable available_;
-    std::vector<pg_conn*> idle_;
+    std::vector<std::unique_ptr<PostgresConnection>> idle_;
     std::size_t open_ = 0;
 };
 

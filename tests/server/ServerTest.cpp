@@ -103,7 +103,7 @@ testsupport::PostgresCluster& ServerTest::Cluster() {
 
 std::string ServerTest::NewDatabase() {
     if (GetParam() == Backend::kPostgres) {
-        return Cluster().CreateDatabase();
+        return TestCluster().CreateDatabase();
     }
     if (!sqliteFolder_) {
         sqliteFolder_ = std::make_unique<testsupport::TempDir>("stockpot-sqlite");
@@ -154,10 +154,10 @@ void ServerTest::TearDown() {
 
 std::vector<std::string> ServerTest::DatabaseFiles() {
     if (GetParam() == Backend::kPostgres) {
-        Cluster().Flush();
+        TestCluster().Flush();
     }
     std::vector<std::string> files;
-    std::string folder = GetParam() == Backend::kPostgres ? Cluster().DataFolder()
+    std::string folder = GetParam() == Backend::kPostgres ? TestCluster().DataFolder()
                          : sqliteFolder_                  ? sqliteFolder_->Path()
                                                           : std::string();
     if (!folder.empty()) {
@@ -173,7 +173,10 @@ std::vector<std::string> ServerTest::DatabaseFiles() {
 Answer ServerTest::PostBody(std::string_view path, const std::string& body, const std::string& contentType,
                             testsupport::ServerProcess* to) {
     testsupport::ServerProcess& server = to ? *to : Server();
-    urls_.emplace_back(path);
+    {
+        std::lock_guard lock(recordMutex_);
+        urls_.emplace_back(path);
+    }
     httplib::Client client(server.Host(), server.Port());
     client.set_read_timeout(30, 0);
     return ToAnswer(client.Post(std::string(path), body, contentType.c_str()));
@@ -185,7 +188,10 @@ Answer ServerTest::Post(std::string_view path, const Fields& fields, testsupport
 
 Answer ServerTest::Get(const std::string& target, testsupport::ServerProcess* to) {
     testsupport::ServerProcess& server = to ? *to : Server();
-    urls_.push_back(target);
+    {
+        std::lock_guard lock(recordMutex_);
+        urls_.push_back(target);
+    }
     httplib::Client client(server.Host(), server.Port());
     return ToAnswer(client.Get(target));
 }
@@ -195,7 +201,10 @@ Account ServerTest::Register(testsupport::ServerProcess* to) {
     account.email = "player-" + RandomHex(6) + "@example.com";
     account.password = "pw-" + RandomHex(12);
     RememberSecret(account.password);
-    emails_.push_back(account.email);
+    {
+        std::lock_guard lock(recordMutex_);
+        emails_.push_back(account.email);
+    }
     Answer answer = Post(wire::kRegister.path,
                          {{wire::kFieldEmail, account.email},
                           {wire::kFieldPassword, account.password},

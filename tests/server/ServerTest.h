@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,6 +58,9 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
     void SetUp() override;
     void TearDown() override;
 
+    // The PostgreSQL cluster of the test's databases: Cluster() unless a test needs one of its
+    // own (to freeze it without disturbing the others).
+    virtual testsupport::PostgresCluster& TestCluster() { return Cluster(); }
     // A new empty database of the test's back end.
     std::string NewDatabase();
     // Starts (another) server on the test's database; the first one is Server().
@@ -83,13 +87,18 @@ class ServerTest : public ::testing::TestWithParam<Backend> {
     std::vector<std::string> DatabaseFiles();
 
     // A secret: must appear in no log, database file or URL.
-    void RememberSecret(const std::string& secret) { secrets_.push_back(secret); }
+    void RememberSecret(const std::string& secret) {
+        std::lock_guard lock(recordMutex_);
+        secrets_.push_back(secret);
+    }
 
     std::string database_;
 
   private:
     std::unique_ptr<testsupport::TempDir> sqliteFolder_;
     std::vector<std::unique_ptr<testsupport::ServerProcess>> servers_;
+    // The requests of a test may come from several threads at once.
+    std::mutex recordMutex_;
     std::vector<std::string> secrets_;
     std::vector<std::string> emails_;  // may be stored, never logged
     std::vector<std::string> urls_;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +36,31 @@ std::string FindBinFolder() {
                std::stoi(b.parent_path().filename().string());
     });
     return found.back().string();
+}
+
+// The database name of an address CreateDatabase made: postgresql:///NAME?...
+std::string DatabaseName(const std::string& address) {
+    constexpr std::string_view kPrefix = "postgresql:///";
+    if (!address.starts_with(kPrefix)) {
+        throw std::runtime_error("not an address of this cluster: " + address);
+    }
+    std::string rest = address.substr(kPrefix.size());
+    return rest.substr(0, rest.find('?'));
+}
+
+// The parent process id from /proc/PID/stat ("pid (name) state ppid ..."), -1 when unreadable.
+pid_t ParentOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) {
+        return -1;
+    }
+    std::istringstream fields(stat.substr(close + 1));
+    std::string state;
+    pid_t parent = -1;
+    fields >> state >> parent;
+    return parent;
 }
 
 }  // namespace
@@ -102,6 +129,72 @@ void PostgresCluster::Flush() const {
     RunOrThrow({bin_ + "/psql", "-h", folder_->Path(), "-p", std::to_string(port_), "-U", "postgres", "-d",
                 "postgres", "-q", "-c", "CHECKPOINT"},
                "psql CHECKPOINT");
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+std::string PostgresCluster::Sql(const std::string& statement) const {
+    std::string output;
+    std::vector<std::string> argv{bin_ + "/psql",
+                                  "-h",
+                                  folder_->Path(),
+                                  "-p",
+                                  std::to_string(port_),
+                                  "-U",
+                                  "postgres",
+                                  "-d",
+                                  "postgres",
+                                  "-X",
+                                  "-q",
+                                  "-A",
+                                  "-t",
+                                  "-c",
+                                  statement};
+    if (Subprocess::Run(argv, &output) != 0) {
+        throw std::runtime_error("psql failed on " + statement + ":\n" + output);
+    }
+    return output;
+}
+
+std::vector<pid_t> PostgresCluster::ProcessIds() const {
+    std::ifstream in(DataFolder() + "/postmaster.pid");
+    pid_t postmaster = -1;
+    if (!(in >> postmaster) || postmaster <= 0) {
+        throw std::runtime_error("cannot read the postmaster's pid in " + DataFolder());
+    }
+    std::vector<pid_t> pids{postmaster};
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") == std::string::npos) {
+            pid_t pid = std::stoi(name);
+            if (ParentOf(pid) == postmaster) {
+                pids.push_back(pid);
+            }
+        }
+    }
+    return pids;
+}
+
+std::vector<pid_t> PostgresCluster::BackendPids(const std::string& address) const {
+    std::string output =
+        Sql("SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend' AND datname = '" +
+            DatabaseName(address) + "' AND pid <> pg_backend_pid()");
+    std::vector<pid_t> pids;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) {
+            pids.push_back(std::stoi(line));
+        }
+    }
+    return pids;
+}
+
+void PostgresCluster::TerminateBackends(const std::string& address) const {
+    Sql("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE backend_type = 'client backend' AND "
+        "datname = '" +
+        DatabaseName(address) + "' AND pid <> pg_backend_pid()");
 }
 
 }  // namespace testsupport
