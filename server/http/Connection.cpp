@@ -141,10 +141,11 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
     }
 
     void Stopping() override {
+        // A request whose headers are not all there has not started: the client may send it
+        // again elsewhere. One whose body is being read, or that is being handled, is finished.
         asio::post(stream_.get_executor(), [self = Self()] {
-            bool waiting = self->phase_ == Phase::kHeader && self->buffer_.size() == 0 &&
-                           (!self->parser_ || !self->parser_->got_some());
-            if (self->phase_ == Phase::kIdle || self->phase_ == Phase::kHandshake || waiting) {
+            if (self->phase_ == Phase::kIdle || self->phase_ == Phase::kHandshake ||
+                self->phase_ == Phase::kHeader) {
                 self->Close();
             }
         });

@@ -17,7 +17,8 @@ class TableEntry {
     virtual ~TableEntry() = default;
     // Closes the connection if it is still waiting for its next request.
     virtual void CloseIfIdle() = 0;
-    // The server stops: idle connections close now, busy ones after their answer.
+    // The server stops: connections waiting for a request or its headers close now, those
+    // reading a body or waiting for their answer close after it.
     virtual void Stopping() = 0;
     // Closes the connection whatever it is doing.
     virtual void ForceClose() = 0;

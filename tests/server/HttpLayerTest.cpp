@@ -319,14 +319,17 @@ TEST_P(HttpLayerTest, StoppingClosesIdleConnectionsAndWaitsForRequestsInFlight) 
     RawClient idle(server.Port());
     idle.Send(Head("GET", wire::kHealth.path));
     ASSERT_EQ(idle.Read().status, 200);
+    RawClient trickling(server.Port());
+    trickling.Send("GET /healthz HTTP/1.1\r\nX-");
     RawClient busy(server.Port());
-    std::string body = "userid=x&token=y";
-    busy.Send(FormPost(wire::kTopUps.path, body).substr(0, 60));
+    std::string request = FormPost(wire::kTopUps.path, "userid=x&token=y");
+    std::size_t split = request.find("\r\n\r\n") + 6;  // the headers and part of the body
+    busy.Send(request.substr(0, split));
     std::this_thread::sleep_for(200ms);
     kill(server.Pid(), SIGTERM);
     EXPECT_TRUE(idle.ClosedWithin(5s)) << "an idle connection is closed at once";
-    std::string rest = FormPost(wire::kTopUps.path, body).substr(60);
-    busy.Send(rest);
+    EXPECT_TRUE(trickling.ClosedWithin(5s)) << "a request without its headers is not waited for";
+    busy.Send(request.substr(split));
     RawAnswer answer = busy.Read();
     EXPECT_EQ(answer.status, 400);
     EXPECT_EQ(answer.Header("connection"), "close");
