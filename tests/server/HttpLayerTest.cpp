@@ -156,7 +156,7 @@ TEST_P(HttpLayerTest, DeadlinesHoldHowEverSlowlyTheBytesCome) {
 // the start-up check closed just after the client has gone: a moment lets it catch up, so that
 // the test knows which of its connections are idle.
 void LetServerCatchUp() {
-    std::this_thread::sleep_for(200ms);
+    std::this_thread::sleep_for(500ms);
 }
 
 TEST_P(HttpLayerTest, IdleConnectionsMakeRoomAtTheCap) {
@@ -176,12 +176,13 @@ TEST_P(HttpLayerTest, IdleConnectionsMakeRoomAtTheCap) {
 
     // `newcomer` is idle now, `silent` is still within its header deadline: one more newcomer
     // takes `newcomer`'s place, and with nobody idle the next one is refused.
-    RawClient second(server.Port());
     LetServerCatchUp();
+    RawClient second(server.Port());
     second.Send(Head("GET", wire::kHealth.path));
     EXPECT_EQ(second.Read().status, 200);
     EXPECT_TRUE(newcomer.ClosedWithin(10s));
     second.Send(Head("POST", wire::kUpload.path, "Content-Length: 10\r\n"));  // busy: reading a body
+    LetServerCatchUp();
     RawClient refused(server.Port());
     refused.Send(Head("GET", wire::kHealth.path));
     RawAnswer answer = refused.Read();
