@@ -271,6 +271,21 @@ TEST_P(HttpLayerTest, RangeIsIgnoredAndContinueIsHonoured) {
     EXPECT_EQ(client.Read().status, 400);
 }
 
+TEST_P(HttpLayerTest, AnswersCarryTheirHeaders) {
+    RawClient client(Server().Port());
+    client.Send(Head("GET", "/pay?userid=1&goodsid=1&payment=card") + Head("GET", wire::kHealth.path));
+    RawAnswer page = client.Read();
+    EXPECT_TRUE(page.Header("content-type").starts_with("text/html")) << page.Header("content-type");
+    EXPECT_EQ(page.Header("content-security-policy"),
+              "default-src 'none'; form-action 'self'; frame-ancestors 'none'");
+    EXPECT_EQ(page.Header("x-content-type-options"), "nosniff");
+    EXPECT_EQ(page.Header("cache-control"), "no-store");
+    RawAnswer health = client.Read();
+    EXPECT_EQ(health.status, 200);
+    EXPECT_EQ(health.Header("cache-control"), "no-store");
+    EXPECT_EQ(health.Header("content-security-policy"), "");
+}
+
 TEST_P(HttpLayerTest, HealthAnswersWhileLogInsFillTheirPool) {
     // Full-cost hashing on one hasher thread, one log-in worker and a queue of 100: a burst of
     // registrations waits in line or is refused as busy; /healthz does not wait behind them.
