@@ -55,8 +55,8 @@ struct HttpServer::Impl {
           io_(static_cast<int>(settings_.ioThreads == 0 ? 1 : settings_.ioThreads)),
           guard_(asio::make_work_guard(io_)),
           strand_(asio::make_strand(io_)),
-          acceptor_(io_),
-          metricsAcceptor_(io_),
+          acceptor_(strand_),
+          metricsAcceptor_(strand_),
           stopTimer_(strand_),
           trimTimer_(strand_),
           workers_(settings_.workers == 0 ? 1 : settings_.workers, settings_.workerQueue),
@@ -250,6 +250,7 @@ struct HttpServer::Impl {
     asio::executor_work_guard<asio::io_context::executor_type> guard_;
     asio::strand<asio::io_context::executor_type> strand_;
     std::optional<asio::ssl::context> tls_;
+    // On the server's strand, like stopping, so that closing them never races an accept.
     tcp::acceptor acceptor_;
     tcp::acceptor metricsAcceptor_;
     asio::steady_timer stopTimer_;
@@ -284,11 +285,13 @@ int HttpServer::MetricsPort() const {
 
 void HttpServer::Run() {
     Impl& impl = *impl_;
-    impl.Accept(impl.acceptor_, false);
-    if (impl.metricsAcceptor_.is_open()) {
-        impl.Accept(impl.metricsAcceptor_, true);
-    }
-    asio::post(impl.strand_, [&impl] { impl.Trim(); });
+    asio::post(impl.strand_, [&impl] {
+        impl.Accept(impl.acceptor_, false);
+        if (impl.metricsAcceptor_.is_open()) {
+            impl.Accept(impl.metricsAcceptor_, true);
+        }
+        impl.Trim();
+    });
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < impl.settings_.ioThreads; ++i) {
         threads.emplace_back([&impl] { impl.io_.run(); });
