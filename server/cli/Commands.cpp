@@ -1,6 +1,8 @@
 #include "cli/Commands.h"
 
+#include <malloc.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -10,6 +12,7 @@
 #include <iostream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "accounts/EmailAddress.h"
 #include "accounts/PasswordHasher.h"
@@ -18,6 +21,7 @@
 #include "cli/CommandLine.h"
 #include "http/HttpServer.h"
 #include "log/Log.h"
+#include "metrics/Metrics.h"
 #include "storage/OpenStorage.h"
 #include "storage/SqliteBackup.h"
 
@@ -33,10 +37,10 @@ std::vector<std::string> Rest(const std::vector<std::string>& args) {
 }
 
 // HOST:PORT, the port a number from 0 (any free port) to 65535.
-std::pair<std::string, int> ParseListen(const std::string& text) {
+std::pair<std::string, int> ParseListen(const std::string& text, const std::string& option = "--listen") {
     std::size_t colon = text.rfind(':');
     if (colon == std::string::npos || colon == 0) {
-        throw UsageError("--listen takes HOST:PORT");
+        throw UsageError(option + " takes HOST:PORT");
     }
     std::string host = text.substr(0, colon);
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
@@ -45,7 +49,7 @@ std::pair<std::string, int> ParseListen(const std::string& text) {
     std::string port = text.substr(colon + 1);
     if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos ||
         std::stoi(port) > 65535) {
-        throw UsageError("--listen takes HOST:PORT with a port from 0 to 65535");
+        throw UsageError(option + " takes HOST:PORT with a port from 0 to 65535");
     }
     return {host, std::stoi(port)};
 }
@@ -94,6 +98,58 @@ AccountRecord FindAccount(Storage& storage, const CommandLine& line) {
     return *account;
 }
 
+// Seconds of a time-out option as the limits keep them.
+HttpLimits::Duration Seconds(const CommandLine& line, const std::string& name, HttpLimits::Duration fallback,
+                             long long min) {
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(fallback).count();
+    return std::chrono::seconds(line.Number(name, seconds, min, 24 * 3600));
+}
+
+std::size_t Count(const CommandLine& line, const std::string& name, std::size_t fallback, long long min,
+                  long long max) {
+    return static_cast<std::size_t>(line.Number(name, static_cast<long long>(fallback), min, max));
+}
+
+HttpLimits ReadLimits(const CommandLine& line) {
+    HttpLimits limits;
+    limits.headerDeadline = Seconds(line, "header-timeout", limits.headerDeadline, 1);
+    limits.bodyDeadline = Seconds(line, "body-timeout", limits.bodyDeadline, 1);
+    limits.idleTimeout = Seconds(line, "idle-timeout", limits.idleTimeout, 1);
+    limits.stopDeadline = Seconds(line, "stop-timeout", limits.stopDeadline, 0);
+    limits.inFlightWait = Seconds(line, "in-flight-wait", limits.inFlightWait, 0);
+    limits.maxConnections = Count(line, "max-connections", limits.maxConnections, 1, 1000000);
+    limits.maxConnectionsPerAddress =
+        Count(line, "max-connections-per-address", limits.maxConnectionsPerAddress, 0, 1000000);
+    limits.maxHeaderBytes = Count(line, "max-header-bytes", limits.maxHeaderBytes, 1024, 1024 * 1024);
+    limits.maxHeaderFields = Count(line, "max-header-fields", limits.maxHeaderFields, 1, 10000);
+    limits.maxBodyBytes =
+        Count(line, "max-body-bytes", limits.maxBodyBytes, 1024, static_cast<long long>(wire::kMaxBodyBytes));
+    limits.maxBytesInFlight = Count(line, "max-bytes-in-flight", limits.maxBytesInFlight,
+                                    static_cast<long long>(limits.maxBodyBytes), 1LL << 40);
+    return limits;
+}
+
+// Room for 10,000 and more connections: the soft limit of open files goes up to the hard one.
+void RaiseOpenFiles(Log& log) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) {
+            log.Line("warning: cannot raise the limit of open files");
+        }
+    }
+}
+
+// Request bodies of megabytes come and go on many threads. With glibc's defaults every thread
+// gets an arena of its own and the mmap threshold climbs after the first large free, so that
+// memory once used for bodies is never given back. Two arenas and a fixed threshold (blocks of
+// 128 KiB and more are mapped, and unmapped when freed) keep the resident size near what is in
+// use; the HTTP layer trims the heap once it goes idle.
+void TuneAllocator() {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 }  // namespace
 
 std::string Commands::Help() {
@@ -105,8 +161,24 @@ std::string Commands::Help() {
       --data FILE               shop list and shell configuration (default: the built-in data)
       --tls-cert FILE --tls-key FILE   serve HTTPS with this certificate chain and key (PEM)
       --sandbox-payments        the pay page completes purchases itself (testing only)
-      --threads N               request threads (default 128)
+      --metrics-listen HOST:PORT   serve GET /metrics (Prometheus text) there; off by default
+      --io-threads N            event-loop threads that read and write connections (default 2)
+      --workers N               threads handling requests that hash no password (default 16)
+      --worker-queue N          requests waiting for those threads before 503 (default 1024)
+      --login-workers N         threads handling log-ins, registrations, deletions (default 32)
+      --login-queue N           requests waiting for those threads before 503 (default 256)
       --hash-workers N          threads that hash passwords (default: the number of cores)
+      --header-timeout S        a request's headers must arrive within S seconds (default 10)
+      --body-timeout S          a request's body must arrive within S seconds (default 30)
+      --idle-timeout S          an idle kept-alive connection closes after S seconds (default 10)
+      --stop-timeout S          on SIGTERM, requests in flight have S seconds (default 10)
+      --max-connections N       open connections (default 10000)
+      --max-connections-per-address N   of one client address (default 256; 0: no cap)
+      --max-header-bytes N      request line and header fields (default 65536)
+      --max-header-fields N     header fields of a request (default 100)
+      --max-body-bytes N        a request body (default and most 8454144)
+      --max-bytes-in-flight N   bodies being read or handled at once (default 134217728)
+      --in-flight-wait S        a body over that waits S seconds for room, then 503 (default 2)
       --db-connections N        PostgreSQL connections kept (default 16)
       --db-connect-timeout MS   PostgreSQL: limit on opening a connection (default 5000)
       --db-statement-timeout MS PostgreSQL: limit on one statement (default 5000)
@@ -161,12 +233,38 @@ int Commands::Run(const std::vector<std::string>& args) {
 }
 
 int Commands::Serve(const std::vector<std::string>& args) {
-    CommandLine line =
-        CommandLine::Parse(args,
-                           {"listen", "db", "data", "tls-cert", "tls-key", "threads", "hash-workers",
-                            "db-connections", "token-lifetime", "login-window", "db-connect-timeout",
-                            "db-statement-timeout", "db-lease-timeout", "db-keepalive-idle"},
-                           {"sandbox-payments", "test-weak-password-hashing"});
+    CommandLine line = CommandLine::Parse(args,
+                                          {"listen",
+                                           "db",
+                                           "data",
+                                           "tls-cert",
+                                           "tls-key",
+                                           "hash-workers",
+                                           "db-connections",
+                                           "token-lifetime",
+                                           "login-window",
+                                           "metrics-listen",
+                                           "io-threads",
+                                           "workers",
+                                           "worker-queue",
+                                           "login-workers",
+                                           "login-queue",
+                                           "header-timeout",
+                                           "body-timeout",
+                                           "idle-timeout",
+                                           "stop-timeout",
+                                           "in-flight-wait",
+                                           "max-connections",
+                                           "max-connections-per-address",
+                                           "max-header-bytes",
+                                           "max-header-fields",
+                                           "max-body-bytes",
+                                           "max-bytes-in-flight",
+                                           "db-connect-timeout",
+                                           "db-statement-timeout",
+                                           "db-lease-timeout",
+                                           "db-keepalive-idle"},
+                                          {"sandbox-payments", "test-weak-password-hashing"});
     auto [host, port] = ParseListen(line.Get("listen", "127.0.0.1:8420"));
     unsigned cores = std::thread::hardware_concurrency();
     HttpSettings http;
@@ -174,7 +272,16 @@ int Commands::Serve(const std::vector<std::string>& args) {
     http.port = port;
     http.tlsCert = line.Get("tls-cert", "");
     http.tlsKey = line.Get("tls-key", "");
-    http.threads = static_cast<std::size_t>(line.Number("threads", 128, 1, 4096));
+    if (line.Has("metrics-listen")) {
+        std::tie(http.metricsHost, http.metricsPort) =
+            ParseListen(line.Get("metrics-listen", ""), "--metrics-listen");
+    }
+    http.ioThreads = Count(line, "io-threads", http.ioThreads, 1, 64);
+    http.workers = Count(line, "workers", http.workers, 1, 4096);
+    http.workerQueue = Count(line, "worker-queue", http.workerQueue, 1, 1000000);
+    http.hashWaiters = Count(line, "login-workers", http.hashWaiters, 1, 4096);
+    http.hashQueue = Count(line, "login-queue", http.hashQueue, 1, 1000000);
+    http.limits = ReadLimits(line);
     auto hashWorkers = static_cast<std::size_t>(line.Number("hash-workers", cores == 0 ? 4 : cores, 1, 1024));
     PostgresSettings postgres = PostgresFlags(line);
     ApiSettings settings;
@@ -197,12 +304,16 @@ int Commands::Serve(const std::vector<std::string>& args) {
     signal(SIGPIPE, SIG_IGN);
 
     Log log(stderr);
+    RaiseOpenFiles(log);
+    TuneAllocator();
     std::string dbAddress = line.Get("db", kDefaultDatabase);
     std::unique_ptr<Storage> storage = OpenStorage(dbAddress, postgres);
     PasswordHasher hasher(weak ? PasswordHasher::WeakTestCost() : PasswordHasher::StandardCost(),
                           hashWorkers);
     Api api(*storage, hasher, data, settings, Api::SystemNow);
-    HttpServer httpServer(api, log, http);
+    Metrics metrics;
+    metrics.SetHashQueueProbe([&hasher] { return hasher.QueueLength(); });
+    HttpServer httpServer(api, log, metrics, http);
     int bound = httpServer.Bind();
     if (weak) {
         log.Line("warning: weak password hashing for tests; never use this option for real players");
@@ -212,6 +323,10 @@ int Commands::Serve(const std::vector<std::string>& args) {
     }
     log.Line(std::string("listening on ") + (http.tlsCert.empty() ? "http://" : "https://") + host + ":" +
              std::to_string(bound) + " with " + (dbAddress.starts_with("sqlite:") ? "SQLite" : "PostgreSQL"));
+    if (httpServer.MetricsPort() >= 0) {
+        log.Line("metrics at http://" + http.metricsHost + ":" + std::to_string(httpServer.MetricsPort()) +
+                 "/metrics");
+    }
 
     std::atomic<bool> finished{false};
     std::thread stopper([&] {
