@@ -379,7 +379,7 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
             std::string_view target = parser_->Target();
             if ((parser_->Method() == "GET" || head_) && target.substr(0, target.find('?')) == "/metrics") {
                 ApiResponse answer;
-                answer.contentType = "text/plain; version=0.0.4";
+                answer.contentType = Metrics::kContentType;
                 answer.body = context_.metrics.Text();
                 Respond(std::move(answer));
             } else {

@@ -372,7 +372,12 @@ TEST_P(HttpLayerTest, MetricsAreOnlyOnTheirOwnListener) {
     scraper.Send(Head("GET", "/metrics") + Head("GET", wire::kHealth.path));
     RawAnswer metrics = scraper.Read();
     EXPECT_EQ(metrics.status, 200);
-    EXPECT_EQ(metrics.Header("content-type"), "text/plain; version=0.0.4");
+    EXPECT_EQ(metrics.Header("content-type"), "text/plain; version=0.0.4; charset=utf-8");
+    // The public listener's 404 above is counted; the scrape itself is not an exchange.
+    EXPECT_NE(metrics.body.find("stockpot_requests_total{exchange=\"other\",status=\"404\"} 1\n"),
+              std::string::npos)
+        << metrics.body;
+    EXPECT_NE(metrics.body.find("stockpot_open_connections "), std::string::npos) << metrics.body;
     RawAnswer other = scraper.Read();
     EXPECT_EQ(other.status, 404);
     EXPECT_EQ(Code(other), wire::kNotFound);
