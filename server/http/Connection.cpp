@@ -203,7 +203,9 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
             Respond(refusal_);
             return;
         }
-        ReadHeader(started_ + context_.limits.headerDeadline);
+        // Until its first byte the connection holds no request: it waits as an idle one does, for
+        // no longer than its headers may take.
+        WaitForRequest(started_ + context_.limits.headerDeadline, started_);
     }
 
     // The next request on a kept-alive connection: at once when pipelined bytes wait in the
@@ -218,6 +220,12 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
             ReadHeader(requestStart_ + context_.limits.headerDeadline);
             return;
         }
+        WaitForRequest(Clock::now() + context_.limits.idleTimeout, std::nullopt);
+    }
+
+    // Waits, idle, for a request's first byte until `idleDeadline`; the headers' deadline then
+    // counts from `headersFrom`, or from that first byte.
+    void WaitForRequest(Clock::time_point idleDeadline, std::optional<Clock::time_point> headersFrom) {
         phase_ = Phase::kIdle;
         if (role_ != ConnectionRole::kRefused) {
             context_.table.SetIdle(this, true);
@@ -226,24 +234,25 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
             Close();
             return;
         }
-        Arm(Clock::now() + context_.limits.idleTimeout);
-        stream_.async_read_some(
-            buffer_.prepare(kReadSize), [self = Self()](const error_code& ec, std::size_t n) {
-                self->Disarm();
-                self->buffer_.commit(n);
-                if (self->role_ != ConnectionRole::kRefused) {
-                    self->context_.table.SetIdle(self.get(), false);
-                }
-                if (self->phase_ != Phase::kIdle) {
-                    return;
-                }
-                if (ec || n == 0) {
-                    self->Close();
-                    return;
-                }
-                self->requestStart_ = Clock::now();
-                self->ReadHeader(self->requestStart_ + self->context_.limits.headerDeadline);
-            });
+        Arm(idleDeadline);
+        stream_.async_read_some(buffer_.prepare(kReadSize),
+                                [self = Self(), headersFrom](const error_code& ec, std::size_t n) {
+                                    self->Disarm();
+                                    self->buffer_.commit(n);
+                                    if (self->role_ != ConnectionRole::kRefused) {
+                                        self->context_.table.SetIdle(self.get(), false);
+                                    }
+                                    if (self->phase_ != Phase::kIdle) {
+                                        return;
+                                    }
+                                    if (ec || n == 0) {
+                                        self->Close();
+                                        return;
+                                    }
+                                    self->requestStart_ = Clock::now();
+                                    self->ReadHeader(headersFrom.value_or(self->requestStart_) +
+                                                     self->context_.limits.headerDeadline);
+                                });
     }
 
     void ReadHeader(Clock::time_point deadline) {

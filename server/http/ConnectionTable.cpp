@@ -17,8 +17,9 @@ Admission ConnectionTable::Admit(const std::string& address, std::shared_ptr<Tab
     if (open_ >= maxConnections_) {
         while (!victim && !idle_.empty()) {
             auto oldest = idle_.begin();
-            victim = oldest->second.lock();
-            entries_[oldest->first].idle = false;
+            Slot& slot = entries_[oldest->second];
+            victim = slot.entry.lock();
+            slot.idle = false;
             idle_.erase(oldest);
         }
         if (!victim) {
@@ -35,13 +36,18 @@ Admission ConnectionTable::Admit(const std::string& address, std::shared_ptr<Tab
 
 void ConnectionTable::Add(const std::shared_ptr<TableEntry>& entry) {
     std::lock_guard lock(mutex_);
-    entries_[entry.get()] = Slot{entry, false};
+    entries_[entry.get()] = Slot{entry, false, 0};
 }
 
 std::size_t ConnectionTable::Remove(TableEntry* entry, const std::string& address) {
     std::lock_guard lock(mutex_);
-    entries_.erase(entry);
-    idle_.erase(entry);
+    auto slot = entries_.find(entry);
+    if (slot != entries_.end()) {
+        if (slot->second.idle) {
+            idle_.erase(slot->second.idleSince);
+        }
+        entries_.erase(slot);
+    }
     auto mine = perAddress_.find(address);
     if (mine != perAddress_.end() && --mine->second == 0) {
         perAddress_.erase(mine);
@@ -58,9 +64,10 @@ void ConnectionTable::SetIdle(TableEntry* entry, bool idle) {
     }
     slot->second.idle = idle;
     if (idle) {
-        idle_[entry] = slot->second.entry;
+        slot->second.idleSince = nextIdle_++;
+        idle_[slot->second.idleSince] = entry;
     } else {
-        idle_.erase(entry);
+        idle_.erase(slot->second.idleSince);
     }
 }
 

@@ -1,8 +1,12 @@
 // The open connections of the public listener: how many, how many per client address, and which
-// of them sit idle between kept-alive requests (those are closed first when the cap is reached).
+// of them sit idle, holding no request (a new connection before its first byte, or a kept-alive
+// one between requests). At the cap the connection idle the longest is closed first: a client
+// that is busy sending requests is idle only for moments, one that holds a socket open for
+// nothing is idle from the start.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,8 +34,8 @@ class ConnectionTable {
   public:
     ConnectionTable(std::size_t maxConnections, std::size_t maxPerAddress);
 
-    // Counts a new connection of `address` in, or says why not. At the cap, an idle connection is
-    // chosen to make room: the caller closes `victim` and the new one is admitted.
+    // Counts a new connection of `address` in, or says why not. At the cap, the connection idle the
+    // longest is chosen to make room: the caller closes `victim` and the new one is admitted.
     Admission Admit(const std::string& address, std::shared_ptr<TableEntry>& victim);
     void Add(const std::shared_ptr<TableEntry>& entry);
     // Counts a connection out; returns how many remain.
@@ -44,6 +48,7 @@ class ConnectionTable {
     struct Slot {
         std::weak_ptr<TableEntry> entry;
         bool idle = false;
+        std::uint64_t idleSince = 0;  // the key in idle_ while idle
     };
 
     const std::size_t maxConnections_;
@@ -52,7 +57,9 @@ class ConnectionTable {
     std::size_t open_ = 0;
     std::map<std::string, std::size_t> perAddress_;
     std::map<TableEntry*, Slot> entries_;
-    std::map<TableEntry*, std::weak_ptr<TableEntry>> idle_;
+    // Idle connections in the order they became idle (by a counter that only rises).
+    std::map<std::uint64_t, TableEntry*> idle_;
+    std::uint64_t nextIdle_ = 0;
 };
 
 }  // namespace server

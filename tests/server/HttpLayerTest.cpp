@@ -162,26 +162,23 @@ void LetServerCatchUp() {
 TEST_P(HttpLayerTest, IdleConnectionsMakeRoomAtTheCap) {
     testsupport::ServerProcess& server = Start({"--max-connections", "2"});
     LetServerCatchUp();
-    RawClient kept(server.Port());
+    // `silent` has sent nothing since it opened; `kept` was answered a moment ago. Both hold no
+    // request, and `silent` has held none the longer: it makes room for the newcomer.
     RawClient silent(server.Port());
+    LetServerCatchUp();
+    RawClient kept(server.Port());
     kept.Send(Head("GET", wire::kHealth.path));
     ASSERT_EQ(kept.Read().status, 200);
     LetServerCatchUp();
-
-    // `kept` is idle between requests: it is closed so that the newcomer gets in.
     RawClient newcomer(server.Port());
     newcomer.Send(Head("GET", wire::kHealth.path));
     EXPECT_EQ(newcomer.Read().status, 200);
-    EXPECT_TRUE(kept.ClosedWithin(10s));
+    EXPECT_TRUE(silent.ClosedWithin(10s));
+    EXPECT_FALSE(kept.ClosedWithin(100ms)) << "the connection idle the shorter time was closed first";
 
-    // `newcomer` is idle now, `silent` is still within its header deadline: one more newcomer
-    // takes `newcomer`'s place, and with nobody idle the next one is refused.
-    LetServerCatchUp();
-    RawClient second(server.Port());
-    second.Send(Head("GET", wire::kHealth.path));
-    EXPECT_EQ(second.Read().status, 200);
-    EXPECT_TRUE(newcomer.ClosedWithin(10s));
-    second.Send(Head("POST", wire::kUpload.path, "Content-Length: 10\r\n"));  // busy: reading a body
+    // With both connections busy reading a body, nobody is idle: the next one is refused.
+    kept.Send(Head("POST", wire::kUpload.path, "Content-Length: 10\r\n"));
+    newcomer.Send(Head("POST", wire::kUpload.path, "Content-Length: 10\r\n"));
     LetServerCatchUp();
     RawClient refused(server.Port());
     refused.Send(Head("GET", wire::kHealth.path));
@@ -190,7 +187,7 @@ TEST_P(HttpLayerTest, IdleConnectionsMakeRoomAtTheCap) {
     EXPECT_EQ(Code(answer), wire::kServerError) << answer.body;
     EXPECT_EQ(answer.Header("retry-after"), "1");
     EXPECT_TRUE(refused.ClosedWithin(10s));
-    EXPECT_FALSE(silent.ClosedWithin(100ms)) << "a connection that is not idle was closed";
+    EXPECT_FALSE(kept.ClosedWithin(100ms)) << "a connection reading a body was closed";
 }
 
 TEST_P(HttpLayerTest, OneAddressCannotTakeMoreThanItsConnections) {
