@@ -389,6 +389,10 @@ int Attack(const Options& o) {
     std::printf(
         "  p99 under attack / without: %.2fx (target <= 2x: %s); req/s without / under attack: %.2fx\n",
         p99Ratio, Verdict(p99Ratio > 0 && p99Ratio <= 2.0), rateRatio);
+    // A player refused at the connection cap is not slow, only failed: the p99 ratio alone would
+    // read well while the attackers keep the players out.
+    std::printf("  players' requests failed under attack: %ld of %ld (target 0: %s)\n", attacked.failed,
+                attacked.failed + attacked.answered, Verdict(attacked.failed == 0));
     std::printf(
         "  server RSS peak: %.0f MB without attackers, %.0f MB under attack (target < 512 MB: %s)%s\n",
         calmRss, attackRss, Verdict(attackRss < 512), rss.KilledAtCap() ? " -- KILLED AT THE RSS CAP" : "");
