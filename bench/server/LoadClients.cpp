@@ -43,6 +43,19 @@ HttpAnswer LogIn(HttpConnection& connection, const Account& account) {
                                                   Field(wire::kFieldDevice, "Android"));
 }
 
+// An exchange of the set-up or the final check, sent again while the server says it is busy (503
+// with Retry-After), as the game does: a crowd of log-ins at once may fill the log-in queue, and
+// such a refusal says nothing about the data.
+template <class Send>
+HttpAnswer Patiently(Send send) {
+    HttpAnswer answer = send();
+    for (int tries = 0; answer.status == 503 && tries < 100; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        answer = send();
+    }
+    return answer;
+}
+
 // Takes a log-in's answer: the new token, and whether its data is what the server last
 // acknowledged (or an upload sent since that got no answer). Returns false when data was lost.
 bool TakeLogin(const nlohmann::json& answer, Account& account) {
@@ -164,11 +177,13 @@ std::vector<Account> LoadClients::Prepare(const Target& target, int count, const
             account.email = prefix + "-" + std::to_string(i) + "@example.com";
             account.password = "bench-password-" + std::to_string(i);
             HttpConnection connection(target.host, target.port, timeoutMs, SourceFor(target, i));
-            HttpAnswer registered =
-                connection.Post(wire::kRegister.path, Field(wire::kFieldEmail, account.email, true) +
-                                                          Field(wire::kFieldPassword, account.password) +
-                                                          Field(wire::kFieldDevice, "Android"));
-            HttpAnswer login = LogIn(connection, account);
+            HttpAnswer registered = Patiently([&] {
+                return connection.Post(wire::kRegister.path,
+                                       Field(wire::kFieldEmail, account.email, true) +
+                                           Field(wire::kFieldPassword, account.password) +
+                                           Field(wire::kFieldDevice, "Android"));
+            });
+            HttpAnswer login = Patiently([&] { return LogIn(connection, account); });
             nlohmann::json json = Success(login);
             if (json.is_null()) {
                 failures[static_cast<std::size_t>(i)] = account.email + ": register " +
@@ -231,7 +246,7 @@ long LoadClients::CountLost(const Target& target, std::vector<Account>& accounts
         threads.emplace_back([&, i] {
             HttpConnection connection(target.host, target.port, timeoutMs,
                                       SourceFor(target, static_cast<int>(i)));
-            nlohmann::json json = Success(LogIn(connection, accounts[i]));
+            nlohmann::json json = Success(Patiently([&] { return LogIn(connection, accounts[i]); }));
             lost[i] = json.is_null() || !TakeLogin(json, accounts[i]) ? 1 : 0;
         });
     }

@@ -186,6 +186,8 @@ std::string Commands::Help() {
       --db-keepalive-idle SECONDS   PostgreSQL over TCP: idle time before keepalive probes (default 30)
       --token-lifetime SECONDS  how long a log-in token works (default 2592000, 30 days)
       --login-window SECONDS    the window of the failed log-in limits (default 300)
+      --login-limit-per-address N   failed log-ins of one client address in the window (default 100;
+                                raise it behind a proxy, where every player has the proxy's address)
       --test-weak-password-hashing   the cheapest password hashes; for test runs only, never in use
 
   stockpot-server grant --db DATABASE --email E --gems N [--coins N]
@@ -243,6 +245,7 @@ int Commands::Serve(const std::vector<std::string>& args) {
                                            "db-connections",
                                            "token-lifetime",
                                            "login-window",
+                                           "login-limit-per-address",
                                            "metrics-listen",
                                            "io-threads",
                                            "workers",
@@ -288,6 +291,8 @@ int Commands::Serve(const std::vector<std::string>& args) {
     settings.tokenLifetimeMs =
         line.Number("token-lifetime", 30LL * 24 * 3600, 1, 10LL * 365 * 24 * 3600) * 1000;
     settings.throttle.windowMs = line.Number("login-window", 300, 1, 24 * 3600) * 1000;
+    settings.throttle.perAddress =
+        line.Number("login-limit-per-address", settings.throttle.perAddress, 1, 1000000000);
     settings.sandboxPayments = line.Has("sandbox-payments");
     bool weak = line.Has("test-weak-password-hashing");
 

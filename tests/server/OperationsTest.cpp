@@ -105,6 +105,21 @@ TEST_P(OperationsTest, RapidWrongPasswordsAreThrottledForTheWindowOnly) {
     EXPECT_EQ(after.Code(), wire::kSuccess);
 }
 
+// Behind a proxy every player has one address: its limit is a setting of its own.
+TEST_P(OperationsTest, TheLimitPerAddressIsASetting) {
+    testsupport::ServerProcess& server = Start({"--login-limit-per-address", "3"});
+    std::vector<Account> players;
+    for (int i = 0; i < 4; ++i) {
+        players.push_back(Register(&server));
+    }
+    for (int i = 0; i < 3; ++i) {
+        Account wrong = players[static_cast<std::size_t>(i)];
+        wrong.password = "not-the-password";
+        EXPECT_EQ(Login(wrong, &server).status, 401);
+    }
+    EXPECT_EQ(Login(players[3], &server).status, 429) << "the address's limit is reached";
+}
+
 TEST_P(OperationsTest, ParallelWrongPasswordsGetExactlyTheLimitOfChecks) {
     Account account = Register();
     const std::string body = FormEncode({{wire::kFieldEmail, account.email},
