@@ -289,6 +289,18 @@ Api::Verdict Api::CheckPassword(const std::string& email, std::string_view passw
     return Verdict::kRight;
 }
 
+std::optional<ApiResponse> Api::RefusalFor(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::kThrottled:
+            return Throttled();
+        case Verdict::kWrong:
+            return BadCredentials();
+        case Verdict::kRight:
+            break;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::int64_t> Api::Authorise(std::string_view userid, std::string_view token) {
     std::optional<std::int64_t> id = ParseNumber(userid);
     std::optional<std::string> hash = Tokens::HashOf(token);
@@ -346,13 +358,9 @@ ApiResponse Api::Login(const ApiRequest& request, const Form& form) {
         return BadForm("the field device must be 1 to 64 printable characters");
     }
     std::optional<AccountRecord> account;
-    switch (CheckPassword(*email, password, request.remoteAddress, account)) {
-        case Verdict::kThrottled:
-            return Throttled();
-        case Verdict::kWrong:
-            return BadCredentials();
-        case Verdict::kRight:
-            break;
+    if (std::optional<ApiResponse> refused =
+            RefusalFor(CheckPassword(*email, password, request.remoteAddress, account))) {
+        return *refused;
     }
     IssuedToken token = Tokens::Issue();
     storage_.ReplaceToken(account->id, token.hash, clock_() + settings_.tokenLifetimeMs);
@@ -483,13 +491,9 @@ ApiResponse Api::DeleteAccount(const ApiRequest& request, const Form& form) {
     // The password first, as a log-in checks it, so that the answer (and its time) is the same
     // for an unknown address and a wrong password whatever the token.
     std::optional<AccountRecord> account;
-    switch (CheckPassword(*email, password, request.remoteAddress, account)) {
-        case Verdict::kThrottled:
-            return Throttled();
-        case Verdict::kWrong:
-            return BadCredentials();
-        case Verdict::kRight:
-            break;
+    if (std::optional<ApiResponse> refused =
+            RefusalFor(CheckPassword(*email, password, request.remoteAddress, account))) {
+        return *refused;
     }
     if (!Authorise(std::to_string(account->id), token)) {
         return BadToken();

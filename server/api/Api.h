@@ -80,6 +80,8 @@ class Api {
     // the address has an account.
     Verdict CheckPassword(const std::string& email, std::string_view password, std::string_view address,
                           std::optional<AccountRecord>& account);
+    // The answer of a log-in or deletion whose password check did not pass; nothing when it passed.
+    static std::optional<ApiResponse> RefusalFor(Verdict verdict);
 
     // The account a user id and token name, when the token is that account's and still valid.
     std::optional<std::int64_t> Authorise(std::string_view userid, std::string_view token);

@@ -144,6 +144,9 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
         // A request whose headers are not all there has not started: the client may send it
         // again elsewhere. One whose body is being read, or that is being handled, is finished.
         asio::post(stream_.get_executor(), [self = Self()] {
+            if (self->phase_ == Phase::kHeader) {
+                self->context_.metrics.CountRefusal(RefusedBy::kStopping);
+            }
             if (self->phase_ == Phase::kIdle || self->phase_ == Phase::kHandshake ||
                 self->phase_ == Phase::kHeader) {
                 self->Close();
@@ -282,16 +285,8 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
                                      "the request has too many header fields", "too many header fields")
                            : Refusal(wire::kBadRequest, kHttpHeadersTooLarge,
                                      "the request's headers are too long", "headers too long"));
-            } else if (ec == http::error::body_limit) {
-                ApiResponse answer = Api::ForHttpStatus(wire::kHttpTooLarge);
-                answer.logNote = "body over the limit";
-                Refuse(RefusedBy::kBodySize, answer);
-            } else if (IsParseError(ec)) {
-                ApiResponse answer = Api::ForHttpStatus(wire::kHttpBadRequest);
-                answer.logNote = "malformed request";
-                Refuse(RefusedBy::kMalformed, answer);
             } else {
-                Close();
+                RefuseUnreadable(ec, "malformed request");
             }
             return;
         }
@@ -367,13 +362,21 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
                            "the request's body did not arrive in time", "body too slow"));
         } else if (ec == http::error::body_limit && parser_->NoRoomInFlight()) {
             Refuse(RefusedBy::kBytesInFlight, Busy("bytes in flight at their cap"));
-        } else if (ec == http::error::body_limit) {
+        } else {
+            RefuseUnreadable(ec, "malformed body");
+        }
+    }
+
+    // A read that failed otherwise than by a deadline: a body over its limit, bytes that are not
+    // HTTP (answered, then closed), or a connection gone (closed).
+    void RefuseUnreadable(const error_code& ec, std::string_view malformedNote) {
+        if (ec == http::error::body_limit) {
             ApiResponse answer = Api::ForHttpStatus(wire::kHttpTooLarge);
             answer.logNote = "body over the limit";
             Refuse(RefusedBy::kBodySize, answer);
         } else if (IsParseError(ec)) {
             ApiResponse answer = Api::ForHttpStatus(wire::kHttpBadRequest);
-            answer.logNote = "malformed body";
+            answer.logNote = malformedNote;
             Refuse(RefusedBy::kMalformed, answer);
         } else {
             Close();
