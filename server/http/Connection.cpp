@@ -1,8 +1,10 @@
 #include "http/Connection.h"
 
 // g++ 12 sees Beast's parser read an optional content length it has not set when the parser is
-// inlined into the read loop; it is always set before it is read.
+// inlined into the read loop; it is always set before it is read. (clang has no such warning.)
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/stream.hpp>
