@@ -124,5 +124,23 @@ TEST_F(PlayerDataModelTest, TopUpQueriesAreSentOneAtATimeAndAtMostOncePerInterva
     EXPECT_EQ(server.Requests(), 1);
 }
 
+TEST_F(PlayerDataModelTest, SecretsThatCannotBeProtectedYetStillLogThePlayerInAtEachStart) {
+    Device& device = NewDevice("a");
+    device.prefs->SetString(model::kUserIdKey, "7");
+    device.prefs->SetString(model::kLegacyTokenKey, "old-token-1");
+    device.prefs->SetString(model::kLegacyPasswordKey, "old-password-1");
+    // The key cannot be written: a folder stands where its temporary file goes.
+    std::filesystem::create_directory(device.dir /
+                                      (std::string(engine::CredentialStore::kKeyFileName) + ".tmp"));
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    for (int start = 0; start < 2; ++start) {
+        device.Use();
+        EXPECT_EQ(model.UserToken(), "old-token-1") << start;
+        EXPECT_EQ(model.Passwd(), "old-password-1") << start;
+        EXPECT_TRUE(model.IsLogin()) << start;
+        EXPECT_TRUE(device.prefs->HasKey(model::kLegacyPasswordKey)) << start;
+    }
+}
+
 }  // namespace
 }  // namespace shell::test
