@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,9 +12,11 @@
 
 #include "SimArgs.h"
 #include "bridge/BridgeConstants.h"
+#include "bridge/LocalStore.h"
 #include "engine/core/App.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/Preferences.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
@@ -41,6 +44,7 @@ Json ShopJson(const std::vector<shell::shopdetail>& list) {
 // One session with the server: the data folder's stores, the shell's client and model, and a
 // headless frame loop stepped until the exchange ends.
 struct Session {
+    std::unique_ptr<engine::InstanceLock> lock;  // declared first, so that it is let go of last
     std::unique_ptr<engine::Preferences> prefs;
     std::unique_ptr<engine::CredentialStore> credentials;
     shell::PlayerPerfsDataMgr store;
@@ -52,6 +56,12 @@ struct Session {
     }
 
     bool Open(const std::filesystem::path& dir, std::string& error) {
+        // The folder is locked as the game locks it, so that a running game's data is never written.
+        lock =
+            bridge::LocalStore::Lock((dir / bridge::LocalStore::kFolderLock).string(), dir.string(), error);
+        if (!lock) {
+            return false;
+        }
         engine::Preferences::OpenResult opened = engine::Preferences::Open(dir);
         if (!opened.ok()) {
             error = "cannot open the data folder " + dir.string() + ": " + opened.error;
@@ -197,6 +207,10 @@ bool AccountCommand::Run(const SimArgs& args, std::istream& in, std::ostream& ou
             *email, password,
             [&] {
                 const shell::login_Json& answer = model.lastLoginAnswer;
+                if (!answer.configRefused.empty()) {
+                    // The log is off in this tool: the refusal is said on standard error.
+                    std::cerr << "stockpot-sim: " << answer.configRefused << '\n';
+                }
                 o.done = o.ok = true;
                 o.record = {{"code", answer.code},     {"msg", answer.msg},
                             {"userid", answer.userid}, {"coin", answer.coin},
@@ -252,7 +266,7 @@ bool AccountCommand::Run(const SimArgs& args, std::istream& in, std::ostream& ou
         error = o.error.empty() ? "the server refused" : o.error;
         return false;
     }
-    out << o.record.dump(2) << '\n';
+    out << o.record.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/TextFile.h"
 #include "engine/ui/Button.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
@@ -25,6 +26,7 @@
 #include "game/scene/GameScene.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
+#include "shell/net/ServerAddress.h"
 #include "shell/ui/UIMgr.h"
 #include "shell/ui/screens/UIKeepChoice.h"
 #include "store/PlayerPerfsDataMgr.h"
@@ -144,6 +146,32 @@ TEST_F(ShellGameTest, RegisterPlayQuitAndTheProgressIsThereOnAnotherDevice) {
     ASSERT_TRUE(LogIn(run));
     run.EnterGame(config);
     EXPECT_EQ(run.Diamonds(), 4321);
+}
+
+TEST_F(ShellGameTest, OversizedSettingsAndCredentialFilesAreSetAsideAndTheGameStarts) {
+    {
+        GameRun run(first.Path(), url);
+        ASSERT_TRUE(Register(run));
+        run.EnterGame(config);
+        run.Diamonds() = 77;
+        run.Quit();
+    }
+    const std::filesystem::path dir = first.Path();
+    const std::string huge(std::size_t{4} << 20, '{');
+    for (const char* name : {engine::CredentialStore::kFileName, shell::ServerAddress::kSettingsFile}) {
+        ASSERT_TRUE(engine::TextFile::WriteAtomically((dir / name).string(), huge)) << name;
+    }
+    const shell::ServerAddress::Result address = shell::ServerAddress::Resolve(dir);
+    EXPECT_EQ(address.url, "");
+    EXPECT_NE(address.error.find("set aside"), std::string::npos) << address.error;
+
+    GameRun run(first.Path(), url);
+    run.EnterGame(config);
+    EXPECT_EQ(run.Diamonds(), 77);  // the saved game is untouched
+    EXPECT_EQ(shell::PlayerDataModel::GetInstance().Passwd(), "");
+    for (const char* name : {engine::CredentialStore::kFileName, shell::ServerAddress::kSettingsFile}) {
+        EXPECT_EQ(engine::TextFile::Read((dir / name).string() + ".too-large"), huge) << name;
+    }
 }
 
 TEST_F(ShellGameTest, GemsGrantedWhileTheGameRunsArriveOnceAndBeforeItRunsAtTheNextStart) {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/platform/Log.h"
+#include "engine/platform/SmallFile.h"
 #include "engine/platform/TextFile.h"
 
 namespace engine {
@@ -24,27 +26,36 @@ bool SodiumReady() {
 CredentialStore::CredentialStore(std::filesystem::path directory) : directory_(std::move(directory)) {}
 
 bool CredentialStore::LoadKey(bool create, std::string& key) const {
+    keyGone_ = false;
     const std::filesystem::path path = directory_ / kKeyFileName;
-    if (const auto text = TextFile::Read(path.string())) {
-        if (text->size() == crypto_secretbox_KEYBYTES) {
-            ::chmod(path.c_str(), 0600);
-            key = *text;
-            return true;
-        }
-        if (!create) {
-            lastError_ = "the credential key file is damaged";
-            return false;
-        }
-    } else if (!create) {
-        lastError_ = "no credential key yet";
+    SmallFile::Result read = SmallFile::Read(path.string(), kKeyLimit);
+    if (read.ok() && read.text.size() == crypto_secretbox_KEYBYTES) {
+        ::chmod(path.c_str(), 0600);
+        key = std::move(read.text);
+        return true;
+    }
+    sodium_memzero(read.text.data(), read.text.size());
+    if (read.status != SmallFile::Status::Missing) {
+        // A key that is there but cannot be used is never replaced: the sealed file it opens stays.
+        lastError_ = read.ok() ? path.string() + ": the credential key file is damaged" : read.error;
+        lastError_ += "; the credentials are kept as they are";
+        Log::Instance().Error("credentials: " + lastError_);
+        return false;
+    }
+    if (!create) {
+        keyGone_ = true;
+        lastError_ = "no credential key";
         return false;
     }
     key.assign(crypto_secretbox_KEYBYTES, '\0');
     randombytes_buf(key.data(), key.size());
     std::error_code ignored;
     std::filesystem::create_directories(directory_, ignored);
-    if (!TextFile::WriteAtomically(path.string(), key)) {
-        lastError_ = "the credential key file could not be written";
+    std::string why;
+    if (!TextFile::WriteAtomically(path.string(), key, why)) {
+        sodium_memzero(key.data(), key.size());
+        lastError_ = "the credential key file could not be written: " + why;
+        Log::Instance().Error("credentials: " + lastError_);
         return false;
     }
     ::chmod(path.c_str(), 0600);
@@ -53,20 +64,33 @@ bool CredentialStore::LoadKey(bool create, std::string& key) const {
 
 bool CredentialStore::Open(std::string& json) const {
     json = "{}";
+    leftInPlace_ = false;
     const std::filesystem::path path = directory_ / kFileName;
-    const auto sealed = TextFile::Read(path.string());
-    if (!sealed) {
+    SmallFile::Result sealed = SmallFile::Read(path.string(), SmallFile::kSettingsLimit);
+    if (sealed.status == SmallFile::Status::Missing) {
         return true;  // nothing stored yet
     }
+    if (!sealed.ok()) {
+        // Too large (the reader set it aside and logged it) or unreadable (left where it is).
+        lastError_ = sealed.error;
+        leftInPlace_ = sealed.status == SmallFile::Status::Unreadable;
+        if (leftInPlace_) {
+            Log::Instance().Error("credentials: " + lastError_ + "; it is kept as it is");
+        }
+        return false;
+    }
     std::string key;
-    const bool haveKey = LoadKey(false, key);
+    if (!LoadKey(false, key) && !keyGone_) {
+        leftInPlace_ = true;  // the key is there but unusable: the credentials wait for it
+        return false;
+    }
     const std::size_t head = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
-    if (haveKey && sealed->size() >= head) {
-        std::string plain(sealed->size() - head, '\0');
-        const auto* nonce = reinterpret_cast<const unsigned char*>(sealed->data());
+    if (!keyGone_ && sealed.text.size() >= head) {
+        std::string plain(sealed.text.size() - head, '\0');
+        const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.text.data());
         const auto* box = nonce + crypto_secretbox_NONCEBYTES;
         if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()), box,
-                                       sealed->size() - crypto_secretbox_NONCEBYTES, nonce,
+                                       sealed.text.size() - crypto_secretbox_NONCEBYTES, nonce,
                                        reinterpret_cast<const unsigned char*>(key.data())) == 0 &&
             Json::parse(plain, nullptr, false).is_object()) {
             json = std::move(plain);
@@ -75,7 +99,10 @@ bool CredentialStore::Open(std::string& json) const {
         }
     }
     sodium_memzero(key.data(), key.size());
-    lastError_ = "the credential file could not be opened; it is set aside";
+    lastError_ =
+        keyGone_ ? "the credential key is gone; the credential file is set aside and the player logs in again"
+                 : "the credential file could not be opened; it is set aside";
+    Log::Instance().Error("credentials: " + lastError_);
     std::error_code ignored;
     std::filesystem::rename(path, directory_ / (std::string(kFileName) + ".damaged"), ignored);
     return false;
@@ -108,7 +135,9 @@ bool CredentialStore::Store(std::string_view name, std::string_view value) {
         return false;
     }
     std::string text;
-    Open(text);
+    if (!Open(text) && leftInPlace_) {
+        return false;  // sealing now would replace credentials that could not be read
+    }
     Json entries = Json::parse(text, nullptr, false);
     entries[std::string(name)] = std::string(value);
     std::string json = entries.dump(-1, ' ', false, Json::error_handler_t::replace);

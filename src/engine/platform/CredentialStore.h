@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,8 +13,10 @@ namespace engine {
 // then the sealed JSON object of name to text), whose key is a separate file, `credentials.key`,
 // of mode 0600. Both are replaced atomically. Neither the key nor a secret is ever logged.
 //
-// A sealed file that does not open with the key (damaged, or its key lost) is set aside as
-// `credentials.bin.damaged` and the store starts empty: the player logs in again.
+// A sealed file that does not open with the key (damaged, or its key gone) is set aside as
+// `credentials.bin.damaged` and the store starts empty: the player logs in again. A key file
+// that is there but cannot be read or is damaged is an error, not a missing key: it is logged,
+// never replaced, and the sealed file is kept for it. Both files are read with a bound on size.
 class CredentialStore {
   public:
     static constexpr const char* kFileName = "credentials.bin";
@@ -28,6 +31,10 @@ class CredentialStore {
     const std::string& LastError() const { return lastError_; }
 
   private:
+    static constexpr std::size_t kKeyLimit = 1024;
+
+    // The key; false with the reason when there is none. Only a missing key is made anew, and
+    // only when `create` holds.
     bool LoadKey(bool create, std::string& key) const;
     // The entries as a JSON object text; false when the file exists but cannot be opened.
     bool Open(std::string& json) const;
@@ -35,6 +42,8 @@ class CredentialStore {
 
     std::filesystem::path directory_;
     mutable std::string lastError_;
+    mutable bool keyGone_ = false;      // the last LoadKey found no key file at all
+    mutable bool leftInPlace_ = false;  // the last Open could not read a sealed file it left there
 };
 
 }  // namespace engine

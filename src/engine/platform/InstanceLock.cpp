@@ -11,9 +11,11 @@ namespace engine {
 
 std::unique_ptr<InstanceLock> InstanceLock::Acquire(const std::string& path, std::string& error, bool& held) {
     held = false;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // A link in the lock file's place is not followed: the lock would land on another file.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
-        error = "cannot open the lock file " + path + ": " + std::strerror(errno);
+        error = errno == ELOOP ? "the lock file " + path + " is a symbolic link; it is refused (remove it)"
+                               : "cannot open the lock file " + path + ": " + std::strerror(errno);
         return nullptr;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

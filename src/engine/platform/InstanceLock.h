@@ -11,8 +11,9 @@ namespace engine {
 // lock behind.
 class InstanceLock {
   public:
-    // Takes the lock on the file at `path` (made when absent). Nothing, with `error` set, when
-    // another process holds it ("held") or the file cannot be opened.
+    // Takes the lock on the file at `path` (made when absent; a symbolic link there is refused).
+    // Nothing, with `error` set, when another process holds it ("held") or the file cannot be
+    // opened.
     static std::unique_ptr<InstanceLock> Acquire(const std::string& path, std::string& error, bool& held);
 
     InstanceLock(const InstanceLock&) = delete;

@@ -81,6 +81,16 @@ void PlayerDataModel::InitUserData() {
     }
     userToken = credentials_ != nullptr ? credentials_->Read(model::kTokenName).value_or("") : "";
     passwd = credentials_ != nullptr ? credentials_->Read(model::kPasswordName).value_or("") : "";
+    // An entry that could not be moved (its key cannot be written) still logs the player in: it
+    // stays where it was until the protected storage takes it.
+    if (prefs_ != nullptr) {
+        if (userToken.empty() && prefs_->HasKey(model::kLegacyTokenKey)) {
+            userToken = prefs_->GetString(model::kLegacyTokenKey);
+        }
+        if (passwd.empty() && prefs_->HasKey(model::kLegacyPasswordKey)) {
+            passwd = prefs_->GetString(model::kLegacyPasswordKey);
+        }
+    }
     enterpriseAddress = Pref(model::kAddressKey);
     enterpriseEmail = Pref(model::kEnterpriseEmailKey);
     enterpriseCompany = Pref(model::kCompanyKey);

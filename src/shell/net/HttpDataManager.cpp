@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Utf8.h"
 #include "shell/ShellScene.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/DeviceType.h"
@@ -20,6 +21,12 @@
 namespace shell {
 
 namespace {
+
+// Saved data is UTF-8 JSON text: a copy holding a NUL or other bytes is not taken, so that it
+// never reaches the store or a text written from it.
+bool SavedDataText(const std::string& copy) {
+    return copy.find('\0') == std::string::npos && engine::Utf8::Valid(copy);
+}
 
 engine::Log& Logger() {
     return engine::Log::Instance();
@@ -175,10 +182,17 @@ void HttpDataManager::UserLogin(const std::string& email, const std::string& pas
              }
              if (!record->config.empty()) {
                  auto decoded = Base64::Decode(record->config);
+                 // A saved copy that cannot be read is not taken; the local data stays.
                  if (!decoded) {
-                     // A saved copy that cannot be read is not taken; the local data stays.
-                     Logger().Warning(
-                         "server: the saved data in the log-in answer is not Base64; it is ignored");
+                     record->configRefused =
+                         "the saved data in the log-in answer is not Base64; it is ignored";
+                 } else if (!SavedDataText(*decoded)) {
+                     record->configRefused =
+                         "the saved data in the log-in answer holds a NUL or is not UTF-8; it is ignored";
+                     decoded.reset();
+                 }
+                 if (!record->configRefused.empty()) {
+                     Logger().Warning("server: " + record->configRefused);
                  }
                  record->config = decoded.value_or("");
              }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/TextFile.h"
+#include "engine/platform/SmallFile.h"
 
 namespace shell {
 
@@ -72,8 +72,15 @@ ServerAddress::Result ServerAddress::Resolve(const std::filesystem::path& dataDi
         result.source = kEnvironment;
     } else if (!dataDirectory.empty()) {
         const std::filesystem::path file = dataDirectory / kSettingsFile;
-        if (const auto text = engine::TextFile::Read(file.string())) {
-            const nlohmann::json settings = nlohmann::json::parse(*text, nullptr, false);
+        const engine::SmallFile::Result read =
+            engine::SmallFile::Read(file.string(), engine::SmallFile::kSettingsLimit);
+        if (!read.ok() && read.status != engine::SmallFile::Status::Missing) {
+            // A settings file that cannot be read, or is too large to be one, leaves the game offline.
+            result.error = read.error;
+            return result;
+        }
+        if (read.ok()) {
+            const nlohmann::json settings = nlohmann::json::parse(read.text, nullptr, false);
             const auto member = settings.is_object() ? settings.find(kSettingsMember) : settings.end();
             if (!settings.is_object() || (member != settings.end() && !member->is_string())) {
                 result.error = file.string() + ": not a JSON object with a text member \"server\"";

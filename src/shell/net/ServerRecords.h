@@ -41,7 +41,8 @@ struct login_Json {
     std::string msg;
     std::int64_t userid = 0;
     std::string token;
-    std::string config;  // Base64 on the wire; the decoded text once handed on
+    std::string config;         // Base64 on the wire; the decoded text once handed on
+    std::string configRefused;  // why the saved copy sent was not taken (then `config` is empty)
     std::int64_t coin = 0;
     std::int64_t gem = 0;
     std::int64_t uptime = 0;

@@ -58,5 +58,70 @@ TEST_F(CredentialStoreTest, ASealedFileThatDoesNotOpenIsSetAsideNotTrusted) {
     EXPECT_EQ(store.Read("password"), std::nullopt);
 }
 
+TEST_F(CredentialStoreTest, AKeyThatIsThereButUnusableKeepsTheCredentialsAndIsNeverReplaced) {
+    // Each case puts something unusable in the key's place after a password was stored.
+    struct Case {
+        const char* what;
+        void (*spoil)(const std::filesystem::path& key);
+    };
+    const Case cases[] = {
+        {"damaged",
+         [](const std::filesystem::path& key) { TextFile::WriteAtomically(key.string(), "short"); }},
+        {"too large",
+         [](const std::filesystem::path& key) {
+             TextFile::WriteAtomically(key.string(), std::string(1 << 20, 'k'));
+         }},
+        {"unreadable",
+         [](const std::filesystem::path& key) {
+             std::filesystem::remove(key);
+             std::filesystem::create_directory(key);
+         }},
+    };
+    const std::filesystem::path key = dir / CredentialStore::kKeyFileName;
+    const std::filesystem::path sealed = dir / CredentialStore::kFileName;
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        CredentialStore store(dir);
+        ASSERT_TRUE(store.Store("password", "pw-1")) << c.what;
+        const std::string before = TextFile::Read(sealed.string()).value();
+        c.spoil(key);
+        const bool keyIsFile = std::filesystem::is_regular_file(key);
+        const std::string spoiled = keyIsFile ? TextFile::Read(key.string()).value_or("") : "";
+
+        EXPECT_EQ(store.Read("password"), std::nullopt) << c.what;
+        EXPECT_NE(store.LastError(), "") << c.what;
+        EXPECT_EQ(TextFile::Read(sealed.string()), before) << c.what;
+        const std::filesystem::path damaged = dir / (std::string(CredentialStore::kFileName) + ".damaged");
+        EXPECT_FALSE(std::filesystem::exists(damaged)) << c.what;
+        if (!keyIsFile || spoiled.size() < 1024) {
+            // Still there: sealing anew would need a new key over it, so it is refused.
+            EXPECT_FALSE(store.Store("token", "t-2")) << c.what;
+            EXPECT_EQ(TextFile::Read(sealed.string()), before) << c.what;
+            EXPECT_EQ(keyIsFile ? TextFile::Read(key.string()).value_or("") : "", spoiled) << c.what;
+        } else {
+            // Too large to be a key: it went aside whole, so the key is gone from now on.
+            EXPECT_EQ(TextFile::Read(key.string() + ".too-large"), spoiled);
+        }
+    }
+}
+
+TEST_F(CredentialStoreTest, AGoneKeyOrAnOversizedSealedFileMeansLoggingInAgain) {
+    const std::filesystem::path sealed = dir / CredentialStore::kFileName;
+    CredentialStore store(dir);
+    ASSERT_TRUE(store.Store("password", "pw-1"));
+    std::filesystem::remove(dir / CredentialStore::kKeyFileName);
+    EXPECT_EQ(store.Read("password"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(dir / (std::string(CredentialStore::kFileName) + ".damaged")));
+    ASSERT_TRUE(store.Store("password", "pw-2"));
+    EXPECT_EQ(store.Read("password"), "pw-2");
+
+    ASSERT_TRUE(TextFile::WriteAtomically(sealed.string(), std::string(1 << 20, 's')));
+    EXPECT_EQ(store.Read("password"), std::nullopt);
+    EXPECT_EQ(TextFile::Read(sealed.string() + ".too-large")->size(), std::size_t{1} << 20);
+    ASSERT_TRUE(store.Store("password", "pw-3"));
+    EXPECT_EQ(store.Read("password"), "pw-3");
+}
+
 }  // namespace
 }  // namespace engine

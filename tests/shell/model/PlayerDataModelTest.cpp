@@ -6,6 +6,7 @@
 
 #include "shell/model/GameModel.h"
 #include "shell/model/ModelConstants.h"
+#include "shell/net/Base64.h"
 #include "store/PlayerPrefsHelper.h"
 
 namespace shell::test {
@@ -122,6 +123,52 @@ TEST_F(PlayerDataModelTest, TopUpQueriesAreSentOneAtATimeAndAtMostOncePerInterva
     model.GetShopInfo([](std::int32_t, std::int32_t) {});
     ASSERT_TRUE(Settle());
     EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST_F(PlayerDataModelTest, SecretsThatCannotBeProtectedYetStillLogThePlayerInAtEachStart) {
+    Device& device = NewDevice("a");
+    device.prefs->SetString(model::kUserIdKey, "7");
+    device.prefs->SetString(model::kLegacyTokenKey, "old-token-1");
+    device.prefs->SetString(model::kLegacyPasswordKey, "old-password-1");
+    // The key cannot be written: a folder stands where its temporary file goes.
+    std::filesystem::create_directory(device.dir /
+                                      (std::string(engine::CredentialStore::kKeyFileName) + ".tmp"));
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    for (int start = 0; start < 2; ++start) {
+        device.Use();
+        EXPECT_EQ(model.UserToken(), "old-token-1") << start;
+        EXPECT_EQ(model.Passwd(), "old-password-1") << start;
+        EXPECT_TRUE(model.IsLogin()) << start;
+        EXPECT_TRUE(device.prefs->HasKey(model::kLegacyPasswordKey)) << start;
+    }
+}
+
+TEST_F(PlayerDataModelTest, ASavedCopyThatIsNotUtf8TextIsRefusedAndTheLocalGameStays) {
+    Device& device = NewDevice("a");
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    device.store.dataModel->SetString("game", "level 2");
+    model.SaveData();
+    const struct {
+        const char* what;
+        std::string copy;
+    } cases[] = {
+        {"a NUL", std::string(R"({"game":"level 9)") + '\0' + R"("})"},
+        {"invalid UTF-8", "{\"game\":\"level \xff\xfe 9\"}"},
+    };
+    for (const auto& c : cases) {
+        BrokenServer server(
+            BrokenServer::Mode::Fixed,
+            R"({"code":0,"msg":"","userid":7,"token":"tok-1","config":")" + Base64::Encode(c.copy) + R"("})");
+        HttpDataManager::UrlHost = server.Url();
+        std::optional<bool> ok;
+        model.UserLogin(
+            "a@example.com", "pw", [&] { ok = true; }, [&](int, const std::string&) { ok = false; });
+        ASSERT_TRUE(StepUntil([&] { return ok.has_value(); })) << c.what;
+        EXPECT_EQ(model.lastLoginAnswer.config, "") << c.what;
+        EXPECT_NE(model.lastLoginAnswer.configRefused.find("not UTF-8"), std::string::npos) << c.what;
+        EXPECT_EQ(device.store.dataModel->GetString("game", ""), "level 2") << c.what;
+        EXPECT_NE(device.prefs->GetString("portico.store").find("level 2"), std::string::npos) << c.what;
+    }
 }
 
 }  // namespace

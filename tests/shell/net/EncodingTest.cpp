@@ -84,6 +84,16 @@ TEST(ServerAddress, ComesFromTheEnvironmentElseTheSettingsFileElseNowhere) {
     const auto broken = ServerAddress::Resolve(dir);
     EXPECT_EQ(broken.url, "");
     EXPECT_NE(broken.error, "");
+
+    // A settings file far past any real one is not read: it goes aside and the game plays offline.
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(
+        file, std::string(1 << 20, ' ') + R"({"server": "https://x.example"})"));
+    const auto huge = ServerAddress::Resolve(dir);
+    EXPECT_EQ(huge.url, "");
+    EXPECT_NE(huge.error.find("set aside"), std::string::npos) << huge.error;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file + ".too-large"), (std::size_t{1} << 20) + 31);
+    EXPECT_EQ(ServerAddress::Resolve(dir).error, "");
     std::filesystem::remove_all(dir);
 }
 

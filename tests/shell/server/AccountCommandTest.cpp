@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/CredentialStore.h"
+#include "engine/platform/InstanceLock.h"
+#include "shell/net/Base64.h"
+#include "shell/support/BrokenServer.h"
 #include "shell/support/LiveServer.h"
 #include "support/TempDir.h"
 
@@ -101,6 +105,39 @@ TEST(AccountCommand, RegistersLogsInUploadsQueriesAndDeletes) {
     const SimRun noPassword = Sim({"account", "--server", server.Url(), "login", "--email", "a@b.c"}, "");
     EXPECT_EQ(noPassword.status, 1);
     EXPECT_NE(noPassword.out.find("standard input"), std::string::npos);
+}
+
+TEST(AccountCommand, LeavesAFolderAGameHoldsAsItIs) {
+    LiveServer server;
+    testsupport::TempDir data("stockpot-sim-locked");
+    // Held as a running game holds its data folder.
+    std::string error;
+    bool held = false;
+    const auto game = engine::InstanceLock::Acquire(
+        (std::filesystem::path(data.Path()) / "stockpot.lock").string(), error, held);
+    ASSERT_NE(game, nullptr) << error;
+    const SimRun run = Sim({"account", "--server", server.Url(), "register", "--email", "locked@example.com",
+                            "--data-dir", data.Path()},
+                           "Locked-pw-12345\n");
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("already running"), std::string::npos) << run.out;
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(data.Path()) / engine::CredentialStore::kFileName));
+}
+
+TEST(AccountCommand, ALogInWhoseSavedCopyIsNotUtf8TextIsRefusedWithoutACrash) {
+    for (const std::string& copy :
+         {std::string("{\"a\":\"x") + '\0' + "\"}", std::string("{\"a\":\"\xc3\x28\"}")}) {
+        BrokenServer server(
+            BrokenServer::Mode::Fixed,
+            R"({"code":0,"msg":"","userid":7,"token":"t","config":")" + Base64::Encode(copy) + R"("})");
+        testsupport::TempDir data("stockpot-sim-bad-copy");
+        const SimRun run = Sim({"account", "--server", server.Url(), "login", "--email", "a@example.com",
+                                "--data-dir", data.Path()},
+                               "Some-pw-12345\n");
+        EXPECT_EQ(run.status, 0) << run.out;
+        EXPECT_NE(run.out.find("not UTF-8"), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace shell::test {
 
@@ -24,9 +25,10 @@ class BrokenServer {
         Silent,     // reads the request and never answers
         HangUp,     // closes the connection without a word
         Status500,  // 500 with a text that is not JSON
+        Fixed,      // 200 with the body given, such as a record no real server sends
     };
 
-    explicit BrokenServer(Mode mode) : mode_(mode) {
+    explicit BrokenServer(Mode mode, std::string body = {}) : mode_(mode), body_(std::move(body)) {
         listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -96,6 +98,9 @@ class BrokenServer {
             case Mode::Status500:
                 reply = Reply("500 Internal Server Error", "Internal Server Error");
                 break;
+            case Mode::Fixed:
+                reply = Reply("200 OK", body_);
+                break;
             case Mode::HangUp:
                 return;
             case Mode::Silent:
@@ -114,6 +119,7 @@ class BrokenServer {
     }
 
     Mode mode_;
+    std::string body_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
