@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Boost.h"
 #include "game/data/BoostData.h"
+#include "game/data/ClockRule.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
@@ -264,9 +265,8 @@ void BoostManager::OfflineTimeCalculate() {
     }
     const std::string stamp =
         database != nullptr && !database->restaurant.empty() ? database->played().dateTime : std::string();
-    // A stamp in the future (the device clock set back) is no time away: it must not add
-    // boost time.
-    const std::int32_t elapsed = std::max(GameUtilities::DateTime::Offline(stamp), 0);
+    // By the clock rule: a stamp in the future is no time away and never adds boost time.
+    const std::int32_t elapsed = ClockRule::Elapsed(stamp, app().clock());
     if (elapsed < boostData->boostRemaining) {
         boostData->boostRemaining -= elapsed;
     } else {

@@ -8,6 +8,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostsConstants.h"
+#include "game/data/ClockRule.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/FreeCoinData.h"
@@ -71,14 +72,13 @@ void GetFreeCoin::FreeCashValidate() {
         return;
     }
     FreeCoinData& data = *freeCoinData;
-    // The free claim comes back a day after it was taken. A claim stamped in the future (the
-    // clock set back since) counts as taken now: the claim is not locked away until the clock
-    // catches up, nor does setting the clock back bring it back sooner.
+    // The free claim comes back a day after it was taken, by the clock rule: a claim stamped a
+    // little ahead (the clock set back) stays where it is, so setting the clock back and
+    // forward again does not bring it back; one stamped far ahead counts as taken now.
     if (!data.free && !data.lastTimeGetFree.empty()) {
-        const std::int32_t since = GameUtilities::DateTime::Offline(data.lastTimeGetFree);
-        if (since < 0) {
-            data.lastTimeGetFree = app().clock().NowText();
-        } else if (since >= boosts::kFreeCashRenewSeconds) {
+        const engine::Clock& clock = app().clock();
+        data.lastTimeGetFree = ClockRule::Kept(data.lastTimeGetFree, clock);
+        if (ClockRule::Elapsed(data.lastTimeGetFree, clock) >= boosts::kFreeCashRenewSeconds) {
             data.free = true;
         }
     }
@@ -147,8 +147,11 @@ void GetFreeCoin::WatchAdsFreeCash() {
 engine::RoutineHandle GetFreeCoin::Cooldown() {
     const std::int32_t limit = config != nullptr ? std::max(config->freeCash.cooldownPerAds, 0) : 0;
     // Measured from the saved stamp, so the time the game was closed counts too; a stamp in the
-    // future leaves the whole cooldown.
-    const std::int32_t elapsed = GameUtilities::DateTime::Offline(freeCoinData->lastTimeWatchAd);
+    // future is no time yet (and one far ahead is stored as now), by the clock rule. Both terms
+    // are at least zero, so the difference cannot overflow.
+    const engine::Clock& clock = app().clock();
+    freeCoinData->lastTimeWatchAd = ClockRule::Kept(freeCoinData->lastTimeWatchAd, clock);
+    const std::int32_t elapsed = ClockRule::Elapsed(freeCoinData->lastTimeWatchAd, clock);
     remaining_ = std::clamp(limit - elapsed, 0, limit);
     return countdown_.Start(remaining_);
 }

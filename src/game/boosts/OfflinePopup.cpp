@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "game/boosts/BoostsConstants.h"
 #include "game/data/Boost.h"
+#include "game/data/ClockRule.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
@@ -70,9 +71,9 @@ void OfflinePopup::Show() {
         return;
     }
     const Restaurant& played = data.played();
-    const std::int32_t away = GameUtilities::DateTime::Offline(played.dateTime);
-    // A stamp in the future (the device clock set back) is no time away: nothing is paid, and
-    // nothing pending is taken away either.
+    // The saved time only moves forward (ClockRule::Saved): a clock set back is no time away,
+    // and forward again pays only the time since the latest save. Nothing pending is taken.
+    const std::int32_t away = ClockRule::Elapsed(played.dateTime, app().clock());
     if (away <= 0 || played.idleCash == boosts::kNoIdleCash || away < config->general.minOfflineTime) {
         return;
     }

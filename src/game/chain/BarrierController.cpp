@@ -11,6 +11,7 @@
 #include "game/chain/ChainConstants.h"
 #include "game/chain/GameManager.h"
 #include "game/data/BarrierData.h"
+#include "game/data/ClockRule.h"
 #include "game/data/Configuration.h"
 #include "game/data/Database.h"
 #include "game/presentation/Notification.h"
@@ -368,10 +369,9 @@ void BarrierController::OfflineTimeCalculate() {
     if (barrierData == nullptr || barrierData->state != BarrierState::Process) {
         return;
     }
-    // A clock set back gives negative time away: that must not lengthen the process.
-    const std::int32_t away =
-        std::max(0, GameUtilities::DateTime::Offline(
-                        Data().restaurant[static_cast<std::size_t>(targetRestaurant)].dateTime));
+    // By the clock rule: a clock set back is no time away and must not lengthen the process.
+    const std::int32_t away = ClockRule::Elapsed(
+        Data().restaurant[static_cast<std::size_t>(targetRestaurant)].dateTime, app().clock());
     barrierData->unlockRemaining =
         barrierData->unlockRemaining < away ? 0 : barrierData->unlockRemaining - away;
 }

@@ -7,6 +7,7 @@
 #include "engine/platform/AsideCopies.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
+#include "game/data/ClockRule.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
 #include "game/data/DatabaseJson.h"
@@ -159,7 +160,9 @@ void DataManager::SaveDatabase() {
     if (configuration == nullptr || database.restaurant.empty()) {
         return;
     }
-    database.played().dateTime = app().clock().NowText();
+    // The saved time never goes back a little: a clock set back and forward again pays only the
+    // time after the latest save (ClockRule::Saved).
+    database.played().dateTime = ClockRule::Saved(database.played().dateTime, app().clock());
     std::string text;
     std::string quoted;
     DatabaseJson::Write(database, text, quoted, kept_);

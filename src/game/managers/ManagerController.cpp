@@ -12,6 +12,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostController.h"
+#include "game/data/ClockRule.h"
 #include "game/data/Database.h"
 #include "game/managers/ManagersConstants.h"
 #include "game/presentation/SoundManager.h"
@@ -63,9 +64,10 @@ void ManagerController::ManagerAssign() {
         skillSprite->sprite = rules.GetManagerSkillSprite(profile.skill, true);
     }
 
-    // Time since the present phase began. A stamp in the future (the device clock set back)
-    // counts as no time: it must never lengthen a boost or a cooldown.
-    std::int32_t t = std::max(GameUtilities::DateTime::Offline(profile.lastActive), 0);
+    // Time since the present phase began, by the clock rule: a stamp in the future is no time
+    // yet, and one far ahead is stored as now so the phase runs from here.
+    profile.lastActive = ClockRule::Kept(profile.lastActive, app().clock());
+    std::int32_t t = ClockRule::Elapsed(profile.lastActive, app().clock());
 
     if (profile.state == ManagerState::Boosting) {
         const std::int32_t duration = rules.GetManagerSkillDuration(profile.experience, profile.skill);

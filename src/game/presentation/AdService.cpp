@@ -13,6 +13,7 @@
 #include "engine/platform/DateTimeText.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
+#include "game/data/ClockRule.h"
 #include "game/data/Configuration.h"
 #include "game/presentation/Notification.h"
 #include "game/presentation/PresentationConstants.h"
@@ -96,17 +97,21 @@ std::int32_t AdService::SecondsSince(const ReadStamp& read, engine::Clock::TimeP
 }
 
 bool AdService::Settle(AdWatch& w, std::int32_t since, const std::string& today) const {
-    // Records from a clock that stood ahead of today's (set back since, or a damaged store)
-    // must not lock a reward away until that time comes: a stamp in the future counts as
-    // watched now, so one whole cooldown runs from here, and a day ahead, or one that is not a
-    // date, counts as today.
+    // Records from a clock that stood ahead of today's follow the clock rule: a stamp a little
+    // ahead (the clock set back) stays, so setting the clock back and forward again neither
+    // ends a cooldown nor starts a new day's count; one far ahead (or a damaged store) counts
+    // as watched now, so one whole cooldown runs from here and its day is today.
     bool stampChanged = false;
     bool changed = false;
     if (!w.lastTime.empty() && since < 0) {
-        w.lastTime = app().clock().NowText();
-        stampChanged = changed = true;
+        std::string kept = ClockRule::Kept(w.lastTime, app().clock());
+        if (kept != w.lastTime) {
+            w.lastTime = std::move(kept);
+            stampChanged = changed = true;
+        }
     }
-    if (!w.day.empty() && (w.day.size() != today.size() || w.day > today)) {
+    const bool dayAhead = !w.day.empty() && w.day > today && (stampChanged || w.lastTime.empty());
+    if (!w.day.empty() && (w.day.size() != today.size() || dayAhead)) {
         w.day = today;
         changed = true;
     }

@@ -64,9 +64,10 @@ TEST_F(FreeCoinTest, TheFreeClaimPaysOnceAndComesBackADayLater) {
     EXPECT_TRUE(data().free);
     EXPECT_TRUE(Shown(free().freeCashButton));
 
-    // Claimed, then the clock set back two days: the next claim is a day from now, not three.
+    // Claimed, then the clock set back further than it is expected to come forward again
+    // (three days): the next claim is a day from now, not four.
     ASSERT_TRUE(ClaimFree());
-    Resume(-hours{48});
+    Resume(-hours{72});
     EXPECT_FALSE(data().free);
     Resume(hours{24});
     EXPECT_TRUE(data().free);

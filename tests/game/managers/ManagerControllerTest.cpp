@@ -289,6 +289,43 @@ TEST_F(ManagerSlotTest, TimeAwayIsSettledWhenTheManagerIsSeated) {
     }
 }
 
+TEST_F(ManagerSlotTest, AClockMovedAndBackNeitherEndsNorRestartsACooldown) {
+    struct Case {
+        const char* name;
+        std::int64_t stampAhead;  // seconds the cooldown's stamp lies ahead of now at the seat
+        std::int32_t firstSeat;   // cooldown left when seated
+        std::int32_t reseat;      // cooldown left when seated again 5 s later
+    };
+    const Case cases[] = {
+        // The clock set back a day: the cooldown stays whole until the clock comes back to its
+        // stamp, so forward again it ends where it would have.
+        {"a day back", 86400, kC, kC},
+        // Stamped with the clock a year (or past the int32 seconds) ahead: the cooldown runs
+        // from the first seat, not afresh at every one.
+        {"a year ahead", std::int64_t{365} * 86400, kC, kC - 5},
+        {"68 years ahead", std::int64_t{68 * 365 + 40} * 86400, kC, kC - 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const engine::Clock::TimePoint now = clock.Now();
+        ManagerProfile p = Senior(ManagerSkill::LoadingSpeed);
+        p.state = ManagerState::Cooldown;
+        clock.Advance(seconds{c.stampAhead});
+        p.lastActive = clock.NowText();
+        clock.Set(now);
+        ManagerProfile& seated = Seat(p);
+        EXPECT_EQ(seated.state, ManagerState::Cooldown);
+        EXPECT_EQ(seated.remainingTime, c.firstSeat);
+        slot->ManagerUnassign();
+        clock.Advance(seconds{5});
+        slot->managerProfile = &seated;
+        slot->ManagerAssign();
+        EXPECT_EQ(seated.state, ManagerState::Cooldown);
+        EXPECT_EQ(seated.remainingTime, c.reseat);
+        slot->ManagerUnassign();
+    }
+}
+
 TEST_F(ManagerSlotTest, UnassigningDuringABoostEndsItAndStartsAFullCooldownFromThen) {
     ManagerProfile& p = Seat(Senior(ManagerSkill::MovementSpeed));
     slot->ManagerActivate();

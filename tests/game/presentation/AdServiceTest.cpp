@@ -105,27 +105,34 @@ TEST_F(AdServiceTest, TheLimitsOutliveARestartAndAClockSetBack) {
     Start();
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 300);
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
-    // A clock set back before the last advert leaves the whole cooldown, from now: the reward
-    // is not locked away until the clock catches up.
+    // A clock set back before the last advert unlocks nothing: the stamp stays where it was,
+    // so forward again the cooldown and the day's count are where they were.
     clock.Advance(-hours{30});
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 600);
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
+    clock.Advance(hours{30});
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 300);
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
+    // Set back further than it is expected to come forward again, the stamp counts as now:
+    // one whole cooldown from here, not one locked away until the clock catches up.
+    clock.Advance(-hours{80});
+    EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 600);
     clock.Advance(minutes{10});
     EXPECT_TRUE(ads().StatusOf(AdReward::IncomeBoost).Available());
 }
 
-TEST_F(AdServiceTest, AClockSetBackWithinTheDayRestartsTheCooldown) {
+TEST_F(AdServiceTest, AClockSetBackWithinTheDayEndsTheCooldownWhereItWas) {
     ASSERT_TRUE(WatchThrough());
     clock.Advance(minutes{4});
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 360);
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 360);  // asked again, unchanged
-    // Back to before the advert, on the same day: its stamp lies ahead, and the whole cooldown
-    // runs from now.
+    // Back to before the advert, on the same day: its stamp lies ahead and is kept, so the
+    // whole cooldown shows until the clock passes it, and it ends where it would have.
     clock.Advance(-minutes{5});
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).cooldownLeft, 600);
     clock.Advance(minutes{9});
-    EXPECT_EQ(ads().StatusText(AdReward::IncomeBoost), "Ready in 1m");
-    clock.Advance(minutes{1});
+    EXPECT_EQ(ads().StatusText(AdReward::IncomeBoost), "Ready in 2m");
+    clock.Advance(minutes{2});
     EXPECT_TRUE(ads().StatusOf(AdReward::IncomeBoost).Available());
     EXPECT_EQ(ads().StatusOf(AdReward::IncomeBoost).leftToday, 2);
 }
