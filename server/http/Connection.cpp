@@ -120,14 +120,9 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
             Arm(started_ + HandshakeDeadline());
             stream_.async_handshake(asio::ssl::stream_base::server, [self = Self()](const error_code& ec) {
                 self->Disarm();
-                if (self->phase_ == Phase::kClosed) {
-                    return;
+                if (self->GoesOn(ec)) {
+                    self->AfterHandshake();
                 }
-                if (ec) {
-                    self->Close();
-                    return;
-                }
-                self->AfterHandshake();
             });
         } else {
             AfterHandshake();
@@ -200,6 +195,19 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
     void Disarm() {
         ++generation_;
         timer_.cancel();
+    }
+
+    // After an operation ends: false when the connection is done with (closed already, or closed
+    // now because the operation failed), true when it goes on.
+    bool GoesOn(const error_code& ec) {
+        if (phase_ == Phase::kClosed) {
+            return false;
+        }
+        if (ec) {
+            Close();
+            return false;
+        }
+        return true;
     }
 
     void AfterHandshake() {
@@ -315,14 +323,9 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
                 asio::async_write(stream_, asio::buffer(kContinue.data(), kContinue.size()),
                                   [self = Self()](const error_code& ec, std::size_t) {
                                       self->Disarm();
-                                      if (self->phase_ == Phase::kClosed) {
-                                          return;
+                                      if (self->GoesOn(ec)) {
+                                          self->ReadBody();
                                       }
-                                      if (ec) {
-                                          self->Close();
-                                          return;
-                                      }
-                                      self->ReadBody();
                                   });
                 return;
             }

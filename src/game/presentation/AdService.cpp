@@ -89,9 +89,9 @@ std::int32_t AdService::SecondsSince(const ReadStamp& read, engine::Clock::TimeP
     if (!read.point) {
         return 0;
     }
-    // Whole seconds already: rounding them leaves them as they are, and only the int32 bounds
-    // remain of the conversion.
-    const std::int64_t seconds = (now - *read.point).count();
+    // Whole seconds already, subtracted by the clock rule so that no stamp can overflow them;
+    // only the int32 bounds remain of the conversion.
+    const std::int64_t seconds = ClockRule::Between(*read.point, now);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
