@@ -61,7 +61,8 @@ bool Shown(const engine::Object* o) {
 
 // What a station moves per second while it never waits for stock: every cook of a floor, and
 // every waiter of the restaurant, makes the trip the figure counts, side by side. The idle
-// income counts one of each, so a level that adds a cook or a waiter shows there as nothing.
+// income counts one of each, so there a level that adds a cook or a waiter shows only the
+// growth of any other level.
 double KitchenRate(const game::KitchenProperties& p) {
     return p.totalExtraction * p.transporter;
 }

@@ -25,8 +25,8 @@ namespace sim {
 // dismisses barriers, hires and seats managers, activates their skills, and buys the upgrade
 // that raises income most per unit of cash. Income is weighed by the stations' steady rates,
 // every cook and waiter counted, not by the idle income's figures, which count one of each:
-// those would make a level that adds a cook look worthless, and the bot would save for the next
-// floor past every such level.
+// by those a level that adds a cook is worth no more than any other, and the bot saved past
+// such levels for the next floor.
 class Bot {
   public:
     explicit Bot(game::GameScene& scene) : g_(scene) {}
