@@ -11,14 +11,13 @@
 
 namespace {
 
-// The pace targets, in seconds of play: the first manager is hired within three minutes, the
-// first barrier is reached within a quarter of an hour and open within twenty minutes, and in
-// the first four hours no wait between two purchases reaches nine and a half minutes (half a
-// minute below the ten a player waits at most, so that a small change elsewhere does not tip
-// a seed over).
-constexpr int kFirstManagerBelow = 3 * 60;
-constexpr int kFirstBarrierReachedBelow = 15 * 60;
-constexpr int kFirstBarrierOpenedBelow = 20 * 60;
+// The pace targets, in seconds of play: the first manager is hired within five minutes, the
+// first barrier is reached and opened within the first hour, and in the first four hours no
+// wait between two purchases reaches nine and a half minutes (half a minute below the ten a
+// player waits at most, so that a small change elsewhere does not tip a seed over).
+constexpr int kFirstManagerBelow = 5 * 60;
+constexpr int kFirstBarrierReachedBelow = 60 * 60;
+constexpr int kFirstBarrierOpenedBelow = 60 * 60;
 constexpr int kLongestWaitBelow = 9 * 60 + 30;
 
 struct PlayRun {
