@@ -25,6 +25,8 @@
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/Item.h"
+#include "game/data/KitchenProperties.h"
+#include "game/data/RestaurantProperties.h"
 #include "game/managers/ManagerController.h"
 #include "game/panels/ElevatorPopup.h"
 #include "game/panels/KitchenPopup.h"
@@ -55,6 +57,18 @@ constexpr int kLevelsPerVisit = 25;
 
 bool Shown(const engine::Object* o) {
     return o != nullptr && o->activeInHierarchy();
+}
+
+// What a station moves per second while it never waits for stock: every cook of a floor, and
+// every waiter of the restaurant, makes the trip the figure counts, side by side. The idle
+// income counts one of each, so there a level that adds a cook or a waiter shows only the
+// growth of any other level.
+double KitchenRate(const game::KitchenProperties& p) {
+    return p.totalExtraction * p.transporter;
+}
+
+double RestaurantRate(const game::RestaurantProperties& p) {
+    return p.transportation * p.waiter;
 }
 
 }  // namespace
@@ -110,16 +124,22 @@ int Bot::managers() const {
     return n;
 }
 
-double Bot::LongestWait(double until) const {
-    double last = 0, longest = 0;
+Bot::Wait Bot::LongestWait(double until) const {
+    Wait longest;
+    double last = 0;
     for (double t : timeline_.purchases) {
         if (t > until) {
             break;
         }
-        longest = std::max(longest, t - last);
+        if (t - last > longest.length) {
+            longest = {last, t - last};
+        }
         last = t;
     }
-    return std::max(longest, until - last);
+    if (until - last > longest.length) {
+        longest = {last, until - last};
+    }
+    return longest;
 }
 
 void Bot::Act(double now) {
@@ -453,14 +473,14 @@ double Bot::KitchenThroughputWith(std::size_t index, double figure, double total
     // be added up.
     constexpr double kMargin = 1e-9;
     const auto& kitchens = g_.gameManager->kitchenController;
-    const double own = kitchens[index]->kitchenProperties.totalExtraction;
+    const double own = KitchenRate(kitchens[index]->kitchenProperties);
     if (total - own + figure - later > kMargin * (total + figure)) {
         return later;
     }
     // The floors below `index` come from the running sum, which adds them in the same order.
     double s = kitchenSums_[index] + figure;
     for (std::size_t i = index + 1; i < kitchens.size(); ++i) {
-        s += kitchens[i]->kitchenProperties.totalExtraction;
+        s += KitchenRate(kitchens[i]->kitchenProperties);
     }
     return std::min(s, later);
 }
@@ -477,8 +497,8 @@ const Bot::NextLevel& Bot::KitchenNext(std::size_t index) {
         const std::int32_t floor = k.kitchenData->floor;
         n.level = level;
         n.distance = k.distance;
-        n.next = rules.GetKitchenProperties(k.distance, floor, level + 1, game::chain::kKitchenMultiplier)
-                     .totalExtraction;
+        n.next = KitchenRate(
+            rules.GetKitchenProperties(k.distance, floor, level + 1, game::chain::kKitchenMultiplier));
         n.price = rules.GetUpgradePrice(level, 1, 0, Location::Kitchen, floor);
     }
     return n;
@@ -506,7 +526,7 @@ const Bot::NextLevel& Bot::RestaurantNext() {
         const game::GameProcess& rules = *g_.gameProcess;
         n.level = level;
         n.distance = distance;
-        n.next = rules.GetRestaurantProperties(distance, level + 1).transportation;
+        n.next = RestaurantRate(rules.GetRestaurantProperties(distance, level + 1));
         n.price = rules.GetUpgradePrice(level, 1, 0, Location::Restaurant, 0);
     }
     return n;
@@ -519,10 +539,8 @@ const Bot::NextLevel& Bot::NewFloor(std::int32_t floors) {
         const game::GameProcess& rules = *g_.gameProcess;
         n.level = floors;
         n.distance = distance;
-        n.figure = rules
-                       .GetKitchenProperties(distance, floors, game::kKitchenStartLevel,
-                                             game::chain::kKitchenMultiplier)
-                       .totalExtraction;
+        n.figure = KitchenRate(rules.GetKitchenProperties(distance, floors, game::kKitchenStartLevel,
+                                                          game::chain::kKitchenMultiplier));
         n.price = rules.GetFloorPrice(floors);
     }
     return n;
@@ -620,12 +638,12 @@ Bot::Choice Bot::BestUpgrade() {
         game::chain::kFloorHeight * static_cast<float>(std::max<std::size_t>(1, kitchens.size()));
     const NextLevel& elevator = ElevatorNext(elevatorDistance);
     const double e = elevator.figure;
-    const double r = g_.restaurant->restaurantProperties.transportation;
+    const double r = RestaurantRate(g_.restaurant->restaurantProperties);
     // The kitchens' running sum, floor by floor, shared by every figure below.
     std::vector<double>& sums = kitchenSums_;
     sums.assign(1, 0.0);
     for (const game::KitchenController* k : kitchens) {
-        sums.push_back(sums.back() + k->kitchenProperties.totalExtraction);
+        sums.push_back(sums.back() + KitchenRate(k->kitchenProperties));
     }
     const double now = std::min({sums.back(), e, r});
     Choice best;
@@ -657,7 +675,7 @@ Bot::Choice Bot::BestUpgrade() {
         if (k.kitchenData->level >= rules.GetMaxLevel(Location::Kitchen)) {
             continue;
         }
-        const double own = k.kitchenProperties.totalExtraction;
+        const double own = KitchenRate(k.kitchenProperties);
         const NextLevel& up = KitchenNext(i);
         consider({Choice::Kind::Upgrade, const_cast<engine::Object*>(&k.object()), up.price, 0},
                  gainOf(KitchenThroughputWith(i, up.next, total, later), kitchenStage,

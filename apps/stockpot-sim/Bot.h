@@ -23,7 +23,10 @@ namespace sim {
 // A greedy player for balance runs. It looks at the game's state and acts only through the
 // real buttons: it taps idle stations that have no manager, buys floors, starts, shortens and
 // dismisses barriers, hires and seats managers, activates their skills, and buys the upgrade
-// that raises income most per unit of cash.
+// that raises income most per unit of cash. Income is weighed by the stations' steady rates,
+// every cook and waiter counted, not by the idle income's figures, which count one of each:
+// by those a level that adds a cook is worth no more than any other, and the bot saved past
+// such levels for the next floor.
 class Bot {
   public:
     explicit Bot(game::GameScene& scene) : g_(scene) {}
@@ -43,8 +46,13 @@ class Bot {
         int itemsUsed = 0;
     };
     const Timeline& timeline() const { return timeline_; }
-    // The longest time between two purchases (or from the start to the first) up to `until`.
-    double LongestWait(double until) const;
+    // The longest time between two purchases (or from the start to the first, or from the last
+    // to `until`) up to `until`, and when it began.
+    struct Wait {
+        double from = 0;
+        double length = 0;
+    };
+    Wait LongestWait(double until) const;
     int managers() const;
 
   private:

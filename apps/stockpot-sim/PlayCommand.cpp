@@ -198,8 +198,9 @@ bool PlayCommand::Run(const Options& options, const game::Configuration& config,
     out << "# first floor " << when(t.firstFloor) << ", first manager " << when(t.firstManager)
         << ", first barrier reached " << when(t.firstBarrierReached) << ", first barrier opened "
         << when(t.firstBarrierOpened) << '\n';
+    const Bot::Wait wait = bot.LongestWait(firstHours);
     out << "# purchases " << t.purchases.size() << ", longest wait between purchases in the first "
-        << Clock(firstHours) << ": " << Clock(bot.LongestWait(firstHours)) << '\n';
+        << Clock(firstHours) << ": " << Clock(wait.length) << " (from " << Clock(wait.from) << ")\n";
     out << "# shop: " << t.shopPurchases << " products bought with diamonds, " << t.itemsUsed
         << " boost items used\n";
     char ratio[96];
