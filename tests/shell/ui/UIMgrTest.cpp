@@ -13,6 +13,7 @@
 #include "shell/ui/ShellKit.h"
 #include "shell/ui/UIBase_Size.h"
 #include "shell/ui/UIMgr.h"
+#include "shell/ui/screens/UICommonTips.h"
 
 namespace shell::test {
 namespace {
@@ -118,6 +119,19 @@ TEST_F(UIMgrTest, APopupGrowsInAndShrinksOutQuickly) {
     EXPECT_FLOAT_EQ(RootScale(), UIBase_Size::kStartScale);
     StepFor(UIBase_Size::kOpenSeconds);
     EXPECT_FLOAT_EQ(ShadeAlpha(), ui::kShade.a);
+}
+
+TEST_F(UIMgrTest, TheTipShowsItsMessageAndStretchesInHeightOnly) {
+    UICommonTips& tip = UIMgr::instance().GetUI<UICommonTips>();
+    tip.Open("Saved.");
+    EXPECT_EQ(tip.text->text(), "Saved.");
+    const engine::Vector2 start = tip.root->transform().localScale;
+    EXPECT_FLOAT_EQ(start.x, 1.0f);
+    EXPECT_LT(start.y, 1.0f);
+    StepFor(UIBase_Size::kOpenSeconds);
+    EXPECT_EQ(tip.root->transform().localScale, (engine::Vector2{1.0f, 1.0f}));
+    TapCentre();  // the text, not the button: the tip stays
+    EXPECT_TRUE(tip.IsShow());
 }
 
 TEST_F(UIMgrTest, TapsGoPastAShrinkingPopupAndReachItAgainOnceReopened) {
