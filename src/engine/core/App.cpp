@@ -270,6 +270,11 @@ void App::RunInput() {
             if (!o.activeInHierarchy()) {
                 return;
             }
+            for (const auto& c : o.Components()) {
+                if (!c->TakesTaps()) {
+                    return;
+                }
+            }
             bool clips = false;
             for (const auto& c : o.Components()) {
                 if (hit != &o && c->IsPointerTarget() && o.transform().Contains(p)) {

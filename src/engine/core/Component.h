@@ -26,6 +26,8 @@ class Component {
     // Whether the object's children are only seen, and only take taps, inside its rectangle
     // (a scrolling viewport).
     virtual bool ClipsChildren() const { return false; }
+    // Whether the object and its children take taps at all (a screen on its way out does not).
+    virtual bool TakesTaps() const { return true; }
 
     // The object's children were added, removed, reordered, shown or hidden (a layout
     // arranges them again).

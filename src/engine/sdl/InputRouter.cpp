@@ -13,12 +13,19 @@ namespace engine::sdl {
 namespace {
 
 // Visits the shown objects (or, with `hidden`, all of them) in drawing order, leaving out the
-// content of a viewport where the point lies outside it (as taps do).
+// content of a viewport where the point lies outside it, and what takes no taps (as taps do).
 template <class Visit>
 void ForShown(const App& app, const Vector2* point, Visit&& visit, bool hidden = false) {
     auto walk = [&](auto&& self, Object& o) -> void {
         if ((!hidden && !o.activeInHierarchy()) || o.Destroyed()) {
             return;
+        }
+        if (!hidden) {
+            for (const auto& c : o.Components()) {
+                if (!c->TakesTaps()) {
+                    return;
+                }
+            }
         }
         bool clips = false;
         for (const auto& c : o.Components()) {

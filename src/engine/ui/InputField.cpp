@@ -40,7 +40,7 @@ bool InputField::Insert(std::string_view typed) {
         changed = true;
     }
     if (changed) {
-        onValueChanged.Invoke();
+        OnValueChanged.Invoke();
     }
     return changed;
 }
@@ -54,7 +54,7 @@ bool InputField::Backspace() {
         --cut;
     }
     text.erase(cut);
-    onValueChanged.Invoke();
+    OnValueChanged.Invoke();
     return true;
 }
 

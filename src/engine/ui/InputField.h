@@ -29,7 +29,7 @@ class InputField : public Component {
     Color placeholderColor{0.5f, 0.5f, 0.5f, 1.0f};
     TextAlign align = TextAlign::Left;
 
-    Event<> onValueChanged;  // the text changed by typing
+    Event<> OnValueChanged;  // the text changed by typing
     Event<> onSubmit;        // Enter was pressed
 
     // Appends typed text: control characters are dropped, and the text stops at maxLength

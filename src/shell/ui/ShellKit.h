@@ -1,53 +1,29 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-
-#include "engine/core/Vector2.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/WidgetKit.h"
 #include "shell/ui/UiConstants.h"
-
-namespace engine {
-class Object;
-class Scene;
-namespace ui {
-class Button;
-class InputField;
-class Picture;
-}  // namespace ui
-}  // namespace engine
 
 namespace shell {
 
-// The widget shapes of the shell's screens. Positions are the centre of the new object relative
-// to its parent's centre, in virtual pixels, y downwards.
-class ShellKit {
-  public:
-    static engine::Object& Node(engine::Object& parent, std::string name, engine::Vector2 position = {},
-                                engine::Vector2 size = {});
-    static engine::ui::Text& Label(engine::Object& parent, std::string name, engine::Vector2 position,
-                                   engine::Vector2 size, std::string_view text, float fontSize,
-                                   engine::Color color = ui::kInk,
-                                   engine::ui::TextAlign align = engine::ui::TextAlign::Center);
-    static engine::ui::Picture& Image(engine::Object& parent, std::string name, engine::Vector2 position,
-                                      engine::Vector2 size, std::string_view sprite,
-                                      engine::Color color = ui::kWhite);
-    // A picture that keeps taps from reaching what lies below it.
-    static engine::ui::Picture& Panel(engine::Object& parent, std::string name, engine::Vector2 position,
-                                      engine::Vector2 size, std::string_view sprite,
-                                      engine::Color color = ui::kWhite);
-    static engine::ui::Button& Button(engine::Object& parent, std::string name, engine::Vector2 position,
-                                      engine::Vector2 size, std::string_view sprite, std::string_view label,
-                                      std::function<void()> onClick, float fontSize = 28.0f);
-    static engine::ui::InputField& Input(engine::Object& parent, std::string name, engine::Vector2 position,
-                                         engine::Vector2 size, std::string_view placeholder, bool password);
-    // A switch with a label beside it; `value` follows its state.
-    static engine::ui::Button& Toggle(engine::Object& parent, std::string name, engine::Vector2 position,
-                                      std::string_view label, bool& value);
-    // The dimmed full-screen backdrop of a pop-up, which swallows taps.
-    static void Shade(engine::Object& view);
+// The shell's look: the game's pictures and colours, button labels white and bold without a
+// rim, white rounded input fields and the game's switch sprites.
+inline constexpr engine::ui::KitLook kShellLook{
+    .ink = ui::kInk,
+    .paper = ui::kWhite,
+    .buttonLabel = ui::kWhite,
+    .buttonFontSize = 28.0f,
+    .rimButtonLabels = false,
+    .rim = ui::kInk,
+    .shade = ui::kShade,
+    .inputBack = ui::kWhite,
+    .inputCornerRadius = 12.0f,
+    .inputMaxLength = 120,
+    .switchOn = ui::kSpriteSwitchOn,
+    .switchOff = ui::kSpriteSwitchOff,
+    .switchFontSize = 24.0f,
 };
+
+// The widget shapes of the shell's screens (see engine::ui::WidgetKit), in the shell's look.
+class ShellKit : public engine::ui::WidgetKit<kShellLook> {};
 
 }  // namespace shell

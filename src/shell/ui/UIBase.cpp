@@ -24,14 +24,26 @@ void UIBase::Show() {
 }
 
 void UIBase::Close() {
-    if (view_ != nullptr) {
-        view_->SetActive(false);
+    if (!isShow) {
+        return;  // closed already, or never opened: nothing to hide, OnClose ran (or need not)
     }
+    HideView();
     isShow = false;
     OnClose();
 }
 
+void UIBase::HideView() {
+    if (view_ != nullptr) {
+        view_->SetActive(false);
+    }
+}
+
 void UIBase::Destroy() {
+    if (!isInit && view_ == nullptr) {
+        StopAllCor();  // never opened: there is no view to take down
+        isShow = false;
+        return;
+    }
     OnDestroy();
     StopAllCor();
     if (view_ != nullptr) {
@@ -56,6 +68,10 @@ void UIBase::Wait(double duration, std::function<void()> action) {
 }
 
 void UIBase::StopAllCor() {
+    if (!UIMgr::Exists()) {
+        routines_.clear();  // the manager is gone, and its routines with it
+        return;
+    }
     for (engine::RoutineHandle& handle : routines_) {
         UIMgr::instance().StopCor(handle);
     }

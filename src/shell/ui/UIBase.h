@@ -22,7 +22,10 @@ class UIBase : public IUI {
 
     void Open() override;
     void Show() override;
+    // Hides the view and runs OnClose; nothing when the screen is not shown.
     void Close() override;
+    // Runs OnDestroy, stops the screen's routines and takes its view down; the screen can be
+    // opened again later and builds a new view then. Nothing but that stop when never opened.
     void Destroy() override;
     void OnInit() override {}
     void OnUpdate() override {}
@@ -46,6 +49,9 @@ class UIBase : public IUI {
     void StopAllCor();
 
   protected:
+    // Deactivates the view, if there is one.
+    void HideView();
+
     bool isInit = false;
     bool isShow = false;
     bool isUpdate = false;

@@ -31,17 +31,41 @@ void UIMgr::OnDestroy() {
         ui->StopAllCor();
     }
     m_AllUIDict.clear();
+    destroyed_.clear();
     if (instance_ == this) {
         instance_ = nullptr;
     }
 }
 
 void UIMgr::Update() {
+    // The taps of this frame and the routines of the last are over: no destroyed screen's
+    // handler still runs.
+    destroyed_.clear();
+    // A screen's update may open, close or destroy screens: walk a copy of the list. A
+    // screen destroyed meanwhile stays alive in destroyed_ and is no longer shown.
+    std::vector<UIBase*> screens;
+    screens.reserve(m_AllUIDict.size());
     for (auto& [name, ui] : m_AllUIDict) {
+        screens.push_back(ui.get());
+    }
+    for (UIBase* ui : screens) {
         if (ui->IsShow() && ui->IsUpdate()) {
             ui->OnUpdate();
         }
     }
+}
+
+void UIMgr::DestroyUI(IUI& iui) {
+    for (auto it = m_AllUIDict.begin(); it != m_AllUIDict.end(); ++it) {
+        if (it->second.get() == &iui) {
+            std::unique_ptr<UIBase> ui = std::move(it->second);
+            m_AllUIDict.erase(it);
+            ui->Destroy();
+            destroyed_.push_back(std::move(ui));
+            return;
+        }
+    }
+    iui.Destroy();  // not one of ours: take its view down all the same
 }
 
 engine::Object& UIMgr::LoadView(UIBase& ui) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "shell/ui/UIBase.h"
@@ -38,14 +39,35 @@ class UIMgr : public engine::Behaviour {
         }
         return static_cast<T&>(*it->second);
     }
+    // Closes the screen of type T: it is hidden and kept, to be opened again as it was. Nothing
+    // when that screen was never made or is not open.
     template <class T>
     void CloseUI() {
-        GetUI<T>().Close();
+        if (UIBase* ui = Made<T>()) {
+            CloseUI(*ui);
+        }
     }
+    void CloseUI(IUI& iui) { iui.Close(); }
+    // Destroys the screen of type T and forgets it: its view is taken down, and the next
+    // GetUI makes a new one. Safe from inside the screen's own handlers and routines: the
+    // screen object itself lives on until the next frame's update. Nothing when never made.
+    template <class T>
+    void DestroyUI() {
+        if (UIBase* ui = Made<T>()) {
+            DestroyUI(*ui);
+        }
+    }
+    void DestroyUI(IUI& iui);
     template <class T>
     bool IsOpen() const {
+        const UIBase* ui = Made<T>();
+        return ui != nullptr && ui->IsShow();
+    }
+    // The screen of type T if it has been made (and not destroyed since).
+    template <class T>
+    T* Made() const {
         const auto it = m_AllUIDict.find(typeid(T).name());
-        return it != m_AllUIDict.end() && it->second->IsShow();
+        return it != m_AllUIDict.end() ? static_cast<T*>(it->second.get()) : nullptr;
     }
 
     engine::Object& LoadView(UIBase& ui);
@@ -63,6 +85,8 @@ class UIMgr : public engine::Behaviour {
 
   private:
     static inline UIMgr* instance_ = nullptr;
+    // Destroyed screens, kept until no handler of theirs can still be running.
+    std::vector<std::unique_ptr<UIBase>> destroyed_;
 };
 
 }  // namespace shell

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TapGate.h"
 
 namespace engine::sdl {
 namespace {
@@ -256,6 +257,13 @@ TEST_F(SdlBackendTest, FocusedInputFieldTakesTypingUntilATapElsewhere) {
     PushText("zz");
     Deliver();
     EXPECT_FALSE(field.focused);
+    EXPECT_EQ(field.text, "abcd");
+
+    // A field on its way out (its screen closing behind a shut gate) takes no typing.
+    field.Focus();
+    fieldObject.AddComponent<ui::TapGate>().open = false;
+    PushText("q");
+    Deliver();
     EXPECT_EQ(field.text, "abcd");
 }
 

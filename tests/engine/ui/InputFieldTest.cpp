@@ -43,7 +43,7 @@ TEST_F(InputFieldTest, TypingKeepsWholeCharactersWithinTheLimit) {
 
 TEST_F(InputFieldTest, BackspaceRemovesOneWholeCharacterAndPasswordsShowDots) {
     int changes = 0;
-    field.onValueChanged.Add([&] { ++changes; });
+    field.OnValueChanged.Add([&] { ++changes; });
     field.password = true;
     field.Focus();
     field.Insert("a\xE2\x82\xAC");  // "a€": the euro sign is three bytes

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/TapGate.h"
 
 namespace engine::ui {
 namespace {
@@ -52,16 +53,29 @@ TEST_F(PointerTest, ClickReachesAButtonOnAnAncestor) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PointerTest, APanelPictureBlocksWhatLiesBelow) {
-    int clicks = 0;
+TEST_F(PointerTest, APanelPictureBlocksWhatLiesBelowUntilItsGateIsShut) {
+    int clicks = 0, onPanel = 0;
     MakeButton(scene.root(), "floor", {100, 100}, {100, 100}, &clicks);
     Object& panel = scene.CreateObject("panel");
     panel.transform().localPosition = {100, 100};
     panel.transform().size = {400, 400};
     panel.AddComponent<Picture>().raycastTarget = true;
+    MakeButton(panel, "onPanel", {}, {50, 50}, &onPanel);
     app.Tap({100, 100});
     app.Step();
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(onPanel, 1);
+    // Shut, the gate hides the panel and all on it from taps, which fall through to the floor.
+    TapGate& gate = panel.AddComponent<TapGate>();
+    gate.open = false;
+    app.Tap({100, 100});
+    app.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(onPanel, 1);
+    gate.open = true;
+    app.Tap({100, 100});
+    app.Step();
+    EXPECT_EQ(onPanel, 2);
 }
 
 TEST_F(PointerTest, ButtonThatIsNotInteractableIgnoresClicks) {

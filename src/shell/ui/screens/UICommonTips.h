@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 
 namespace engine::ui {
 class Text;
@@ -12,23 +12,18 @@ namespace shell {
 
 // A short message over everything, with a button that dismisses it. Its panel grows in
 // vertically when shown.
-class UICommonTips : public UIBase {
+class UICommonTips : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UICommonTips"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Guide; }
     void BuildView(engine::Object& view) override;
     void OnShow() override;
-    void OnUpdate() override;
 
     void Open(const std::string& msg);
-    using UIBase::Open;
+    using UIBase_Size::Open;
 
     std::string message;
     engine::ui::Text* text = nullptr;
-
-  private:
-    engine::Object* panel_ = nullptr;
-    float grow_ = 0.0f;
 };
 
 }  // namespace shell

@@ -5,16 +5,20 @@
 #include "engine/ui/Picture.h"
 #include "shell/ui/ShellKit.h"
 #include "shell/ui/UIMgr.h"
+#include "shell/ui/screens/UIExitLayout.h"
 
 namespace shell {
 
 void UIExit::BuildView(engine::Object& view) {
+    namespace L = layout::exitscreen;
     ShellKit::Shade(view);
-    engine::Object& panel = ShellKit::Panel(view, "panel", {0, 0}, {600, 360}, ui::kSpritePanelWide).object();
-    ShellKit::Label(panel, "text", {0, -60}, {520, 120}, ui::kExitQuestion, 30.0f, ui::kInk);
-    ShellKit::Button(panel, "confirm", {-130, 90}, {220, 76}, ui::kSpriteGreen, ui::kExit,
+    engine::Object& panel =
+        ShellKit::Panel(view, "panel", L::kPanelPosition, L::kPanelSize, ui::kSpritePanelWide).object();
+    ShellKit::Label(panel, "text", L::kTextPosition, L::kTextSize, ui::kExitQuestion, L::kTextFontSize,
+                    ui::kInk);
+    ShellKit::Button(panel, "confirm", L::kConfirmPosition, L::kAnswerSize, ui::kSpriteGreen, ui::kExit,
                      [this] { OnConfirm(); });
-    ShellKit::Button(panel, "cancel", {130, 90}, {220, 76}, ui::kSpriteGrey, ui::kCancel,
+    ShellKit::Button(panel, "cancel", L::kCancelPosition, L::kAnswerSize, ui::kSpriteGrey, ui::kCancel,
                      [this] { Close(); });
 }
 

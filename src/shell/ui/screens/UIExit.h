@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 
 namespace shell {
 
-// Asks whether to leave; confirming quits the game (which saves as it quits).
-class UIExit : public UIBase {
+// Asks whether to leave; confirming quits the game (which saves as it quits). Pops up.
+class UIExit : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UIExit"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Top; }

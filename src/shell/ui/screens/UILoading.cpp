@@ -10,19 +10,25 @@
 #include "shell/model/PlayerDataModel.h"
 #include "shell/ui/ShellKit.h"
 #include "shell/ui/UIMgr.h"
+#include "shell/ui/screens/UILoadingLayout.h"
 
 namespace shell {
 
 void UILoading::BuildView(engine::Object& view) {
+    namespace L = layout::loading;
     ShellKit::Panel(view, "back", {}, {ui::kScreenWidth, ui::kScreenHeight}, ui::kSpriteBack);
-    ShellKit::Label(view, "title", {0, -300}, {640, 120}, ui::kTitle, 84.0f, ui::kCream).bold = true;
-    ShellKit::Image(view, "chef", {0, -40}, {260, 260}, ui::kSpriteChef);
-    loadPanel = &ShellKit::Node(view, "loadPanel", {0, 300}, {560, 120});
-    ShellKit::Image(*loadPanel, "bar", {0, 0}, {520, 44}, ui::kSpriteProgressBack);
-    fillImg = &ShellKit::Image(*loadPanel, "fill", {0, 0}, {512, 36}, ui::kSpriteProgressFill);
+    ShellKit::Label(view, "title", L::kTitlePosition, L::kTitleSize, ui::kTitle, L::kTitleFontSize,
+                    ui::kCream)
+        .bold = true;
+    ShellKit::Image(view, "chef", L::kChefPosition, L::kChefSize, ui::kSpriteChef);
+    loadPanel = &ShellKit::Node(view, "loadPanel", L::kPanelPosition, L::kPanelSize);
+    ShellKit::Image(*loadPanel, "bar", {}, L::kBarSize, ui::kSpriteProgressBack);
+    fillImg = &ShellKit::Image(*loadPanel, "fill", {}, L::kFillSize, ui::kSpriteProgressFill);
     fillImg->fillMethod = engine::ui::FillMethod::Horizontal;
-    fillText = &ShellKit::Label(*loadPanel, "percent", {0, 56}, {300, 40}, "", 28.0f, ui::kCream);
-    ShellKit::Label(*loadPanel, "loading", {0, -56}, {300, 40}, ui::kLoading, 26.0f, ui::kCream);
+    fillText = &ShellKit::Label(*loadPanel, "percent", L::kPercentPosition, L::kCaptionSize, "",
+                                L::kPercentFontSize, ui::kCream);
+    ShellKit::Label(*loadPanel, "loading", L::kLoadingPosition, L::kCaptionSize, ui::kLoading,
+                    L::kLoadingFontSize, ui::kCream);
 }
 
 void UILoading::OnInit() {

@@ -13,27 +13,35 @@
 #include "shell/ui/Portico_Loading.h"
 #include "shell/ui/ShellKit.h"
 #include "shell/ui/UIMgr.h"
+#include "shell/ui/screens/UIMainLayout.h"
 
 namespace shell {
 
 void UIMain::BuildView(engine::Object& view) {
+    namespace L = layout::mainscreen;
     ShellKit::Panel(view, "back", {}, {ui::kScreenWidth, ui::kScreenHeight}, ui::kSpriteBack);
-    ShellKit::Label(view, "title", {0, -380}, {640, 120}, ui::kTitle, 84.0f, ui::kCream).bold = true;
-    ShellKit::Image(view, "chef", {0, -120}, {300, 300}, ui::kSpriteChef);
+    ShellKit::Label(view, "title", L::kTitlePosition, L::kTitleSize, ui::kTitle, L::kTitleFontSize,
+                    ui::kCream)
+        .bold = true;
+    ShellKit::Image(view, "chef", L::kChefPosition, L::kChefSize, ui::kSpriteChef);
     ShellKit::Button(
-        view, "head", {0, -560}, {360, 70}, ui::kSpriteBlue, ui::kAccount, [this] { OnHead(); }, 26.0f);
-    textId = &ShellKit::Label(view, "textId", {0, -490}, {640, 40}, "", 26.0f, ui::kCream);
+        view, "head", L::kHeadPosition, L::kHeadSize, ui::kSpriteBlue, ui::kAccount, [this] { OnHead(); },
+        L::kHeadFontSize);
+    textId = &ShellKit::Label(view, "textId", L::kUserIdPosition, L::kUserIdSize, "", L::kUserIdFontSize,
+                              ui::kCream);
     playBt = &ShellKit::Button(
-        view, "play", {0, 160}, {360, 110}, ui::kSpriteGreen, ui::kPlay, [this] { OnPlay(); }, 44.0f);
-    ShellKit::Button(view, "shop", {-120, 320}, {220, 80}, ui::kSpriteBlue, ui::kShop,
+        view, "play", L::kPlayPosition, L::kPlaySize, ui::kSpriteGreen, ui::kPlay, [this] { OnPlay(); },
+        L::kPlayFontSize);
+    ShellKit::Button(view, "shop", L::kShopPosition, L::kSideButtonSize, ui::kSpriteBlue, ui::kShop,
                      [] { PorticoHelper::OpenPorticoShop(); });
-    ShellKit::Button(view, "exit", {120, 320}, {220, 80}, ui::kSpriteGrey, ui::kExit, [] {
+    ShellKit::Button(view, "exit", L::kExitPosition, L::kSideButtonSize, ui::kSpriteGrey, ui::kExit, [] {
         if (IAppFace* face = AppFace::Instance()) {
             face->OpenUIExit();
         }
     });
     if (HttpDataManager::UrlHost.empty()) {
-        ShellKit::Label(view, "offline", {0, 460}, {640, 80}, ui::kOffline, 22.0f, ui::kCream);
+        ShellKit::Label(view, "offline", L::kOfflinePosition, L::kOfflineSize, ui::kOffline,
+                        L::kOfflineFontSize, ui::kCream);
     }
 }
 

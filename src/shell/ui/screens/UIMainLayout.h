@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+
+// The geometry of the main screen, built by UIMain. Positions are relative to the centre of
+// the screen, from the top down.
+namespace shell::layout::mainscreen {
+
+using engine::Vector2;
+
+inline constexpr Vector2 kHeadPosition{0.0f, -560.0f};  // the account button
+inline constexpr Vector2 kHeadSize{360.0f, 70.0f};
+inline constexpr float kHeadFontSize = 26.0f;
+inline constexpr Vector2 kUserIdPosition{0.0f, -490.0f};
+inline constexpr Vector2 kUserIdSize{640.0f, 40.0f};
+inline constexpr float kUserIdFontSize = 26.0f;
+inline constexpr Vector2 kTitlePosition{0.0f, -380.0f};
+inline constexpr Vector2 kTitleSize{640.0f, 120.0f};
+inline constexpr float kTitleFontSize = 84.0f;
+inline constexpr Vector2 kChefPosition{0.0f, -120.0f};
+inline constexpr Vector2 kChefSize{300.0f, 300.0f};
+inline constexpr Vector2 kPlayPosition{0.0f, 160.0f};
+inline constexpr Vector2 kPlaySize{360.0f, 110.0f};
+inline constexpr float kPlayFontSize = 44.0f;
+// The shop and the exit side by side under the play button.
+inline constexpr Vector2 kShopPosition{-120.0f, 320.0f};
+inline constexpr Vector2 kExitPosition{120.0f, 320.0f};
+inline constexpr Vector2 kSideButtonSize{220.0f, 80.0f};
+// The note that the game plays offline, at the foot.
+inline constexpr Vector2 kOfflinePosition{0.0f, 460.0f};
+inline constexpr Vector2 kOfflineSize{640.0f, 80.0f};
+inline constexpr float kOfflineFontSize = 22.0f;
+
+}  // namespace shell::layout::mainscreen
