@@ -127,6 +127,9 @@ void DataManager::SaveAndPersist() {
     link->SaveData();
     SetSaveError(link->SaveError());
     pending_ = !saveError_.empty();
+    if (saveError_.empty()) {
+        lastSavedAt_ = database.played().dateTime;
+    }
     retryAt_ = app().time().time + kSaveRetry;
     WakeWhenDue();
 }
@@ -154,6 +157,10 @@ void DataManager::LoadDatabase() {
         std::abort();
     }
     database = LoadFromStore(*configuration, app().clock(), loadReport_);
+    if (loadReport_.outcome == LoadReport::Outcome::Loaded ||
+        loadReport_.outcome == LoadReport::Outcome::Repaired) {
+        lastSavedAt_ = database.played().dateTime;
+    }
 }
 
 void DataManager::SaveDatabase() {

@@ -61,6 +61,9 @@ class DataManager : public engine::Singleton<DataManager> {
 
     // Why the last write-out did not reach storage; empty while saving works.
     const std::string& saveError() const { return saveError_; }
+    // The saved time of the last write-out that reached storage (the loaded record's own
+    // until one does); empty for a fresh game before its first.
+    const std::string& lastSavedAt() const { return lastSavedAt_; }
     // Raised when saving starts failing (with the reason) and when it works again (empty).
     engine::Event<const std::string&> onSaveStatus;
 
@@ -90,6 +93,7 @@ class DataManager : public engine::Singleton<DataManager> {
     double dueAt_ = 0.0;       // game time by which the changes not yet written are written
     double retryAt_ = 0.0;     // game time of the next attempt while saving fails
     std::string saveError_;
+    std::string lastSavedAt_;
 };
 
 }  // namespace game

@@ -24,6 +24,10 @@ class ShellLink {
     // What was wrong with the player's store when it was read in at start and what was kept of
     // it, for the player; empty when nothing was.
     virtual std::string ReadInNotice() const { return {}; }
+    // A short mark for the top bar about the game server ("Offline"); empty when all is well.
+    virtual std::string ServerMark() const { return {}; }
+    // The player tapped that mark: tell what it means, or offer what mends it.
+    virtual void OpenServerMark() {}
 
     static ShellLink* Current() { return current_; }
     static void Install(ShellLink* link) { current_ = link; }

@@ -8,6 +8,8 @@
 #include "shell/support/LiveServer.h"
 #include "shell/support/ShellFixture.h"
 
+#include "shell/net/ServerMessages.h"
+
 namespace shell::test {
 namespace {
 
@@ -70,12 +72,12 @@ TEST_F(ExchangeTest, ProgressRegisteredOnOneDeviceIsThereAfterLogInOnAnother) {
     ASSERT_EQ(LogIn(), wire::kSuccess);
     EXPECT_EQ(second.store.dataModel->GetString("game", ""), "{\"cash\": 5678, \"name\": \"Zoë\"}");
     EXPECT_NE(second.prefs->GetString("portico.store").find("5678"), std::string::npos);
-    EXPECT_FALSE(model.lastLoginAnswer.config.empty());
-    EXPECT_TRUE(model.lastLoginAnswer.token.empty());
+    EXPECT_FALSE(model.LastLoginAnswer().config.empty());
+    EXPECT_TRUE(model.LastLoginAnswer().token.empty());
     ExpectNoSecretsAnywhere();
 }
 
-TEST_F(ExchangeTest, TheServersRefusalsReachTheCallerWithTheirMessage) {
+TEST_F(ExchangeTest, TheServersRefusalsReachTheCallerAsTheTablesSentences) {
     NewDevice("a");
     ASSERT_TRUE(Register());
     PlayerDataModel& model = PlayerDataModel::GetInstance();
@@ -83,20 +85,27 @@ TEST_F(ExchangeTest, TheServersRefusalsReachTheCallerWithTheirMessage) {
     std::string registerMsg;
     model.UserRegister(kEmail, kPassword, nullptr, [&](const std::string& msg) { registerMsg = msg; });
     ASSERT_TRUE(StepUntil([&] { return !registerMsg.empty(); }));
+    EXPECT_EQ(registerMsg, ServerMessages::ForCode(wire::kEmailTaken));
 
     EXPECT_EQ(LogIn(kEmail, "wrong-password"), wire::kBadCredentials);
-    ASSERT_FALSE(face.tips.empty());
-    EXPECT_FALSE(face.tips.back().empty());  // the server's message
-
-    int uploads = 0;
-    model.SetData(model.UserID(), "not-the-token", "{}", [&](bool) { ++uploads; });
     std::string deleteMsg;
     model.DeleteAccount("wrong-password", nullptr, [&](const std::string& msg) { deleteMsg = msg; });
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(uploads, 0);
-    EXPECT_FALSE(deleteMsg.empty());
-    EXPECT_TRUE(model.IsLogin());  // refusals of single requests keep the account
+    EXPECT_EQ(deleteMsg, ServerMessages::ForCode(wire::kBadCredentials));
+    EXPECT_TRUE(face.tips.empty());  // each screen tells its own failure; nothing else pops up
+    EXPECT_TRUE(model.IsLogin());    // refusals of single requests keep the account
+    EXPECT_FALSE(model.SessionTaken());
     ExpectNoSecretsAnywhere();
+}
+
+TEST_F(ExchangeTest, ARegistrationWithAPasswordTheServerWouldRefuseIsNotSent) {
+    NewDevice("a");
+    std::string why;
+    PlayerDataModel::GetInstance().UserRegister(kEmail, "short", nullptr,
+                                                [&](const std::string& msg) { why = msg; });
+    EXPECT_EQ(why, ServerMessages::CheckPassword("short").value_or(""));
+    EXPECT_EQ(HttpDataManager::instance().Pending(), 0);
+    EXPECT_FALSE(PlayerDataModel::GetInstance().IsLogin());
 }
 
 TEST_F(ExchangeTest, ConfigurationShopListAndDeletion) {
@@ -126,9 +135,9 @@ TEST_F(ExchangeTest, AGrantIsPaidOnceAndItsStampTravelsWithTheStore) {
     Device& device = NewDevice("a");
     ASSERT_TRUE(Register());
     PlayerDataModel& model = PlayerDataModel::GetInstance();
+    model.SetShopInfoInterval(0.0);  // the interval is not what this test is about
     std::vector<std::pair<int, int>> paid;
     auto query = [&] {
-        model._lastShopRequestTime.reset();  // the interval is not what this test is about
         model.GetShopInfo([&](std::int32_t coin, std::int32_t gem) { paid.emplace_back(coin, gem); });
         ASSERT_TRUE(Settle());
     };
@@ -200,11 +209,11 @@ class ConflictTest : public ExchangeTest {
         guest = &NewDevice("guest");
         guest->store.dataModel->SetString("game", "a guest's game");
         PlayerDataModel::GetInstance().SaveData();
-        PlayerDataModel::GetInstance().chooseStore = [this](const PlayerDataModel::StoreConflict& c,
-                                                            std::function<void(bool)> answer) {
-            conflicts.push_back(c);
-            answer(keepLocal);
-        };
+        PlayerDataModel::GetInstance().OnStoreConflict.Add(
+            [this](const PlayerDataModel::StoreConflict& c, PlayerDataModel::KeepAnswer answer) {
+                conflicts.push_back(c);
+                answer(keepLocal);
+            });
     }
     Device* guest = nullptr;
     bool keepLocal = false;

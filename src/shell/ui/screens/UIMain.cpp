@@ -9,6 +9,7 @@
 #include "shell/model/AppFace.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
+#include "shell/net/ServerMessages.h"
 #include "shell/ui/PorticoHelper.h"
 #include "shell/ui/Portico_Loading.h"
 #include "shell/ui/ShellKit.h"
@@ -34,6 +35,30 @@ void UIMain::BuildView(engine::Object& view) {
     });
     if (HttpDataManager::UrlHost.empty()) {
         ShellKit::Label(view, "offline", {0, 460}, {640, 80}, ui::kOffline, 22.0f, ui::kCream);
+    } else {
+        // The server's state, kept in step every frame while the screen shows.
+        serverStatus = &ShellKit::Label(view, "serverStatus", {0, 460}, {640, 110}, "", 22.0f, ui::kCream);
+        SetUpdate(true);
+    }
+}
+
+std::string UIMain::ServerStatusText() {
+    if (PlayerDataModel::GetInstance().SessionTaken()) {
+        return std::string(ServerMessages::SessionTaken());
+    }
+    if (HttpDataManager::Exists() && HttpDataManager::instance().Offline()) {
+        return std::string(ServerMessages::OfflineNotice());
+    }
+    return {};
+}
+
+void UIMain::OnUpdate() {
+    if (serverStatus == nullptr) {
+        return;
+    }
+    const std::string text = ServerStatusText();
+    if (text != serverStatus->text()) {
+        serverStatus->SetText(text);
     }
 }
 
@@ -51,6 +76,7 @@ void UIMain::OnShow() {
         asyncOperation->allowSceneActivation = false;
     }
     RefreshUserId();
+    OnUpdate();
 }
 
 void UIMain::RefreshUserId() {
