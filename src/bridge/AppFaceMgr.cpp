@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/GameManager.h"
+#include "game/data/DataManager.h"
 #include "game/presentation/Notification.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/GameModel.h"
@@ -252,7 +253,12 @@ void AppFaceMgr::TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) {
     }
     if (GameSceneRuns()) {
         game::GameManager::Instance().SetDiamond(gem);
-        return;  // the top-up's save writes the diamonds out with its time stamp
+        // The record with the diamonds goes into the store now, so the write-out that follows
+        // the top-up holds them with its time stamp.
+        if (game::DataManager::Exists()) {
+            game::DataManager::Instance().SaveData();
+        }
+        return;
     }
     shell::IData* store = StoreModel(link_);
     if (store == nullptr) {
@@ -276,7 +282,7 @@ void AppFaceMgr::PayPending() {
         model->DeleteKey(std::string(constants::kPendingGemsEntry));
     }
     // The diamonds and the cleared entry reach the local copy in one write-out.
-    SaveData();
+    game::ShellLink::RequestSave();
 }
 
 void AppFaceMgr::OnValueChangedEvent() {

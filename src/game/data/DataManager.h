@@ -43,8 +43,11 @@ class DataManager : public engine::Singleton<DataManager> {
     };
     const LoadReport& loadReport() const { return loadReport_; }
 
-    // Writes the record now; the shell calls this when it writes its store out.
+    // Writes the record into the store now, without asking for the store to be kept.
     void SaveData() { SaveDatabase(); }
+    // Writes the record into the store and asks the shell, once, to keep the store (on disk,
+    // and on the server for a player with an account). Panels call this as they close.
+    void SaveNow() { SaveAndPersist(false); }
 
     // Something worth keeping changed: the record is written out within `delay` seconds of
     // game time (sooner when an earlier change asks for it).
@@ -82,7 +85,8 @@ class DataManager : public engine::Singleton<DataManager> {
   private:
     void LoadDatabase();
     void SaveDatabase();
-    void SaveAndPersist();
+    // `settle`: let whatever is on its way pay into the record first (pause and quit).
+    void SaveAndPersist(bool settle = true);
     void SetSaveError(std::string error);
     // Leaves Update out of the frames until the next save or retry is due.
     void WakeWhenDue();

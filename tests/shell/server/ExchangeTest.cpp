@@ -5,6 +5,7 @@
 
 #include "engine/platform/TextFile.h"
 #include "shell/model/ModelConstants.h"
+#include "shell/model/StoreText.h"
 #include "shell/support/LiveServer.h"
 #include "shell/support/ShellFixture.h"
 
@@ -196,6 +197,75 @@ TEST_F(ExchangeTest, WhileTheServerIsDownSavesStayLocalAndTheNextSaveUploads) {
     NewDevice("b");
     ASSERT_EQ(LogIn(), wire::kSuccess);
     EXPECT_EQ(devices.back()->store.dataModel->GetString("game", ""), "played offline");
+}
+
+TEST_F(ExchangeTest, SavesWhileAnUploadIsOnItsWayGoOneAtATimeAndTheNewestIsTheSyncedOne) {
+    Device& device = NewDevice("a");
+    ASSERT_TRUE(Register());
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    int kept = 0;
+    for (const char* text : {"first", "second", "third"}) {
+        device.store.dataModel->SetString("game", text);
+        model.SaveData([&] { ++kept; });
+    }
+    EXPECT_TRUE(model.Uploading());
+    EXPECT_EQ(HttpDataManager::instance().Pending(), 1);  // the later saves wait for its answer
+    ASSERT_TRUE(StepUntil([&] { return kept == 3; }));
+    ASSERT_TRUE(Settle());
+
+    // The digest kept as synced is that of the newest copy, and that is the server's copy.
+    const std::string newest = device.store.dataModel->SerializeData();
+    EXPECT_EQ(device.prefs->GetString(model::kStoreSyncedKey),
+              StoreText::Digest(StoreText::Canonical(newest).value_or(newest)));
+    NewDevice("b");
+    ASSERT_EQ(LogIn(), wire::kSuccess);
+    EXPECT_EQ(devices.back()->store.dataModel->GetString("game", ""), "third");
+}
+
+TEST_F(ExchangeTest, ALogInOnAnotherDeviceIsToldAndThisOneSendsNothingUntilItSignsInAgain) {
+    Device& a = NewDevice("a");
+    a.store.dataModel->SetString("game", "a's game");
+    ASSERT_TRUE(Register());
+
+    Device& b = NewDevice("b");  // the same account on a second device: its session replaces a's
+    ASSERT_EQ(LogIn(), wire::kSuccess);
+    b.store.dataModel->SetString("game", "b's game");
+    PlayerDataModel::GetInstance().SaveData();
+    ASSERT_TRUE(Settle());
+
+    a.Use();  // back on the first device, which still holds its old token
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    int told = 0;
+    model.OnSessionTaken.Add([&] { ++told; });
+    std::vector<PlayerDataModel::StoreConflict> conflicts;
+    model.OnStoreConflict.Add(
+        [&](const PlayerDataModel::StoreConflict& c, PlayerDataModel::KeepAnswer answer) {
+            conflicts.push_back(c);
+            answer(true);
+        });
+    a.store.dataModel->SetString("game", "a's game, later");
+    model.SaveData();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(model.SessionTaken());
+    EXPECT_EQ(told, 1);
+
+    // Saves stay on the device; neither uploads nor top-up queries are sent.
+    a.store.dataModel->SetString("game", "a's game, much later");
+    model.SetShopInfoInterval(0.0);
+    model.SaveData();
+    model.GetShopInfo();
+    EXPECT_EQ(HttpDataManager::instance().Pending(), 0);
+    EXPECT_NE(a.prefs->GetString("portico.store").find("much later"), std::string::npos);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(face.tips.empty());
+
+    // Signing in again here asks which game to keep: both sides moved on.
+    ASSERT_EQ(LogIn(model.Email(), kPassword), wire::kSuccess);
+    EXPECT_FALSE(model.SessionTaken());
+    ASSERT_EQ(conflicts.size(), 1U);
+    EXPECT_NE(conflicts[0].localText.find("much later"), std::string::npos);
+    EXPECT_NE(conflicts[0].serverText.find("b's game"), std::string::npos);
+    EXPECT_FALSE(conflicts[0].otherPlayer);
 }
 
 // Log-in finds saved data here that the server's copy would replace.
