@@ -82,7 +82,7 @@ std::string_view ServerMessages::SignInAgainQuestion() {
 }
 
 std::string_view ServerMessages::SessionMark() {
-    return "Signed out";
+    return "Sign in";
 }
 
 std::optional<std::string_view> ServerMessages::CheckPassword(std::string_view password) {
