@@ -127,8 +127,14 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     auto prefs = std::move(engine::Preferences::Open(data.Path()).store);
     ASSERT_NE(prefs, nullptr);
     engine::CredentialStore credentials(data.Path());
-    bridge::StoreLink link("",
-                           [&](const std::string& text) { return prefs->SetString("portico.store", text); });
+    bool diskFull = false;
+    bridge::StoreLink link("", [&](const std::string& text, std::string& why) {
+        if (diskFull) {
+            why = "the disk is full";
+            return false;
+        }
+        return prefs->SetString("portico.store", text);
+    });
     bridge::AppFaceMgr::Initialize();
     bridge::AppFaceMgr& face = bridge::AppFaceMgr::Instance();
     face.urlHost = address(*server);
@@ -282,6 +288,18 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     frames(30);
     shot("4-back-online");
 
+    // Saves that fail meanwhile keep a strip on screen until one reaches the disk.
+    engine::Object* strip = find("saveStrip");
+    ASSERT_NE(strip, nullptr);
+    diskFull = true;
+    game::GameManager::Instance().SetCash(25.0);
+    ASSERT_TRUE(until([&] { return strip->activeInHierarchy(); }, 120));
+    frames(60 * 4);  // the toast that told it has gone; the strip has not
+    EXPECT_TRUE(strip->activeInHierarchy());
+    shot("5-save-failing");
+    diskFull = false;
+    ASSERT_TRUE(until([&] { return !strip->activeInHierarchy(); }, 60 * 10));
+
     // Device B signs in to the same account; A's next upload is refused and A is told.
     ASSERT_TRUE(SecondDeviceTakesOver(*server));
     game::GameManager::Instance().SetCash(25.0);
@@ -290,7 +308,7 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     EXPECT_EQ(game::Notification::instance->confirm->text(), shell::ServerMessages::SignInAgainQuestion());
     frames(20);
     EXPECT_EQ(markText(), shell::ServerMessages::SessionMark());
-    shot("5-session-taken");
+    shot("6-session-taken");
 
     // A signs in again here and reaches the question of which game to keep.
     click(game::buttons::kYes);
@@ -308,7 +326,7 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     click("login");
     ASSERT_TRUE(until([&] { return ui->IsOpen<shell::UIKeepChoice>(); }, 60 * 20));
     frames(20);
-    shot("6-keep-which");
+    shot("7-keep-which");
     app.SendQuit();
     face.Detach();
 }

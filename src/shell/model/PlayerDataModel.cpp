@@ -496,6 +496,10 @@ void PlayerDataModel::GetShopList(std::function<void()> cb) {
     HttpDataManager::instance().GetShopList(
         userID, userToken, [this, cb = std::move(cb)](const ServerResult<listcoin_Json>& result) {
             // Without an answer the cached list stays; the caller is told either way.
+            shopListFailure_ = result.failure;
+            if (result.failure != NetFailure::None) {
+                Logger().Warning("account: the shop list could not be fetched; the cached one stays");
+            }
             if (result.ok()) {
                 shopList = result.record.data;
                 SetPref(model::kShopListKey, ServerRecords::WriteShopList(shopList));

@@ -10,6 +10,7 @@
 
 #include "shell/model/LoginType.h"
 #include "shell/model/ModelEvent.h"
+#include "shell/net/ServerMessages.h"
 #include "shell/net/ServerRecords.h"
 
 namespace engine {
@@ -84,6 +85,8 @@ class PlayerDataModel {
     // Asks for top-ups at most once per interval, one query at a time. A top-up goes to every
     // OnTopUp subscriber, and to `cb` when one is given.
     void GetShopInfo(std::function<void(std::int32_t coin, std::int32_t gem)> cb = {});
+    // Fetches the shop list into ShopList(); `cb` either way: without an answer the cached list
+    // stays, and ShopListFailure() says why (NetFailure::None after a fresh list).
     void GetShopList(std::function<void()> cb);
     // Writes the store out (its local copy) and, with an identity, uploads it; `cb` after a
     // successful upload.
@@ -100,6 +103,7 @@ class PlayerDataModel {
 
     const std::vector<shopdetail>& ShopList() const { return shopList; }
     bool HasShopListInfo() const { return !shopList.empty(); }
+    NetFailure ShopListFailure() const { return shopListFailure_; }
     DataMgrBase* DataMgr() const { return dataMgr; }
     const std::string& UserID() const { return userID; }
     const std::string& UserToken() const { return userToken; }
@@ -167,6 +171,7 @@ class PlayerDataModel {
     engine::Preferences* prefs_ = nullptr;
     engine::CredentialStore* credentials_ = nullptr;
     bool shopInfoInFlight_ = false;
+    NetFailure shopListFailure_ = NetFailure::None;
     bool sessionTaken_ = false;
     bool uploadInFlight_ = false;
     bool uploadOwed_ = false;
