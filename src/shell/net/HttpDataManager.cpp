@@ -14,7 +14,7 @@
 #include "shell/model/DeviceType.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/Base64.h"
-#include "shell/net/HttpRequest.h"
+#include "shell/net/HttpClient.h"
 
 namespace shell {
 
