@@ -137,6 +137,7 @@ void HttpClient::Poll() {
             request->text.clear();
         } else {
             curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &request->status);
+            curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &request->newConnections);
         }
         request->Finish();
     }

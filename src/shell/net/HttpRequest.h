@@ -24,10 +24,11 @@ class HttpRequest {
     void Abort(const std::string& reason, bool asTimeout = false);
 
     bool isDone = false;
-    std::string error;      // empty when an answer arrived
-    bool timedOut = false;  // the failure was the time limit running out
-    long status = 0;        // the HTTP status of the answer
-    std::string text;       // the answer's body
+    std::string error;        // empty when an answer arrived
+    bool timedOut = false;    // the failure was the time limit running out
+    long status = 0;          // the HTTP status of the answer
+    std::string text;         // the answer's body
+    long newConnections = 0;  // connections opened for it (0: one kept open was used again)
 
   private:
     friend class HttpClient;
