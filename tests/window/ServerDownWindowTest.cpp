@@ -40,6 +40,7 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/ScreenCheck.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/Base64.h"
 #include "shell/net/HttpDataManager.h"
@@ -222,6 +223,14 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
         SDL_Delay(50);
         frames(10);
     };
+    // What a player cannot read on the game screen as it stands.
+    auto unreadable = [&] {
+        std::string found;
+        for (const auto& f : game::ScreenCheck::Run(app.ActiveScene()->root())) {
+            found += game::ScreenCheck::Describe(f) + "\n";
+        }
+        return found;
+    };
     auto markText = [&]() -> std::string {
         engine::Object* mark = find("serverMark");
         if (mark == nullptr || !mark->activeInHierarchy()) {
@@ -276,6 +285,7 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     EXPECT_FALSE(boxShown) << "no box while the server is away";
     EXPECT_EQ(tapsLanded, 6) << "every tap reaches the game";
     EXPECT_EQ(markText(), shell::ServerMessages::OfflineMark());
+    EXPECT_EQ(unreadable(), "");
     shot("3-offline-mark");
 
     // The server comes back (on a new port: the address follows it) and the mark goes.
@@ -296,6 +306,7 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     ASSERT_TRUE(until([&] { return strip->activeInHierarchy(); }, 120));
     frames(60 * 4);  // the toast that told it has gone; the strip has not
     EXPECT_TRUE(strip->activeInHierarchy());
+    EXPECT_EQ(unreadable(), "");
     shot("5-save-failing");
     diskFull = false;
     ASSERT_TRUE(until([&] { return !strip->activeInHierarchy(); }, 60 * 10));
