@@ -117,13 +117,15 @@ struct Outcome {
 bool FetchToken(Session& s, const std::string& email, const std::string& password, shell::login_Json& login,
                 std::string& error) {
     Outcome o;
-    shell::HttpDataManager::instance().UserLogin(
-        email, password,
-        [&](const shell::login_Json& answer) {
-            login = answer;
-            o.done = o.ok = true;
-        },
-        [&](int, const std::string& msg) { o.Fail(msg); });
+    shell::HttpDataManager::instance().UserLogin(email, password,
+                                                 [&](const shell::ServerResult<shell::login_Json>& result) {
+                                                     if (!result.ok()) {
+                                                         o.Fail(std::string(result.Message()));
+                                                         return;
+                                                     }
+                                                     login = result.record;
+                                                     o.done = o.ok = true;
+                                                 });
     if (!s.Wait([&] { return o.done; }) || !o.ok) {
         error = o.error.empty() ? "no answer from the server" : o.error;
         return false;
@@ -206,7 +208,7 @@ bool AccountCommand::Run(const SimArgs& args, std::istream& in, std::ostream& ou
         model.UserLogin(
             *email, password,
             [&] {
-                const shell::login_Json& answer = model.lastLoginAnswer;
+                const shell::login_Json& answer = model.LastLoginAnswer();
                 if (!answer.configRefused.empty()) {
                     // The log is off in this tool: the refusal is said on standard error.
                     std::cerr << "stockpot-sim: " << answer.configRefused << '\n';
@@ -227,33 +229,43 @@ bool AccountCommand::Run(const SimArgs& args, std::istream& in, std::ostream& ou
         if (action == "upload") {
             const std::string text = s.store.SaveData2Json();
             shell::HttpDataManager::IsSaveFailedCallback = true;  // a refused upload ends the wait too
-            http.SetData(userid, login.token, text, [&o, bytes = text.size()](bool ok) {
-                o.done = o.ok = ok;
-                o.record = {{"code", wire::kSuccess}, {"bytes", bytes}};
-            });
+            http.SetData(userid, login.token, text,
+                         [&o, bytes = text.size()](const shell::ServerResult<shell::putconfig_Json>& result) {
+                             if (!result.ok()) {
+                                 o.Fail(std::string(result.Message()));
+                                 return;
+                             }
+                             o.done = o.ok = true;
+                             o.record = {{"code", wire::kSuccess}, {"bytes", bytes}};
+                         });
         } else if (action == "topups") {
-            http.GetShopInfo(
-                userid, login.token, model.TopUpStamp(),
-                [&](const shell::getcoin_Json& answer) {
-                    o.done = o.ok = true;
-                    o.record = {{"code", answer.code},
-                                {"msg", answer.msg},
-                                {"coin", answer.coin},
-                                {"gem", answer.gem},
-                                {"uptime", answer.uptime}};
-                },
-                [&](shell::HttpDataManager::Failure) { o.Fail("the top-up query failed"); });
+            http.GetShopInfo(userid, login.token, model.TopUpStamp(),
+                             [&](const shell::ServerResult<shell::getcoin_Json>& result) {
+                                 if (!result.ok()) {
+                                     o.Fail(std::string(result.Message()));
+                                     return;
+                                 }
+                                 const shell::getcoin_Json& answer = result.record;
+                                 o.done = o.ok = true;
+                                 o.record = {{"code", answer.code},
+                                             {"msg", answer.msg},
+                                             {"coin", answer.coin},
+                                             {"gem", answer.gem},
+                                             {"uptime", answer.uptime}};
+                             });
         } else {
-            http.DeleteAccount(
-                *email, password, login.token,
-                [&] {
-                    o.done = o.ok = true;
-                    o.record = {{"code", wire::kSuccess}, {"msg", "deleted"}};
-                    if (model.Email() == *email) {
-                        model.LogOutUserData();
-                    }
-                },
-                [&](const std::string& msg) { o.Fail(msg); });
+            http.DeleteAccount(*email, password, login.token,
+                               [&](const shell::ServerResult<shell::UtilConfig_Json>& result) {
+                                   if (!result.ok()) {
+                                       o.Fail(std::string(result.Message()));
+                                       return;
+                                   }
+                                   o.done = o.ok = true;
+                                   o.record = {{"code", wire::kSuccess}, {"msg", "deleted"}};
+                                   if (model.Email() == *email) {
+                                       model.LogOutUserData();
+                                   }
+                               });
         }
     }
     const bool finished = s.Wait([&] { return o.done; });

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <wire/Wire.h>
+
 namespace server {
 
 struct PasswordCost {
@@ -21,8 +23,8 @@ struct PasswordCost {
 
 class PasswordHasher {
   public:
-    static constexpr std::size_t kMinPasswordBytes = 8;
-    static constexpr std::size_t kMaxPasswordBytes = 256;
+    static constexpr std::size_t kMinPasswordBytes = wire::kMinPasswordBytes;
+    static constexpr std::size_t kMaxPasswordBytes = wire::kMaxPasswordBytes;
 
     // argon2id with t = 2 and 19 MiB of memory.
     static PasswordCost StandardCost();

@@ -155,4 +155,9 @@ inline constexpr std::string_view kRatingOn = "on";
 inline constexpr std::size_t kMaxSaveBytes = 2 * 1024 * 1024;
 inline constexpr std::size_t kMaxBodyBytes = (kMaxSaveBytes + 2) / 3 * 4 * 3 + 64 * 1024;
 
+// The password rule of registration, in bytes of its UTF-8 text: the server refuses any other
+// with kBadRequest, and the client checks it before sending.
+inline constexpr std::size_t kMinPasswordBytes = 8;
+inline constexpr std::size_t kMaxPasswordBytes = 256;
+
 }  // namespace wire

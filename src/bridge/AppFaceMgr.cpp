@@ -11,10 +11,13 @@
 #include "engine/platform/Platform.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/GameManager.h"
+#include "game/data/DataManager.h"
+#include "game/presentation/Notification.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/GameModel.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
+#include "shell/net/ServerMessages.h"
 #include "shell/net/ServerRecords.h"
 #include "shell/net/TopUpPoller.h"
 #include "shell/ui/PorticoHelper.h"
@@ -76,8 +79,13 @@ void AppFaceMgr::Detach() {
         game::ShellLink::Install(link_);
     }
     shell::PlayerDataModel& model = shell::PlayerDataModel::GetInstance();
-    model.Reset();
+    model.Reset();  // its subscriptions go with it
     model.Attach(nullptr, nullptr);
+    if (subscriptions_.http != nullptr && shell::HttpDataManager::Exists() &&
+        &shell::HttpDataManager::instance() == subscriptions_.http) {
+        subscriptions_.http->OnOfflineChange.Remove(subscriptions_.offline);
+    }
+    subscriptions_ = {};
     shell::GameModel::Instance().Attach(nullptr);
     link_ = nullptr;
     prefs_ = nullptr;
@@ -103,20 +111,87 @@ void AppFaceMgr::Init(std::function<void()> cb) {
     if (link_ != nullptr) {
         shell::HttpDataManager::instance().SetDataMgr(link_->store());
     }
-    model.topUpCoinAndGemAction = [this](std::int32_t coin, std::int32_t gem) { TopUpCoinAndGem(coin, gem); };
-    model.getNewDataAction = [](shell::LoginType type) {
+    Subscribe();
+    shell::TopUpPoller::Ensure();
+    model.GetConfigInfo(std::move(cb));
+}
+
+void AppFaceMgr::Subscribe() {
+    shell::PlayerDataModel& model = shell::PlayerDataModel::GetInstance();
+    // Init may run again (the loading screen opens anew): the old subscriptions go first.
+    model.OnTopUp.Remove(subscriptions_.topUp);
+    model.OnNewData.Remove(subscriptions_.newData);
+    model.OnStoreConflict.Remove(subscriptions_.conflict);
+    model.OnSessionTaken.Remove(subscriptions_.session);
+    subscriptions_.topUp = model.OnTopUp.Add([this](std::int32_t coin, std::int32_t gem) {
+        Logger().Info("bridge: top-up of " + std::to_string(coin) + " coins and " + std::to_string(gem) +
+                      " gems");
+        TopUpCoinAndGem(coin, gem);
+    });
+    subscriptions_.newData = model.OnNewData.Add([](shell::LoginType type) {
         // A log-in from inside the game that put the server's saved game in place: the game
         // scene starts again on it, so the old record in memory is not written back over it.
-        if (type == shell::LoginType::Login && shell::PlayerDataModel::GetInstance().storeReplacedAtLogin &&
+        if (type == shell::LoginType::Login && shell::PlayerDataModel::GetInstance().StoreReplacedAtLogin() &&
             GameSceneRuns()) {
             RestartGameScene();
         }
-    };
-    model.chooseStore = [](const shell::PlayerDataModel::StoreConflict&, std::function<void(bool)> answer) {
-        shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(std::move(answer));
-    };
-    shell::TopUpPoller::Ensure();
-    model.GetConfigInfo(std::move(cb));
+    });
+    subscriptions_.conflict = model.OnStoreConflict.Add(
+        [](const shell::PlayerDataModel::StoreConflict&, std::function<void(bool)> answer) {
+            shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(std::move(answer));
+        });
+    subscriptions_.session = model.OnSessionTaken.Add([this] { OnSessionTaken(); });
+    shell::HttpDataManager& http = shell::HttpDataManager::instance();
+    if (subscriptions_.http != &http) {
+        subscriptions_.http = &http;
+        subscriptions_.offline = http.OnOfflineChange.Add([this](bool offline) {
+            if (offline) {
+                OnOffline();
+            }
+        });
+    }
+}
+
+void AppFaceMgr::OnOffline() {
+    // One plain notice when the server stops answering; the mark stays until it is back.
+    if (GameSceneRuns() && game::Notification::instance != nullptr) {
+        game::Notification::instance->Warning(std::string(shell::ServerMessages::OfflineNotice()));
+    }
+}
+
+void AppFaceMgr::OnSessionTaken() {
+    if (GameSceneRuns()) {
+        AskToSignInAgain();
+    } else {
+        OpenUITip(std::string(shell::ServerMessages::SessionTaken()));
+    }
+}
+
+void AppFaceMgr::AskToSignInAgain() {
+    if (game::Notification::instance == nullptr) {
+        OpenUIAccount({});
+        return;
+    }
+    game::Notification::instance->Confirm([this] { OpenUIAccount({}); },
+                                          std::string(shell::ServerMessages::SignInAgainQuestion()));
+}
+
+std::string AppFaceMgr::ServerMark() const {
+    if (shell::PlayerDataModel::GetInstance().SessionTaken()) {
+        return std::string(shell::ServerMessages::SessionMark());
+    }
+    if (shell::HttpDataManager::Exists() && shell::HttpDataManager::instance().Offline()) {
+        return std::string(shell::ServerMessages::OfflineMark());
+    }
+    return {};
+}
+
+void AppFaceMgr::OpenServerMark() {
+    if (shell::PlayerDataModel::GetInstance().SessionTaken()) {
+        AskToSignInAgain();
+    } else if (game::Notification::instance != nullptr) {
+        game::Notification::instance->Warning(std::string(shell::ServerMessages::OfflineNotice()));
+    }
 }
 
 void AppFaceMgr::RestartGameScene() {
@@ -161,11 +236,8 @@ void AppFaceMgr::GetShopInfo() {
         kind != engine::Platform::Kind::IPhone) {
         return;
     }
-    shell::PlayerDataModel::GetInstance().GetShopInfo([this](std::int32_t coin, std::int32_t gem) {
-        Logger().Info("bridge: top-up of " + std::to_string(coin) + " coins and " + std::to_string(gem) +
-                      " gems");
-        TopUpCoinAndGem(coin, gem);
-    });
+    // A top-up reaches TopUpCoinAndGem through the model's OnTopUp.
+    shell::PlayerDataModel::GetInstance().GetShopInfo();
 }
 
 std::int32_t AppFaceMgr::PendingGems() const {
@@ -181,7 +253,12 @@ void AppFaceMgr::TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) {
     }
     if (GameSceneRuns()) {
         game::GameManager::Instance().SetDiamond(gem);
-        return;  // the top-up's save writes the diamonds out with its time stamp
+        // The record with the diamonds goes into the store now, so the write-out that follows
+        // the top-up holds them with its time stamp.
+        if (game::DataManager::Exists()) {
+            game::DataManager::Instance().SaveData();
+        }
+        return;
     }
     shell::IData* store = StoreModel(link_);
     if (store == nullptr) {
@@ -205,7 +282,7 @@ void AppFaceMgr::PayPending() {
         model->DeleteKey(std::string(constants::kPendingGemsEntry));
     }
     // The diamonds and the cleared entry reach the local copy in one write-out.
-    SaveData();
+    game::ShellLink::RequestSave();
 }
 
 void AppFaceMgr::OnValueChangedEvent() {

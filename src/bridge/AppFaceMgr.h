@@ -12,6 +12,10 @@ class CredentialStore;
 class Preferences;
 }  // namespace engine
 
+namespace shell {
+class HttpDataManager;
+}
+
 namespace bridge {
 
 class StoreLink;
@@ -59,6 +63,10 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     // reach the disk, and what the start did with a damaged store.
     std::string SaveError() const override;
     std::string ReadInNotice() const override;
+    // "Offline" while the server cannot be reached, "Signed out" while another device holds the
+    // account's session; tapping it tells the notice again or offers to sign in here.
+    std::string ServerMark() const override;
+    void OpenServerMark() override;
 
     // The diamonds bought and not yet paid.
     std::int32_t PendingGems() const;
@@ -74,6 +82,17 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     static bool GameSceneRuns();
     static void RestartGameScene();
     void PayPending();
+    // Subscribes the bridge to the shell's events (once; again after Detach).
+    void Subscribe();
+    void OnOffline();
+    void OnSessionTaken();
+    void AskToSignInAgain();
+
+    struct Subscriptions {
+        std::uint64_t topUp = 0, newData = 0, conflict = 0, session = 0, offline = 0;
+        shell::HttpDataManager* http = nullptr;
+    };
+    Subscriptions subscriptions_;
 
     StoreLink* link_ = nullptr;
     engine::Preferences* prefs_ = nullptr;

@@ -1,18 +1,12 @@
 #include "bridge/StoreLink.h"
 
 #include "engine/platform/Log.h"
-#include "game/data/DataManager.h"
 #include "store/PlayerPrefsHelper.h"
 
 namespace bridge {
 
 StoreLink::StoreLink(const std::string& text, Persist persist) : persist_(std::move(persist)) {
     readIn_ = store_.LoadFromJson(text);
-    store_.SetModleSerializeAction([] {
-        if (game::DataManager::Exists()) {
-            game::DataManager::Instance().SaveData();
-        }
-    });
     store_.SetSaveLocalAction([this](const std::string& written) {
         lastText_ = written;
         std::string error = "there is no storage to write to";

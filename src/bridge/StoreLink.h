@@ -11,7 +11,7 @@ namespace bridge {
 // Keeps the player's store for the game when no shell screens run: the store is read in from
 // a written-out text at start, bound to PlayerPrefsHelper, and written out through `persist`
 // whenever the game saves (shortly after each change, at pause and quit, and each panel that
-// asks for a save). The game's latest record is put into the store before every write-out.
+// asks for a save). The game puts its latest record into the store before it asks.
 class StoreLink final : public game::ShellLink {
   public:
     // Receives every written-out text; true when it reached storage, otherwise false with

@@ -122,7 +122,7 @@ class ShellGameTest : public ::testing::Test {
             << output;
     }
     bool QueryTopUps(GameRun& run) {
-        shell::PlayerDataModel::GetInstance()._lastShopRequestTime.reset();
+        shell::PlayerDataModel::GetInstance().SetShopInfoInterval(0.0);
         AppFaceMgr::Instance().GetShopInfo();
         return run.Settled();
     }

@@ -22,6 +22,7 @@
 #include "game/data/DatabaseJson.h"
 #include "game/panels/KitchenPopup.h"
 #include "game/presentation/Notification.h"
+#include "game/presentation/StatusMarks.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameScene.h"
@@ -173,6 +174,60 @@ TEST_F(StoreLinkTest, ASaveThatFailsIsToldOnceRetriedAndToldWhenItWorksAgain) {
     EXPECT_EQ(Stored()->cash, s.scene.dataManager->database.cash);
     s.app.StepSeconds(10);
     EXPECT_EQ(attempts, 3);  // nothing changed, nothing written
+}
+
+TEST_F(StoreLinkTest, WhileSavingFailsAStripStaysWithTheReasonAndTheLastGoodSave) {
+    bool full = false;
+    Session s(*prefs, config, [&](const std::string& text, std::string& error) {
+        if (full) {
+            error = "the disk is full";
+            return false;
+        }
+        return prefs->SetString(kKey, text);
+    });
+    engine::Object* strip = s.scene.root->FindDescendant("saveStrip");
+    ASSERT_NE(strip, nullptr);
+    s.scene.gameManager->SetCash(10);
+    s.app.StepSeconds(1.0);
+    EXPECT_FALSE(strip->activeInHierarchy());
+    const std::string lastGood = s.scene.dataManager->lastSavedAt();
+    ASSERT_FALSE(lastGood.empty());
+
+    full = true;
+    s.clock.Advance(std::chrono::minutes(3));
+    s.scene.gameManager->SetCash(10);
+    s.app.StepSeconds(1.0);
+    s.HideToast();
+    s.app.StepSeconds(20.0);  // the toast is long gone; the strip is not
+    ASSERT_TRUE(strip->activeInHierarchy());
+    const std::string text = strip->FindDescendant("text")->GetComponent<engine::ui::Text>()->text();
+    EXPECT_EQ(text, game::StatusMarks::SaveStripText("the disk is full", lastGood, s.clock.NowText()));
+    EXPECT_NE(text.find("the disk is full"), std::string::npos);
+    EXPECT_NE(text.find(lastGood.substr(11, 5)), std::string::npos) << text;
+    EXPECT_EQ(s.scene.dataManager->lastSavedAt(), lastGood);  // failed saves do not count
+
+    full = false;
+    s.app.StepSeconds(6.0);
+    EXPECT_FALSE(strip->activeInHierarchy());
+    EXPECT_NE(s.scene.dataManager->lastSavedAt(), lastGood);
+}
+
+TEST(StatusMarksTest, TheStripSaysWhenTheLastGoodSaveWas) {
+    const struct {
+        const char* lastSaved;
+        const char* now;
+        const char* expected;
+    } cases[] = {
+        {"2026-12-29T22:14:13+01:00", "2026-12-29T23:40:00+01:00",
+         "Not saved: the disk is full. Last saved at 22:14. Retrying."},
+        {"2026-12-28T22:14:13+01:00", "2026-12-29T09:00:00+01:00",
+         "Not saved: the disk is full. Last saved at 2026-12-28 22:14. Retrying."},
+        {"", "2026-12-29T09:00:00+01:00",
+         "Not saved: the disk is full. Nothing was saved since the game started. Retrying."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(game::StatusMarks::SaveStripText("the disk is full", c.lastSaved, c.now), c.expected);
+    }
 }
 
 TEST_F(StoreLinkTest, StorageFoundUnwritableAtStartIsToldAtOnce) {

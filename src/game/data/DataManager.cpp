@@ -113,13 +113,15 @@ void DataManager::OnApplicationQuit() {
     SaveAndPersist();
 }
 
-void DataManager::SaveAndPersist() {
-    onSettle.Invoke();
+void DataManager::SaveAndPersist(bool settle) {
+    if (settle) {
+        onSettle.Invoke();
+    }
     // The record goes into the store first, so it is current even if the shell cannot write the
-    // store out; the shell then writes the store to durable storage (asking for the record again).
+    // store out; the shell is then asked once to keep the store. Nothing calls back for it.
+    SaveDatabase();
     ShellLink* link = ShellLink::Current();
     if (link == nullptr) {
-        SaveDatabase();
         pending_ = false;
         WakeWhenDue();
         return;
@@ -127,6 +129,9 @@ void DataManager::SaveAndPersist() {
     link->SaveData();
     SetSaveError(link->SaveError());
     pending_ = !saveError_.empty();
+    if (saveError_.empty()) {
+        lastSavedAt_ = database.played().dateTime;
+    }
     retryAt_ = app().time().time + kSaveRetry;
     WakeWhenDue();
 }
@@ -154,6 +159,10 @@ void DataManager::LoadDatabase() {
         std::abort();
     }
     database = LoadFromStore(*configuration, app().clock(), loadReport_);
+    if (loadReport_.outcome == LoadReport::Outcome::Loaded ||
+        loadReport_.outcome == LoadReport::Outcome::Repaired) {
+        lastSavedAt_ = database.played().dateTime;
+    }
 }
 
 void DataManager::SaveDatabase() {

@@ -43,8 +43,11 @@ class DataManager : public engine::Singleton<DataManager> {
     };
     const LoadReport& loadReport() const { return loadReport_; }
 
-    // Writes the record now; the shell calls this when it writes its store out.
+    // Writes the record into the store now, without asking for the store to be kept.
     void SaveData() { SaveDatabase(); }
+    // Writes the record into the store and asks the shell, once, to keep the store (on disk,
+    // and on the server for a player with an account). Panels call this as they close.
+    void SaveNow() { SaveAndPersist(false); }
 
     // Something worth keeping changed: the record is written out within `delay` seconds of
     // game time (sooner when an earlier change asks for it).
@@ -61,6 +64,9 @@ class DataManager : public engine::Singleton<DataManager> {
 
     // Why the last write-out did not reach storage; empty while saving works.
     const std::string& saveError() const { return saveError_; }
+    // The saved time of the last write-out that reached storage (the loaded record's own
+    // until one does); empty for a fresh game before its first.
+    const std::string& lastSavedAt() const { return lastSavedAt_; }
     // Raised when saving starts failing (with the reason) and when it works again (empty).
     engine::Event<const std::string&> onSaveStatus;
 
@@ -79,7 +85,8 @@ class DataManager : public engine::Singleton<DataManager> {
   private:
     void LoadDatabase();
     void SaveDatabase();
-    void SaveAndPersist();
+    // `settle`: let whatever is on its way pay into the record first (pause and quit).
+    void SaveAndPersist(bool settle = true);
     void SetSaveError(std::string error);
     // Leaves Update out of the frames until the next save or retry is due.
     void WakeWhenDue();
@@ -90,6 +97,7 @@ class DataManager : public engine::Singleton<DataManager> {
     double dueAt_ = 0.0;       // game time by which the changes not yet written are written
     double retryAt_ = 0.0;     // game time of the next attempt while saving fails
     std::string saveError_;
+    std::string lastSavedAt_;
 };
 
 }  // namespace game

@@ -11,8 +11,9 @@ class ShellLink {
   public:
     virtual ~ShellLink() = default;
 
-    // Write the player's store out now (to disk, and to the server for a player with an
-    // account). The store asks the game for its latest record first.
+    // Keep the player's store now (on disk, and on the server for a player with an account).
+    // The game has put its latest record into the store before it asks; the store never calls
+    // back into the game for it.
     virtual void SaveData() = 0;
     // Show the shell's rate-the-game prompt if its own conditions allow.
     virtual void OpenRateUs() = 0;
@@ -24,16 +25,17 @@ class ShellLink {
     // What was wrong with the player's store when it was read in at start and what was kept of
     // it, for the player; empty when nothing was.
     virtual std::string ReadInNotice() const { return {}; }
+    // A short mark for the top bar about the game server ("Offline"); empty when all is well.
+    virtual std::string ServerMark() const { return {}; }
+    // The player tapped that mark: tell what it means, or offer what mends it.
+    virtual void OpenServerMark() {}
 
     static ShellLink* Current() { return current_; }
     static void Install(ShellLink* link) { current_ = link; }
 
-    // Convenience forms that do nothing when no link is installed.
-    static void RequestSave() {
-        if (current_ != nullptr) {
-            current_->SaveData();
-        }
-    }
+    // The game's record into the store, then the store kept: through the scene's data manager
+    // when there is one, otherwise straight to the link (nothing when none is installed).
+    static void RequestSave();
 
   private:
     static inline ShellLink* current_ = nullptr;

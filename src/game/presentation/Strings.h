@@ -262,5 +262,10 @@ inline constexpr std::string_view kSavedDataSetAside =
 inline constexpr std::string_view kSaveFailedPrefix = "Not saved: ";
 inline constexpr std::string_view kSaveFailedSuffix = ". Retrying...";
 inline constexpr std::string_view kSaveWorksAgain = "Your game is saved again.";
+// The strip that stays while saving fails: "Not saved: the disk is full. Last saved at 14:02.
+// Retrying." (the time of the last save that reached the disk, with its date when not today).
+inline constexpr std::string_view kSaveStripLastSaved = ". Last saved at ";
+inline constexpr std::string_view kSaveStripNeverSaved = ". Nothing was saved since the game started";
+inline constexpr std::string_view kSaveStripRetrying = ". Retrying.";
 
 }  // namespace game::strings

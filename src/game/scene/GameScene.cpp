@@ -2,19 +2,23 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/RestaurantController.h"
 #include "game/data/DataManager.h"
+#include "game/data/ShellLink.h"
 #include "game/panels/ElevatorPopup.h"
 #include "game/panels/KitchenPopup.h"
 #include "game/panels/RestaurantPopup.h"
 #include "game/presentation/SaveNotice.h"
 #include "game/presentation/SoundManager.h"
+#include "game/presentation/StatusMarks.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameProcess.h"
 #include "game/scene/BoostBuilder.h"
@@ -27,9 +31,37 @@
 #include "game/scene/RewardBuilder.h"
 #include "game/scene/ShopBuilder.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/StatusLayout.h"
 #include "game/scene/UiKit.h"
 
 namespace game {
+
+namespace {
+
+// The server mark in the top bar and the save strip under it, both hidden until needed.
+void BuildStatusMarks(engine::Object& services, engine::Object& hud) {
+    namespace st = layout::status;
+    StatusMarks& marks = UiKit::Node(services, "StatusMarks").AddComponent<StatusMarks>();
+    engine::ui::Button& mark = UiKit::Button(hud, "serverMark", st::kServerMark.position,
+                                             st::kServerMark.size, sprites::kButtonBlue, "", [] {
+                                                 if (ShellLink* link = ShellLink::Current()) {
+                                                     link->OpenServerMark();
+                                                 }
+                                             });
+    marks.serverMark = &mark.object();
+    marks.serverMarkText = &UiKit::Rimmed(UiKit::Label(mark.object(), "text", {}, st::kServerMark.size, "",
+                                                       st::kServerMark.fontSize, UiKit::kWhite));
+    marks.serverMarkText->bold = true;
+    engine::ui::Picture& strip =
+        UiKit::Panel(hud, "saveStrip", st::kSaveStrip.position, st::kSaveStrip.size, "", st::kStripColor);
+    marks.saveStrip = &strip.object();
+    marks.saveStripText =
+        &UiKit::Label(strip.object(), "text", {}, {st::kSaveStrip.size.x - 24.0f, st::kSaveStrip.size.y}, "",
+                      st::kSaveStrip.fontSize, UiKit::kWhite);
+    marks.saveStripText->bold = true;
+}
+
+}  // namespace
 
 GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     using namespace layout;
@@ -65,6 +97,8 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     engine::ui::Picture& bar = g.hud->AddComponent<engine::ui::Picture>(sprites::kHudBar);
     bar.naturalSize = g.hud->transform().size;
     g.overlay = &UiKit::Node(*g.root, "overlay", {}, {kScreenWidth, kScreenHeight});
+
+    BuildStatusMarks(services, *g.hud);
 
     const PresentationBuilder::Parts presentation = PresentationBuilder::Build(*g.hud, *g.overlay);
     g.notification = presentation.notification;

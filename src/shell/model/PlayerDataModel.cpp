@@ -13,6 +13,7 @@
 #include "shell/model/ModelConstants.h"
 #include "shell/model/StoreText.h"
 #include "shell/net/HttpDataManager.h"
+#include "shell/net/ServerMessages.h"
 #include "store/DataMgrBase.h"
 #include "store/PlayerPerfsDataMgr.h"
 
@@ -41,6 +42,9 @@ void PlayerDataModel::Attach(engine::Preferences* prefs, engine::CredentialStore
 }
 
 void PlayerDataModel::Reset() {
+    if (watchId_ != 0 && HttpDataManager::Exists()) {
+        HttpDataManager::instance().OnOfflineChange.Remove(watchId_);
+    }
     PlayerDataModel fresh;
     fresh.prefs_ = prefs_;
     fresh.credentials_ = credentials_;
@@ -128,6 +132,9 @@ void PlayerDataModel::SetUserData(const std::string& id, const std::string& toke
 
 void PlayerDataModel::LogOutUserData() {
     isLoggedIn = false;
+    sessionTaken_ = false;
+    uploadOwed_ = false;
+    uploadCallbacks_.clear();
     userID.clear();
     userToken.clear();
     email.clear();
@@ -153,7 +160,15 @@ void PlayerDataModel::SetData(const std::string& userid, const std::string& toke
         Logger().Info("account: no account; the saved data is not uploaded");
         return;
     }
-    HttpDataManager::instance().SetData(userid, token, json, std::move(cb));
+    HttpDataManager::instance().SetData(
+        userid, token, json, [this, cb = std::move(cb)](const ServerResult<putconfig_Json>& result) {
+            if (result.code == wire::kBadToken) {
+                TakeSession();
+            }
+            if (cb && (result.ok() || HttpDataManager::IsSaveFailedCallback)) {
+                cb(result.ok());
+            }
+        });
 }
 
 void PlayerDataModel::SaveData(std::function<void()> cb) {
@@ -170,24 +185,90 @@ void PlayerDataModel::SaveData(std::function<void()> cb) {
     if (!IsLogin()) {
         return;
     }
-    const std::uint64_t sequence = ++uploadSequence_;
+    if (sessionTaken_) {
+        return;  // the account plays on another device: this one keeps its game locally
+    }
+    Upload(std::move(cb));
+}
+
+void PlayerDataModel::Upload(std::function<void()> cb) {
+    if (cb) {
+        uploadCallbacks_.push_back(std::move(cb));
+    }
+    if (uploadInFlight_) {
+        uploadOwed_ = true;  // sent when the one on its way returns, with the store as it is then
+        return;
+    }
+    if (dataMgr == nullptr || dataMgr->dataModel == nullptr || !IsLogin() || sessionTaken_) {
+        return;
+    }
+    uploadOwed_ = false;
+    const std::string text = dataMgr->dataModel->SerializeData();
     const std::string owner = userID;
     const std::string digest = StoreText::Digest(StoreText::Canonical(text).value_or(text));
+    uploadInFlight_ = true;
     HttpDataManager::instance().SetData(
-        userID, userToken, text, [this, sequence, owner, digest, cb = std::move(cb)](bool ok) {
-            if (!ok) {
-                Logger().Warning("account: the upload failed; the next save repeats it");
+        userID, userToken, text, [this, owner, digest](const ServerResult<putconfig_Json>& result) {
+            uploadInFlight_ = false;
+            if (result.ok()) {
+                OnUploadAnswered(true, owner, digest);
                 return;
             }
-            if (sequence == uploadSequence_) {
-                SetPref(model::kStoreOwnerKey, owner);
-                SetPref(model::kStoreSyncedKey, digest);
+            if (result.code == wire::kBadToken) {
+                uploadOwed_ = false;
+                uploadCallbacks_.clear();
+                TakeSession();
+                return;
             }
-            Logger().Info("account: the saved data is on the server");
-            if (cb) {
-                cb();
+            // Not kept: the copy is owed, and sent again by the next save or, when the server
+            // could not be reached, as soon as the connection is back.
+            uploadOwed_ = true;
+            Logger().Warning("account: the upload failed; it is sent again later");
+            if (!result.answered()) {
+                WatchConnection();
             }
         });
+}
+
+void PlayerDataModel::OnUploadAnswered(bool, const std::string& owner, const std::string& digest) {
+    // Uploads go one at a time, so this answer is the newest the server has confirmed.
+    SetPref(model::kStoreOwnerKey, owner);
+    SetPref(model::kStoreSyncedKey, digest);
+    Logger().Info("account: the saved data is on the server");
+    if (uploadOwed_) {
+        Upload({});  // the callbacks wait for the newer copy
+        return;
+    }
+    auto callbacks = std::move(uploadCallbacks_);
+    uploadCallbacks_.clear();
+    for (auto& callback : callbacks) {
+        callback();
+    }
+}
+
+void PlayerDataModel::WatchConnection() {
+    if (watchId_ != 0 || !HttpDataManager::Exists()) {
+        return;
+    }
+    watchId_ = HttpDataManager::instance().OnOfflineChange.Add([this](bool offline) {
+        if (offline) {
+            return;
+        }
+        HttpDataManager::instance().OnOfflineChange.Remove(watchId_);
+        watchId_ = 0;
+        if (uploadOwed_ && !uploadInFlight_) {
+            Upload({});
+        }
+    });
+}
+
+void PlayerDataModel::TakeSession() {
+    if (sessionTaken_) {
+        return;
+    }
+    sessionTaken_ = true;
+    Logger().Warning("account: the server refused this device's token; the account was signed in elsewhere");
+    OnSessionTaken.Invoke();
 }
 
 void PlayerDataModel::UserLogin(const std::string& mail, const std::string& password,
@@ -195,15 +276,24 @@ void PlayerDataModel::UserLogin(const std::string& mail, const std::string& pass
                                 std::function<void(int, const std::string&)> errorCb) {
     HttpDataManager::instance().UserLogin(
         mail, password,
-        [this, mail, password, cb = std::move(cb)](const login_Json& answer) {
+        [this, mail, password, cb = std::move(cb),
+         errorCb = std::move(errorCb)](const ServerResult<login_Json>& result) {
+            if (!result.ok()) {
+                if (errorCb) {
+                    errorCb(result.answered() ? result.code : net::kNoAnswerCode,
+                            std::string(result.Message()));
+                }
+                return;
+            }
+            const login_Json& answer = result.record;
             SetUserData(std::to_string(answer.userid), answer.token, mail, password);
             isLoggedIn = true;
+            sessionTaken_ = false;  // this device holds the session again
             storeReplacedAtLogin = false;
             lastLoginAnswer = answer;
             lastLoginAnswer.token.clear();
             AfterLogin(answer, std::move(cb));
-        },
-        std::move(errorCb));
+        });
 }
 
 void PlayerDataModel::AfterLogin(const login_Json& answer, std::function<void()> cb) {
@@ -212,15 +302,13 @@ void PlayerDataModel::AfterLogin(const login_Json& answer, std::function<void()>
         SetPref(model::kShopListKey, ServerRecords::WriteShopList(shopList));
     }
     ReconcileStore(answer.config, [this, cb = std::move(cb)] {
-        if (getNewDataAction) {
-            getNewDataAction(LoginType::Login);
-        }
+        OnNewData.Invoke(LoginType::Login);
         GameModel::Instance().DataUpdate(static_cast<int>(GameModelEventType::LogSuccess));
         // Bought gems arrive through the top-up query, which the server answers exactly once
         // per grant; a balance in the log-in answer is not paid again here.
         _lastShopRequestTime.reset();
-        if (topUpCoinAndGemAction) {
-            GetShopInfo(topUpCoinAndGemAction);
+        if (OnTopUp.Count() > 0) {
+            GetShopInfo();
         }
         if (cb) {
             cb();
@@ -265,21 +353,27 @@ void PlayerDataModel::ReconcileStore(const std::string& serverText, std::functio
         done();
         return;
     }
-    if (!chooseStore) {
+    if (OnStoreConflict.Count() == 0) {
         TakeServerCopy(local, *server);
         done();
         return;
     }
     Logger().Info("account: the saved data here and on the server differ; the player chooses");
     StoreConflict conflict{local, *server, !sameOwner};
-    chooseStore(conflict, [this, local, server = *server, done = std::move(done)](bool keepLocal) {
-        if (keepLocal) {
-            KeepLocalCopy(server);
-        } else {
-            TakeServerCopy(local, server);
-        }
-        done();
-    });
+    auto answered = std::make_shared<bool>(false);
+    OnStoreConflict.Invoke(conflict,
+                           [this, answered, local, server = *server, done = std::move(done)](bool keepLocal) {
+                               if (*answered) {
+                                   return;
+                               }
+                               *answered = true;
+                               if (keepLocal) {
+                                   KeepLocalCopy(server);
+                               } else {
+                                   TakeServerCopy(local, server);
+                               }
+                               done();
+                           });
 }
 
 void PlayerDataModel::TakeServerCopy(const std::string& localText, const std::string& serverText) {
@@ -310,24 +404,36 @@ void PlayerDataModel::KeepLocalCopy(const std::string& serverText) {
 void PlayerDataModel::UserRegister(const std::string& mail, const std::string& password,
                                    std::function<void()> cb,
                                    std::function<void(const std::string&)> errorCb) {
+    if (const auto why = ServerMessages::CheckPassword(password)) {
+        if (errorCb) {
+            errorCb(std::string(*why));
+        }
+        return;
+    }
     HttpDataManager::instance().UserRegister(
         mail, password,
-        [this, mail, password, cb = std::move(cb)](const register_Json& answer) {
+        [this, mail, password, cb = std::move(cb),
+         errorCb = std::move(errorCb)](const ServerResult<register_Json>& result) {
+            if (!result.ok()) {
+                if (errorCb) {
+                    errorCb(std::string(result.Message()));
+                }
+                return;
+            }
+            const register_Json& answer = result.record;
+            sessionTaken_ = false;
             SetUserData(std::to_string(answer.userid), answer.token, mail, password);
             isLoggedIn = true;
             shopList = answer.listcoin;
             SetPref(model::kShopListKey, ServerRecords::WriteShopList(shopList));
             SetPref(model::kStoreOwnerKey, userID);
-            if (getNewDataAction) {
-                getNewDataAction(LoginType::Register);
-            }
+            OnNewData.Invoke(LoginType::Register);
             GameModel::Instance().DataUpdate(static_cast<int>(GameModelEventType::LogSuccess));
             SaveData();
             if (cb) {
                 cb();
             }
-        },
-        std::move(errorCb));
+        });
 }
 
 std::int64_t PlayerDataModel::TopUpStamp() const {
@@ -342,17 +448,26 @@ std::int64_t PlayerDataModel::TopUpStamp() const {
 
 void PlayerDataModel::GetShopInfo(std::function<void(std::int32_t, std::int32_t)> cb) {
     const auto now = std::chrono::steady_clock::now();
-    if (!IsLogin() || shopInfoInFlight_ ||
-        (_lastShopRequestTime &&
-         now - *_lastShopRequestTime < std::chrono::duration<double>(model::kShopInfoIntervalSeconds))) {
+    const double interval =
+        shopInfoIntervalSeconds_ >= 0.0 ? shopInfoIntervalSeconds_ : model::kShopInfoIntervalSeconds;
+    if (!IsLogin() || sessionTaken_ || shopInfoInFlight_ ||
+        (_lastShopRequestTime && now - *_lastShopRequestTime < std::chrono::duration<double>(interval))) {
         return;
     }
     _lastShopRequestTime = now;
     shopInfoInFlight_ = true;
     HttpDataManager::instance().GetShopInfo(
         userID, userToken, TopUpStamp(),
-        [this, cb = std::move(cb)](const getcoin_Json& answer) {
+        [this, cb = std::move(cb)](const ServerResult<getcoin_Json>& result) {
             shopInfoInFlight_ = false;
+            if (result.code == wire::kBadToken) {
+                TakeSession();
+                return;
+            }
+            if (!result.ok()) {
+                return;
+            }
+            const getcoin_Json& answer = result.record;
             if (answer.coin <= 0 && answer.gem <= 0) {
                 return;
             }
@@ -367,19 +482,28 @@ void PlayerDataModel::GetShopInfo(std::function<void(std::int32_t, std::int32_t)
                 dataMgr->dataModel->SetString(std::string(model::kTopUpStampEntry),
                                               std::to_string(answer.uptime));
             }
+            const std::int32_t coin = ToInt32(answer.coin);
+            const std::int32_t gem = ToInt32(answer.gem);
+            OnTopUp.Invoke(coin, gem);
             if (cb) {
-                cb(ToInt32(answer.coin), ToInt32(answer.gem));
+                cb(coin, gem);
             }
             SaveData();
-        },
-        [this](HttpDataManager::Failure) { shopInfoInFlight_ = false; });
+        });
 }
 
 void PlayerDataModel::GetShopList(std::function<void()> cb) {
     HttpDataManager::instance().GetShopList(
-        userID, userToken, [this, cb = std::move(cb)](const std::vector<shopdetail>& list) {
-            shopList = list;
-            SetPref(model::kShopListKey, ServerRecords::WriteShopList(list));
+        userID, userToken, [this, cb = std::move(cb)](const ServerResult<listcoin_Json>& result) {
+            // Without an answer the cached list stays; the caller is told either way.
+            shopListFailure_ = result.failure;
+            if (result.failure != NetFailure::None) {
+                Logger().Warning("account: the shop list could not be fetched; the cached one stays");
+            }
+            if (result.ok()) {
+                shopList = result.record.data;
+                SetPref(model::kShopListKey, ServerRecords::WriteShopList(shopList));
+            }
             if (cb) {
                 cb();
             }
@@ -416,9 +540,15 @@ void PlayerDataModel::AutoLogin(std::function<void(bool)> cb) {
 }
 
 void PlayerDataModel::GetConfigInfo(std::function<void()> cb) {
-    auto shared = std::make_shared<std::function<void()>>(std::move(cb));
     HttpDataManager::instance().GetConfigInfo(
-        [this, shared](const getconfig_Json& c) {
+        [this, cb = std::move(cb)](const ServerResult<getconfig_Json>& result) {
+            if (!result.ok()) {
+                if (cb) {
+                    cb();  // the cached values stay
+                }
+                return;
+            }
+            const getconfig_Json& c = result.record;
             enterpriseAddress = c.address;
             enterpriseEmail = c.email;
             enterpriseCompany = c.company;
@@ -435,20 +565,25 @@ void PlayerDataModel::GetConfigInfo(std::function<void()> cb) {
             SetPref(model::kRefundPolicyKey, refundpolicy);
             SetPref(model::kPaymentKey, nlohmann::json(paymentDic).dump());
             SetPref(model::kRatingKey, c.rating);
-            if (*shared) {
-                (*shared)();
-            }
-        },
-        [shared](HttpDataManager::Failure) {
-            if (*shared) {
-                (*shared)();
+            if (cb) {
+                cb();
             }
         });
 }
 
 void PlayerDataModel::DeleteAccount(const std::string& password, std::function<void()> cb,
                                     std::function<void(const std::string&)> errorCb) {
-    HttpDataManager::instance().DeleteAccount(email, password, userToken, std::move(cb), std::move(errorCb));
+    HttpDataManager::instance().DeleteAccount(
+        email, password, userToken,
+        [cb = std::move(cb), errorCb = std::move(errorCb)](const ServerResult<UtilConfig_Json>& result) {
+            if (result.ok()) {
+                if (cb) {
+                    cb();
+                }
+            } else if (errorCb) {
+                errorCb(std::string(result.Message()));
+            }
+        });
 }
 
 }  // namespace shell

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "shell/model/LoginType.h"
+#include "shell/model/ModelEvent.h"
+#include "shell/net/ServerMessages.h"
 #include "shell/net/ServerRecords.h"
 
 namespace engine {
@@ -21,13 +23,22 @@ namespace shell {
 class DataMgrBase;
 
 // The player's account state and the bridge between the player's store and the game server.
+// Its state is read through methods and changes are told through events (add and remove by id).
 //
 // The identity is cached: user id and e-mail in the engine's preference store, token and
 // password in the protected credential storage. Every save writes the store's local copy
 // (through the store's save-local action) whatever the identity; for a player with an account
-// the upload follows, and a failed upload is simply repeated by the next save. A log-in keeps
-// the store it would replace as a backup entry, and when the local copy and the server's
-// disagree in a way that would lose progress, it asks the player which to keep.
+// the upload follows. Uploads go one at a time: a save while one is on its way is sent when it
+// returns, with the store as it is then, so the server never gets an older copy after a newer
+// one and the synced digest is always that of the newest copy the server confirmed. An upload
+// that could not be sent (offline) is sent when the connection is back.
+//
+// When the server refuses this device's token to an upload or a top-up query, the account was
+// signed in on another device: the session is taken over, told once through OnSessionTaken,
+// and until a log-in succeeds here the game saves locally and sends nothing.
+//
+// A log-in keeps the store it would replace as a backup entry, and when the local copy and the
+// server's disagree in a way that would lose progress, it asks the player which to keep.
 class PlayerDataModel {
   public:
     // What a log-in found when the two copies of the saved data disagree.
@@ -36,15 +47,15 @@ class PlayerDataModel {
         std::string serverText;
         bool otherPlayer = false;  // the local copy is a guest's, or another account's
     };
-    // Shows the conflict to the player and calls the answer with true to keep the local copy.
-    using StoreChooser = std::function<void(const StoreConflict&, std::function<void(bool keepLocal)>)>;
+    // The answer to a conflict: true keeps the local copy. Only the first call counts.
+    using KeepAnswer = std::function<void(bool keepLocal)>;
 
     static PlayerDataModel& GetInstance();
 
     // The preference store and credential storage to cache into (the bridge attaches them at
     // start-up; neither is owned). Without them nothing is cached.
     void Attach(engine::Preferences* prefs, engine::CredentialStore* credentials);
-    // Forgets every in-memory value, as a new process would start.
+    // Forgets every in-memory value and every subscription, as a new process would start.
     void Reset();
 
     void Init(DataMgrBase& dataMgr);
@@ -56,16 +67,26 @@ class PlayerDataModel {
     void LogOutUserData();
     bool IsLogin() const { return !userID.empty() && !userToken.empty(); }
     bool IsLoggedIn() const { return isLoggedIn && IsLogin(); }
+    // Whether another device took this account's session over (until a log-in here).
+    bool SessionTaken() const { return sessionTaken_; }
 
+    // Uploads `json` for the current or the given account; `cb(true)` once the server kept it,
+    // `cb(false)` after a failure when HttpDataManager::IsSaveFailedCallback is set.
     void SetData(const std::string& json, std::function<void(bool)> cb);
     void SetData(const std::string& userid, const std::string& token, const std::string& json,
                  std::function<void(bool)> cb);
+    // A failure gives the server's code (net::kNoAnswerCode without an answer) and the
+    // sentence to show.
     void UserLogin(const std::string& email, const std::string& passwd, std::function<void()> cb,
-                   std::function<void(int code, const std::string& msg)> errorCb);
+                   std::function<void(int code, const std::string& sentence)> errorCb);
+    // A failure gives the sentence to show. The password rule is checked before sending.
     void UserRegister(const std::string& email, const std::string& passwd, std::function<void()> cb,
-                      std::function<void(const std::string&)> errorCb);
-    // Asks for top-ups at most once per interval, one query at a time.
-    void GetShopInfo(std::function<void(std::int32_t coin, std::int32_t gem)> cb);
+                      std::function<void(const std::string& sentence)> errorCb);
+    // Asks for top-ups at most once per interval, one query at a time. A top-up goes to every
+    // OnTopUp subscriber, and to `cb` when one is given.
+    void GetShopInfo(std::function<void(std::int32_t coin, std::int32_t gem)> cb = {});
+    // Fetches the shop list into ShopList(); `cb` either way: without an answer the cached list
+    // stays, and ShopListFailure() says why (NetFailure::None after a fresh list).
     void GetShopList(std::function<void()> cb);
     // Writes the store out (its local copy) and, with an identity, uploads it; `cb` after a
     // successful upload.
@@ -78,10 +99,11 @@ class PlayerDataModel {
     // not (the cached values stay when no answer came).
     void GetConfigInfo(std::function<void()> cb);
     void DeleteAccount(const std::string& passwd, std::function<void()> cb,
-                       std::function<void(const std::string&)> errorCb = {});
+                       std::function<void(const std::string& sentence)> errorCb = {});
 
     const std::vector<shopdetail>& ShopList() const { return shopList; }
     bool HasShopListInfo() const { return !shopList.empty(); }
+    NetFailure ShopListFailure() const { return shopListFailure_; }
     DataMgrBase* DataMgr() const { return dataMgr; }
     const std::string& UserID() const { return userID; }
     const std::string& UserToken() const { return userToken; }
@@ -97,24 +119,26 @@ class PlayerDataModel {
     bool IsRating() const { return isRating; }
     // The server time stamp of the last top-up credited, as kept in the store.
     std::int64_t TopUpStamp() const;
-
-    std::vector<shopdetail> shopList;
-    DataMgrBase* dataMgr = nullptr;
-    std::function<void(std::int32_t, std::int32_t)> topUpCoinAndGemAction;
-    std::function<void(LoginType)> getNewDataAction;
-    StoreChooser chooseStore;
-    bool isLoggedIn = false;
-    std::string userID, userToken, email, passwd;
-    std::string enterpriseAddress, enterpriseEmail, enterpriseCompany;
-    std::string privacypolicy, termsofuse, refundpolicy;
-    std::map<std::string, std::string> paymentDic;
-    bool isRating = false;
-    std::optional<std::chrono::steady_clock::time_point> _lastShopRequestTime;
     // The last successful log-in answer, its saved data decoded and its token left out.
-    login_Json lastLoginAnswer;
+    const login_Json& LastLoginAnswer() const { return lastLoginAnswer; }
     // Whether the last log-in put the server's copy of the saved data in place of the local one
     // (whoever runs on the old data must read it again).
-    bool storeReplacedAtLogin = false;
+    bool StoreReplacedAtLogin() const { return storeReplacedAtLogin; }
+    // Whether an upload is on its way, and whether a newer copy waits to be sent.
+    bool Uploading() const { return uploadInFlight_; }
+    bool UploadOwed() const { return uploadOwed_; }
+    // The shortest time between two top-up queries (model::kShopInfoIntervalSeconds unless set).
+    void SetShopInfoInterval(double seconds) { shopInfoIntervalSeconds_ = seconds; }
+
+    // Coins and gems arrived for the player (a top-up query answered with a grant).
+    ModelEvent<std::int32_t, std::int32_t> OnTopUp;
+    // Fresh account data arrived: a log-in or a registration succeeded.
+    ModelEvent<LoginType> OnNewData;
+    // The copies here and on the server disagree: a subscriber shows the conflict and answers.
+    // Without a subscriber the server's copy is taken (the local one stays as a backup entry).
+    ModelEvent<const StoreConflict&, KeepAnswer> OnStoreConflict;
+    // The server refused this device's token: the account was signed in on another device.
+    ModelEvent<> OnSessionTaken;
 
   private:
     PlayerDataModel() = default;
@@ -124,13 +148,36 @@ class PlayerDataModel {
     void TakeServerCopy(const std::string& localText, const std::string& serverText);
     void KeepLocalCopy(const std::string& serverText);
     void AfterLogin(const login_Json& answer, std::function<void()> cb);
+    // Sends the store's current text, or marks it owed while an upload is on its way.
+    void Upload(std::function<void()> cb);
+    void OnUploadAnswered(bool ok, const std::string& owner, const std::string& digest);
+    void TakeSession();
+    void WatchConnection();
     std::string Pref(std::string_view key) const;
     void SetPref(std::string_view key, const std::string& value);
+
+    std::vector<shopdetail> shopList;
+    DataMgrBase* dataMgr = nullptr;
+    bool isLoggedIn = false;
+    std::string userID, userToken, email, passwd;
+    std::string enterpriseAddress, enterpriseEmail, enterpriseCompany;
+    std::string privacypolicy, termsofuse, refundpolicy;
+    std::map<std::string, std::string> paymentDic;
+    bool isRating = false;
+    std::optional<std::chrono::steady_clock::time_point> _lastShopRequestTime;
+    login_Json lastLoginAnswer;
+    bool storeReplacedAtLogin = false;
 
     engine::Preferences* prefs_ = nullptr;
     engine::CredentialStore* credentials_ = nullptr;
     bool shopInfoInFlight_ = false;
-    std::uint64_t uploadSequence_ = 0;
+    NetFailure shopListFailure_ = NetFailure::None;
+    bool sessionTaken_ = false;
+    bool uploadInFlight_ = false;
+    bool uploadOwed_ = false;
+    std::vector<std::function<void()>> uploadCallbacks_;  // run when the owed copy is kept
+    double shopInfoIntervalSeconds_ = -1.0;
+    std::uint64_t watchId_ = 0;  // the subscription that sends an owed upload once back online
 };
 
 }  // namespace shell

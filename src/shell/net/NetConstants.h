@@ -14,11 +14,12 @@ inline constexpr double kWaitLimitSeconds = 20.0;
 // failure, time-out, an answer that is not JSON): not a refusal of the credentials.
 inline constexpr int kNoAnswerCode = -2;
 
-// The lead of the tip shown when an exchange got no answer, and the separator before the raw
-// answer text.
-inline constexpr std::string_view kTipLead = "The game server could not be reached. ";
-inline constexpr std::string_view kTipSeparator = " | ";
-inline constexpr std::string_view kOfflineText = "no game server is set up; the game plays offline";
+// While offline the server's health is asked after kFirstRetrySeconds, then after twice as
+// long each time it still cannot be reached, up to kLongestRetrySeconds.
+inline constexpr double kFirstRetrySeconds = 2.0;
+inline constexpr double kLongestRetrySeconds = 60.0;
+// A health check is a small answer: it waits no longer than this.
+inline constexpr double kHealthTimeoutSeconds = 5.0;
 
 inline constexpr std::string_view kLogNoIdentity = "server: no account on this device; nothing was sent";
 inline constexpr std::string_view kLogOffline = "server: no server address is set; nothing was sent";

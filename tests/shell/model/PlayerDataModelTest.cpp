@@ -22,8 +22,9 @@ TEST_F(PlayerDataModelTest, EverySaveWritesTheLocalCopyWithOrWithoutAnAccount) {
     EXPECT_EQ(device.localWrites, 1);
     EXPECT_NE(device.prefs->GetString("portico.store").find("level 3"), std::string::npos);
 
-    // With an account and a server that is down, the local copy is still written, and the
-    // next save writes (and tries to upload) again.
+    // With an account and a server that is down, the local copy is still written; the first
+    // failed upload makes the client offline, and the next save's upload waits for the
+    // connection instead of trying again at once.
     BrokenServer server(BrokenServer::Mode::HangUp);
     HttpDataManager::UrlHost = server.Url();
     model.SetUserData("7", "tok-xyz-987", "a@example.com", "pw-abc-123");
@@ -34,7 +35,8 @@ TEST_F(PlayerDataModelTest, EverySaveWritesTheLocalCopyWithOrWithoutAnAccount) {
     model.SaveData();
     ASSERT_TRUE(Settle());
     EXPECT_EQ(device.localWrites, 3);
-    EXPECT_EQ(server.Requests(), 2);
+    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_TRUE(model.UploadOwed());
     EXPECT_NE(device.prefs->GetString("portico.store").find("level 5"), std::string::npos);
     ExpectNoSecrets({"tok-xyz-987", "pw-abc-123"});
 }
@@ -164,8 +166,8 @@ TEST_F(PlayerDataModelTest, ASavedCopyThatIsNotUtf8TextIsRefusedAndTheLocalGameS
         model.UserLogin(
             "a@example.com", "pw", [&] { ok = true; }, [&](int, const std::string&) { ok = false; });
         ASSERT_TRUE(StepUntil([&] { return ok.has_value(); })) << c.what;
-        EXPECT_EQ(model.lastLoginAnswer.config, "") << c.what;
-        EXPECT_NE(model.lastLoginAnswer.configRefused.find("not UTF-8"), std::string::npos) << c.what;
+        EXPECT_EQ(model.LastLoginAnswer().config, "") << c.what;
+        EXPECT_NE(model.LastLoginAnswer().configRefused.find("not UTF-8"), std::string::npos) << c.what;
         EXPECT_EQ(device.store.dataModel->GetString("game", ""), "level 2") << c.what;
         EXPECT_NE(device.prefs->GetString("portico.store").find("level 2"), std::string::npos) << c.what;
     }

@@ -5,8 +5,11 @@
 
 #include "engine/platform/TextFile.h"
 #include "shell/model/ModelConstants.h"
+#include "shell/model/StoreText.h"
 #include "shell/support/LiveServer.h"
 #include "shell/support/ShellFixture.h"
+
+#include "shell/net/ServerMessages.h"
 
 namespace shell::test {
 namespace {
@@ -70,12 +73,12 @@ TEST_F(ExchangeTest, ProgressRegisteredOnOneDeviceIsThereAfterLogInOnAnother) {
     ASSERT_EQ(LogIn(), wire::kSuccess);
     EXPECT_EQ(second.store.dataModel->GetString("game", ""), "{\"cash\": 5678, \"name\": \"Zoë\"}");
     EXPECT_NE(second.prefs->GetString("portico.store").find("5678"), std::string::npos);
-    EXPECT_FALSE(model.lastLoginAnswer.config.empty());
-    EXPECT_TRUE(model.lastLoginAnswer.token.empty());
+    EXPECT_FALSE(model.LastLoginAnswer().config.empty());
+    EXPECT_TRUE(model.LastLoginAnswer().token.empty());
     ExpectNoSecretsAnywhere();
 }
 
-TEST_F(ExchangeTest, TheServersRefusalsReachTheCallerWithTheirMessage) {
+TEST_F(ExchangeTest, TheServersRefusalsReachTheCallerAsTheTablesSentences) {
     NewDevice("a");
     ASSERT_TRUE(Register());
     PlayerDataModel& model = PlayerDataModel::GetInstance();
@@ -83,20 +86,27 @@ TEST_F(ExchangeTest, TheServersRefusalsReachTheCallerWithTheirMessage) {
     std::string registerMsg;
     model.UserRegister(kEmail, kPassword, nullptr, [&](const std::string& msg) { registerMsg = msg; });
     ASSERT_TRUE(StepUntil([&] { return !registerMsg.empty(); }));
+    EXPECT_EQ(registerMsg, ServerMessages::ForCode(wire::kEmailTaken));
 
     EXPECT_EQ(LogIn(kEmail, "wrong-password"), wire::kBadCredentials);
-    ASSERT_FALSE(face.tips.empty());
-    EXPECT_FALSE(face.tips.back().empty());  // the server's message
-
-    int uploads = 0;
-    model.SetData(model.UserID(), "not-the-token", "{}", [&](bool) { ++uploads; });
     std::string deleteMsg;
     model.DeleteAccount("wrong-password", nullptr, [&](const std::string& msg) { deleteMsg = msg; });
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(uploads, 0);
-    EXPECT_FALSE(deleteMsg.empty());
-    EXPECT_TRUE(model.IsLogin());  // refusals of single requests keep the account
+    EXPECT_EQ(deleteMsg, ServerMessages::ForCode(wire::kBadCredentials));
+    EXPECT_TRUE(face.tips.empty());  // each screen tells its own failure; nothing else pops up
+    EXPECT_TRUE(model.IsLogin());    // refusals of single requests keep the account
+    EXPECT_FALSE(model.SessionTaken());
     ExpectNoSecretsAnywhere();
+}
+
+TEST_F(ExchangeTest, ARegistrationWithAPasswordTheServerWouldRefuseIsNotSent) {
+    NewDevice("a");
+    std::string why;
+    PlayerDataModel::GetInstance().UserRegister(kEmail, "short", nullptr,
+                                                [&](const std::string& msg) { why = msg; });
+    EXPECT_EQ(why, ServerMessages::CheckPassword("short").value_or(""));
+    EXPECT_EQ(HttpDataManager::instance().Pending(), 0);
+    EXPECT_FALSE(PlayerDataModel::GetInstance().IsLogin());
 }
 
 TEST_F(ExchangeTest, ConfigurationShopListAndDeletion) {
@@ -126,9 +136,9 @@ TEST_F(ExchangeTest, AGrantIsPaidOnceAndItsStampTravelsWithTheStore) {
     Device& device = NewDevice("a");
     ASSERT_TRUE(Register());
     PlayerDataModel& model = PlayerDataModel::GetInstance();
+    model.SetShopInfoInterval(0.0);  // the interval is not what this test is about
     std::vector<std::pair<int, int>> paid;
     auto query = [&] {
-        model._lastShopRequestTime.reset();  // the interval is not what this test is about
         model.GetShopInfo([&](std::int32_t coin, std::int32_t gem) { paid.emplace_back(coin, gem); });
         ASSERT_TRUE(Settle());
     };
@@ -189,6 +199,75 @@ TEST_F(ExchangeTest, WhileTheServerIsDownSavesStayLocalAndTheNextSaveUploads) {
     EXPECT_EQ(devices.back()->store.dataModel->GetString("game", ""), "played offline");
 }
 
+TEST_F(ExchangeTest, SavesWhileAnUploadIsOnItsWayGoOneAtATimeAndTheNewestIsTheSyncedOne) {
+    Device& device = NewDevice("a");
+    ASSERT_TRUE(Register());
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    int kept = 0;
+    for (const char* text : {"first", "second", "third"}) {
+        device.store.dataModel->SetString("game", text);
+        model.SaveData([&] { ++kept; });
+    }
+    EXPECT_TRUE(model.Uploading());
+    EXPECT_EQ(HttpDataManager::instance().Pending(), 1);  // the later saves wait for its answer
+    ASSERT_TRUE(StepUntil([&] { return kept == 3; }));
+    ASSERT_TRUE(Settle());
+
+    // The digest kept as synced is that of the newest copy, and that is the server's copy.
+    const std::string newest = device.store.dataModel->SerializeData();
+    EXPECT_EQ(device.prefs->GetString(model::kStoreSyncedKey),
+              StoreText::Digest(StoreText::Canonical(newest).value_or(newest)));
+    NewDevice("b");
+    ASSERT_EQ(LogIn(), wire::kSuccess);
+    EXPECT_EQ(devices.back()->store.dataModel->GetString("game", ""), "third");
+}
+
+TEST_F(ExchangeTest, ALogInOnAnotherDeviceIsToldAndThisOneSendsNothingUntilItSignsInAgain) {
+    Device& a = NewDevice("a");
+    a.store.dataModel->SetString("game", "a's game");
+    ASSERT_TRUE(Register());
+
+    Device& b = NewDevice("b");  // the same account on a second device: its session replaces a's
+    ASSERT_EQ(LogIn(), wire::kSuccess);
+    b.store.dataModel->SetString("game", "b's game");
+    PlayerDataModel::GetInstance().SaveData();
+    ASSERT_TRUE(Settle());
+
+    a.Use();  // back on the first device, which still holds its old token
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    int told = 0;
+    model.OnSessionTaken.Add([&] { ++told; });
+    std::vector<PlayerDataModel::StoreConflict> conflicts;
+    model.OnStoreConflict.Add(
+        [&](const PlayerDataModel::StoreConflict& c, PlayerDataModel::KeepAnswer answer) {
+            conflicts.push_back(c);
+            answer(true);
+        });
+    a.store.dataModel->SetString("game", "a's game, later");
+    model.SaveData();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(model.SessionTaken());
+    EXPECT_EQ(told, 1);
+
+    // Saves stay on the device; neither uploads nor top-up queries are sent.
+    a.store.dataModel->SetString("game", "a's game, much later");
+    model.SetShopInfoInterval(0.0);
+    model.SaveData();
+    model.GetShopInfo();
+    EXPECT_EQ(HttpDataManager::instance().Pending(), 0);
+    EXPECT_NE(a.prefs->GetString("portico.store").find("much later"), std::string::npos);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(face.tips.empty());
+
+    // Signing in again here asks which game to keep: both sides moved on.
+    ASSERT_EQ(LogIn(model.Email(), kPassword), wire::kSuccess);
+    EXPECT_FALSE(model.SessionTaken());
+    ASSERT_EQ(conflicts.size(), 1U);
+    EXPECT_NE(conflicts[0].localText.find("much later"), std::string::npos);
+    EXPECT_NE(conflicts[0].serverText.find("b's game"), std::string::npos);
+    EXPECT_FALSE(conflicts[0].otherPlayer);
+}
+
 // Log-in finds saved data here that the server's copy would replace.
 class ConflictTest : public ExchangeTest {
   protected:
@@ -200,11 +279,11 @@ class ConflictTest : public ExchangeTest {
         guest = &NewDevice("guest");
         guest->store.dataModel->SetString("game", "a guest's game");
         PlayerDataModel::GetInstance().SaveData();
-        PlayerDataModel::GetInstance().chooseStore = [this](const PlayerDataModel::StoreConflict& c,
-                                                            std::function<void(bool)> answer) {
-            conflicts.push_back(c);
-            answer(keepLocal);
-        };
+        PlayerDataModel::GetInstance().OnStoreConflict.Add(
+            [this](const PlayerDataModel::StoreConflict& c, PlayerDataModel::KeepAnswer answer) {
+                conflicts.push_back(c);
+                answer(keepLocal);
+            });
     }
     Device* guest = nullptr;
     bool keepLocal = false;

@@ -27,14 +27,14 @@ TEST_F(ShellFixture, AServerWithAnUntrustedCertificateIsNotTalkedTo) {
     ASSERT_TRUE(server.Tls());
     HttpDataManager::UrlHost = "https://" + server.Host() + ":" + std::to_string(server.Port());
 
-    int code = 0;
-    HttpDataManager::instance().UserRegister(
-        "tls@example.com", "Tls-password-1", [&](const register_Json&) { code = 1; },
-        [&](const std::string&) { code = -1; });
+    std::optional<ServerResult<register_Json>> result;
+    HttpDataManager::instance().UserRegister("tls@example.com", "Tls-password-1",
+                                             [&](const ServerResult<register_Json>& r) { result = r; });
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(code, -1);
-    ASSERT_EQ(face.tips.size(), 1U);
-    EXPECT_NE(face.tips[0].find("certificate"), std::string::npos) << face.tips[0];
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->failure, NetFailure::NoConnection);
+    EXPECT_NE(result->detail.find("certificate"), std::string::npos) << result->detail;  // for the log
+    EXPECT_TRUE(face.tips.empty());
     EXPECT_EQ(server.LogText().find("/api/v1/register"), std::string::npos);  // nothing reached it
 }
 

@@ -9,6 +9,7 @@
 #include "shell/model/AppFace.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
+#include "shell/net/ServerMessages.h"
 #include "shell/ui/PorticoHelper.h"
 #include "shell/ui/Portico_Loading.h"
 #include "shell/ui/ShellKit.h"
@@ -42,6 +43,31 @@ void UIMain::BuildView(engine::Object& view) {
     if (HttpDataManager::UrlHost.empty()) {
         ShellKit::Label(view, "offline", L::kOfflinePosition, L::kOfflineSize, ui::kOffline,
                         L::kOfflineFontSize, ui::kCream);
+    } else {
+        // The server's state, kept in step every frame while the screen shows.
+        serverStatus = &ShellKit::Label(view, "serverStatus", L::kOfflinePosition, L::kServerStatusSize, "",
+                                        L::kOfflineFontSize, ui::kCream);
+        SetUpdate(true);
+    }
+}
+
+std::string UIMain::ServerStatusText() {
+    if (PlayerDataModel::GetInstance().SessionTaken()) {
+        return std::string(ServerMessages::SessionTaken());
+    }
+    if (HttpDataManager::Exists() && HttpDataManager::instance().Offline()) {
+        return std::string(ServerMessages::OfflineNotice());
+    }
+    return {};
+}
+
+void UIMain::OnUpdate() {
+    if (serverStatus == nullptr) {
+        return;
+    }
+    const std::string text = ServerStatusText();
+    if (text != serverStatus->text()) {
+        serverStatus->SetText(text);
     }
 }
 
@@ -59,6 +85,7 @@ void UIMain::OnShow() {
         asyncOperation->allowSceneActivation = false;
     }
     RefreshUserId();
+    OnUpdate();
 }
 
 void UIMain::RefreshUserId() {

@@ -23,6 +23,10 @@ class UIMain : public UIBase {
     shell::UILayer UILayer() const override { return shell::UILayer::Ground; }
     void BuildView(engine::Object& view) override;
     void OnShow() override;
+    void OnUpdate() override;
+    // What the screen says about the game server: the offline notice while it cannot be
+    // reached, the taken-over session until the player signs in again; empty when all is well.
+    static std::string ServerStatusText();
 
     void Open(const std::string& gameSceneName, const std::string& loginSceneName);
     using UIBase::Open;
@@ -32,6 +36,7 @@ class UIMain : public UIBase {
     void RefreshUserId();
 
     engine::ui::Text* textId = nullptr;
+    engine::ui::Text* serverStatus = nullptr;
     engine::ui::Button* playBt = nullptr;
     std::string nextSceneName;
     std::shared_ptr<engine::AsyncOperation> asyncOperation;

@@ -30,5 +30,8 @@ inline constexpr Vector2 kSideButtonSize{220.0f, 80.0f};
 inline constexpr Vector2 kOfflinePosition{0.0f, 460.0f};
 inline constexpr Vector2 kOfflineSize{640.0f, 80.0f};
 inline constexpr float kOfflineFontSize = 22.0f;
+// The server's state (offline, or the session taken over) in the same place; taller, as its
+// sentences run to two lines.
+inline constexpr Vector2 kServerStatusSize{640.0f, 110.0f};
 
 }  // namespace shell::layout::mainscreen
