@@ -36,8 +36,9 @@ class SdlRenderer;
 // the window stays open until Close() or the backend's end, so the game saves with it still
 // there.
 //
-// Off-screen, the scene is drawn by SDL's software renderer into a surface of the scene's size,
-// with no display and no video driver at all.
+// Off-screen, the scene is drawn by SDL's software renderer into a surface of the scene's size
+// (or of another size, the scene kept at its aspect as in a window), with no display and no
+// video driver at all.
 //
 // The app must outlive the backend. One backend is open at a time.
 class SdlBackend {
@@ -66,7 +67,8 @@ class SdlBackend {
     ~SdlBackend();
 
     bool OpenWindow(const WindowOptions& options, std::string& error);
-    bool OpenOffscreen(std::string& error);
+    // `width` x `height` output pixels; 0 x 0: the scene's own size.
+    bool OpenOffscreen(std::string& error, int width = 0, int height = 0);
     void Close();
     bool IsOpen() const { return sdlRenderer_ != nullptr; }
 
