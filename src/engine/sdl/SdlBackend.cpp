@@ -518,7 +518,8 @@ void SdlBackend::DrawNow() {
 }
 
 bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,
-                              std::string& error, const std::function<void(SDL_Renderer&)>& overlay) {
+                              std::string& error, const std::function<void(SDL_Renderer&)>& overlay,
+                              int drawn) {
     if (surface_ == nullptr) {
         error = "screenshots are drawn off-screen: open the backend with OpenOffscreen";
         return false;
@@ -533,6 +534,9 @@ bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, cons
             input_.Tap(taps[static_cast<std::size_t>(sent++)]);
         }
         app_.Step(app_.FrameTime());
+        if (f >= frames - drawn) {
+            DrawNow();
+        }
     }
     app_.SetRenderer(renderer_.get());
     DrawNow();

@@ -77,10 +77,12 @@ class SdlBackend {
 
     // Steps the app `frames` times with its fixed frame time, with the taps (virtual pixels)
     // spread evenly over the frames, then draws the scene and writes it as a PNG. `overlay`, if
-    // set, draws over the scene before it is written (with the renderer, in virtual pixels, which
-    // off-screen are the picture's pixels). Off-screen only.
+    // set, draws over the scene before it is written (with the renderer, in virtual pixels).
+    // The last `drawn` frames are each drawn as a window draws them (where they changed), so that
+    // the picture is what a window shows after them; the others are only stepped. Off-screen only.
     bool RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,
-                      std::string& error, const std::function<void(SDL_Renderer&)>& overlay = {});
+                      std::string& error, const std::function<void(SDL_Renderer&)>& overlay = {},
+                      int drawn = 0);
 
     // A key pressed in the window (not a repeat), for the program's own switches; the game's
     // input fields get their keys as well.
