@@ -153,11 +153,12 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
     engine::ui::Button& watch =
         UiKit::Button(root, std::string(buttons::kAdDiamonds), {}, kRewardButtonSize, sprites::kButtonBlue,
                       "", [target] { target->WatchAdsButton(); });
-    UiKit::Image(watch.object(), "adIcon", {kRewardIconX, 0.0f}, {28.0f, 28.0f}, sprites::kManagerAd);
+    // The advert's icon and the reward share the upper line; the status ("3 of 10 left today",
+    // "Back tomorrow") takes two lines under them, across the button.
+    UiKit::Image(watch.object(), "adIcon", {kRewardIconX + 2.0f, -15.0f}, {22.0f, 22.0f},
+                 sprites::kManagerAd);
     Object& label =
         UiKit::Node(watch.object(), "label", {kRewardTextX, 0.0f}, {kRewardTextWidth, kRewardButtonSize.y});
-    // The reward on the upper line, the status ("3 of 10 left today", "Back tomorrow") in two
-    // lines under it, across the button's width but for its icon.
     UiKit::Rimmed(UiKit::Label(label, "reward", {-12.0f, -15.0f}, {kRewardTextWidth - 24.0f, 22.0f},
                                std::string(strings::kAdDiamondsPrefix) + bonus, 18.0f, UiKit::kWhite,
                                engine::ui::TextAlign::Right))
@@ -167,8 +168,8 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
     // The button looks disabled while the advert cools down and while the day's series is used up.
     GetFreeCoin* series = &free;
     ads.Bind(AdReward::Diamonds,
-             &UiKit::Rimmed(UiKit::Label(label, "status", {-2.0f, 12.0f}, {kRewardTextWidth + 8.0f, 32.0f},
-                                         "", 13.0f, UiKit::kCream)),
+             &UiKit::Rimmed(UiKit::Label(label, "status", {-kRewardTextX, 12.0f},
+                                         {kRewardButtonSize.x - 8.0f, 32.0f}, "", 14.0f, UiKit::kCream)),
              &UiKit::PictureOf(watch.object()), [series] { return series->LimitReached(); });
     free.watchAdsLabel = &label;
     free.watchAdsRemaining =
