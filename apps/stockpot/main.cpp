@@ -1,11 +1,12 @@
 // stockpot: the game in a window, or one picture of it drawn off-screen.
 //
 //   stockpot [--save STORE.json] [--first-frame] [--check]
-//   stockpot --screenshot FILE.png [--frames N] [--save STORE.json] [--tap X,Y]... [--check]
+//   stockpot --screenshot FILE.png [--frames N] [--size WxH] [--save STORE.json] [--tap X,Y]... [--check]
 
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,6 +41,8 @@
 namespace {
 
 constexpr int kDefaultScreenshotFrames = 120;
+// At another size than the scene's, the last frames are drawn as a window draws them.
+constexpr int kDrawnScreenshotFrames = 60;
 
 constexpr const char* kUsage =
     R"(usage: stockpot [--save STORE.json]  play in a window; with --save, from and to a store's
@@ -55,7 +58,10 @@ constexpr const char* kUsage =
                                       from a store's written-out text (default: a fresh game),
                                       tap at virtual pixels (%d x %d) at even intervals,
                                       run N frames (default 120) and write the picture;
-                                      --shell starts at the shell's loading screen instead
+                                      --shell starts at the shell's loading screen instead;
+                                      --size WxH draws a picture of W x H pixels, the scene
+                                      kept at its aspect as in a window, its last 60 frames
+                                      each drawn where it changed, as a window draws them
        --check                        the screen check: texts, buttons and pictures a player
                                       must read that something covers, texts that do not fit
                                       their box or are under 4.5:1 contrast. In a window, F9
@@ -71,6 +77,8 @@ struct Options {
     std::string screenshot;
     std::string savePath;
     int frames = kDefaultScreenshotFrames;
+    int width = 0;  // of the picture; 0: the scene's size
+    int height = 0;
     std::vector<engine::Vector2> taps;
     bool shell = false;
     bool firstFrame = false;
@@ -115,7 +123,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             o.check = true;
         } else if (arg == "--first-frame") {
             o.firstFrame = true;
-        } else if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap") {
+        } else if (arg == "--screenshot" || arg == "--save" || arg == "--frames" || arg == "--tap" ||
+                   arg == "--size") {
             const auto v = value();
             if (!v) {
                 return false;
@@ -132,6 +141,18 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
                     return false;
                 }
                 o.frames = static_cast<int>(n);
+            } else if (arg == "--size") {
+                int w = 0;
+                int h = 0;
+                char x = 0;
+                std::istringstream in(*v);
+                if (!(in >> w >> x >> h) || x != 'x' || in.peek() != EOF || w < 1 || h < 1 || w > 8192 ||
+                    h > 8192) {
+                    error = "--size takes WxH, each from 1 to 8192 pixels, not '" + *v + "'";
+                    return false;
+                }
+                o.width = w;
+                o.height = h;
             } else {
                 engine::Vector2 tap;
                 if (!ParseTap(*v, tap)) {
@@ -145,8 +166,8 @@ bool Parse(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (o.screenshot.empty() && (!o.taps.empty() || o.frames != kDefaultScreenshotFrames)) {
-        error = "--frames and --tap go with --screenshot";
+    if (o.screenshot.empty() && (!o.taps.empty() || o.frames != kDefaultScreenshotFrames || o.width != 0)) {
+        error = "--frames, --size and --tap go with --screenshot";
         return false;
     }
     if (o.firstFrame && !o.screenshot.empty()) {
@@ -248,8 +269,9 @@ int Screenshot(const Options& o, const game::Configuration& config) {
     if (o.check) {
         overlay = [&app](SDL_Renderer& renderer) { DrawCheck(renderer, CheckScreen(app)); };
     }
-    const bool ok =
-        backend.OpenOffscreen(error) && backend.RunOffscreen(o.frames, o.taps, o.screenshot, error, overlay);
+    const int drawn = o.width != 0 ? std::min(o.frames, kDrawnScreenshotFrames) : 0;
+    const bool ok = backend.OpenOffscreen(error, o.width, o.height) &&
+                    backend.RunOffscreen(o.frames, o.taps, o.screenshot, error, overlay, drawn);
     if (o.shell) {
         bridge::AppFaceMgr::Instance().Detach();
         std::error_code ignored;

@@ -125,9 +125,17 @@ TEST_F(ScreenshotTest, AQuestionAboutDiamondsShowsOverTheOpenShop) {
 }
 
 // The renderer draws each frame only where it changed: over a game where cooks walk, the elevator
-// runs and counters change, every frame still looks exactly as if it had been drawn whole (no
-// trail of a figure that moved, no stale text), and the unchanged background is not drawn again.
-TEST_F(ScreenshotTest, FramesDrawnOnlyWhereTheyChangedLookAsIfDrawnWhole) {
+// runs and counters change, on the main screen and under each panel a player opens from the top
+// bar, every frame still looks exactly as if it had been drawn whole (no trail of a figure that
+// moved, no stale text, no hairline where a box drawn again meets the rest), and the unchanged
+// background is not drawn again. In a window of the scene's own size, of a phone's, and of an
+// odd size where every edge of a box falls between pixels.
+class FramesAtSize : public ScreenshotTest, public ::testing::WithParamInterface<SDL_Point> {};
+
+TEST_P(FramesAtSize, FramesDrawnOnlyWhereTheyChangedLookAsIfDrawnWhole) {
+    backend.Close();
+    std::string error;
+    ASSERT_TRUE(backend.OpenOffscreen(error, GetParam().x, GetParam().y)) << error;
     Press(*scene.barrier->object().Parent(), buttons::kUnlockCash);
     game::KitchenController& floor = *scene.gameManager->kitchenController[0];
     Press(floor.object(), buttons::kTap);
@@ -140,26 +148,42 @@ TEST_F(ScreenshotTest, FramesDrawnOnlyWhereTheyChangedLookAsIfDrawnWhole) {
     engine::sdl::SdlRenderer& renderer = *backend.renderer();
     int partial = 0;
     int moving = 0;
-    for (int frame = 1; frame <= 240; ++frame) {
-        app.Step();  // draws what changed
-        const auto& list = renderer.drawList();
-        partial += !list.DrewWhole() && list.IssuedCount() < list.commands().size() ? 1 : 0;
-        moving += renderer.LastChange() == engine::sdl::DrawList::Change::Motion ? 1 : 0;
-        if (frame % 20 != 0) {
-            continue;
+    for (const std::string_view panel :
+         {std::string_view{}, buttons::kOverview, buttons::kShop, buttons::kInventory, buttons::kBoost}) {
+        if (!panel.empty()) {
+            Press(*scene.hud, panel);
         }
-        const std::vector<std::uint8_t> drawn = snapshot();
-        renderer.Invalidate();
-        backend.DrawNow();
-        int differing = 0;
-        const std::vector<std::uint8_t> whole = snapshot();
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            differing += std::abs(static_cast<int>(drawn[i]) - static_cast<int>(whole[i])) > 2 ? 1 : 0;
+        for (int frame = 1; frame <= 120; ++frame) {
+            app.Step();  // draws what changed
+            const auto& list = renderer.drawList();
+            partial += !list.DrewWhole() && list.IssuedCount() < list.commands().size() ? 1 : 0;
+            moving += renderer.LastChange() == engine::sdl::DrawList::Change::Motion ? 1 : 0;
+            if (frame % 20 != 0) {
+                continue;
+            }
+            const std::vector<std::uint8_t> drawn = snapshot();
+            renderer.Invalidate();
+            backend.DrawNow();
+            int differing = 0;
+            const std::vector<std::uint8_t> whole = snapshot();
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                differing += std::abs(static_cast<int>(drawn[i]) - static_cast<int>(whole[i])) > 2 ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0) << (panel.empty() ? "main screen" : panel) << ", frame " << frame;
         }
-        EXPECT_EQ(differing, 0) << "frame " << frame;
+        if (engine::Object* close = scene.overlay->FindDescendant(buttons::kClose);
+            close != nullptr && close->activeInHierarchy()) {
+            close->GetComponent<engine::ui::Button>()->Click();
+        }
     }
     EXPECT_GT(moving, 0) << "the cooks walk";
     EXPECT_GT(partial, 0) << "frames are drawn in part";
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FramesAtSize,
+                         ::testing::Values(SDL_Point{720, 1280}, SDL_Point{450, 800}, SDL_Point{391, 695}),
+                         [](const ::testing::TestParamInfo<SDL_Point>& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
 
 }  // namespace

@@ -8,8 +8,8 @@ namespace engine::sdl {
 
 namespace {
 
-// Linear filtering and the rounding of logical to output pixels reach a little past a
-// command's own rectangle: damage is grown by this many logical pixels.
+// Linear filtering and the rounding of a turned copy reach a little past a command's own
+// rectangle: damage is grown by this many output pixels.
 constexpr int kMargin = 2;
 
 bool Empty(const SDL_Rect& r) {
@@ -90,6 +90,20 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            outer.y + outer.h >= inner.y + inner.h;
 }
 
+// Whether SDL draws the command differently when a clip rectangle cuts it: a stretched copy
+// samples its texture afresh from the part left inside the clip, and turned or mirrored copies
+// and geometry take other ways through the software rasteriser. Only a copy at its texture's own
+// size draws, cut, exactly the pixels it draws whole.
+bool ClipChangesIt(const DrawList::Command& c) {
+    if (c.kind == DrawList::Kind::Fill) {
+        return false;
+    }
+    if (c.kind == DrawList::Kind::Geometry || c.angle != 0.0 || c.flip != SDL_FLIP_NONE) {
+        return true;
+    }
+    return static_cast<int>(c.dst.w) != c.src.w || static_cast<int>(c.dst.h) != c.src.h;
+}
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -146,9 +160,12 @@ bool DrawList::Moved(const Command& a, const Command& b) {
     if (a.kind != b.kind || a.kind == Kind::Geometry) {
         return false;
     }
-    const bool sameSize = a.dst.w == b.dst.w && a.dst.h == b.dst.h;
+    // Sizes are whole output pixels, rounded at the edges: the same picture elsewhere may be a
+    // pixel wider or narrower.
+    const bool sameSize = std::fabs(a.dst.w - b.dst.w) <= 1.0f && std::fabs(a.dst.h - b.dst.h) <= 1.0f;
     const bool elsewhere = a.dst.x != b.dst.x || a.dst.y != b.dst.y || a.angle != b.angle;
-    const bool rescaled = a.textureId == b.textureId && SameRect(a.src, b.src) && !sameSize;
+    const bool rescaled =
+        a.textureId == b.textureId && SameRect(a.src, b.src) && (a.dst.w != b.dst.w || a.dst.h != b.dst.h);
     return (sameSize && elsewhere) || rescaled;
 }
 
@@ -244,6 +261,25 @@ void DrawList::MergeDamage() {
     damage_ = std::move(merged);
 }
 
+bool DrawList::GrowOverStretched() {
+    bool any = false;
+    for (SDL_Rect& box : damage_) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const Command& c : current_) {
+                if (Empty(c.bounds) || Contains(box, c.bounds) || Empty(Intersect(c.bounds, box)) ||
+                    !ClipChangesIt(c)) {
+                    continue;
+                }
+                box = Union(box, c.bounds);
+                grown = true;
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
 void DrawList::Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer, &clip);
     ++issued_;
@@ -328,13 +364,9 @@ DrawList::Cover DrawList::FindCover(const SDL_Rect& box, float slack) const {
 }
 
 void DrawList::DrawDamage(SDL_Renderer* renderer) {
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-    // SDL truncates a copy's place and size to output pixels separately, so an opaque
-    // rectangle may stop up to two output pixels short of its logical edge, and the clip may
-    // reach one past the box: a cover must pass the box by that much.
-    const float slack = 3.0f / std::max(0.01f, std::min(scaleX, scaleY)) + 1.0f;
+    // Copies and fills that are not turned have whole output pixels for their edges: one
+    // covers a box when its rectangle does.
+    constexpr float slack = 0.0f;
     for (const SDL_Rect& box : damage_) {
         // What lies under a command that overwrites the whole box does not show. Without one
         // the box starts from the clear colour, as a whole frame does.
@@ -374,7 +406,12 @@ DrawList::Change DrawList::Draw(SDL_Renderer* renderer, bool retained) {
         DrawWhole(renderer);
         return change;
     }
+    // Growing a box over a stretched copy may make it meet another box, and merging two may
+    // make one cut another copy: both until neither changes anything.
     MergeDamage();
+    while (GrowOverStretched()) {
+        MergeDamage();
+    }
     long long area = 0;
     for (const SDL_Rect& box : damage_) {
         area += Area(box);

@@ -20,6 +20,12 @@ namespace engine::sdl {
 // touches a damaged box is then drawn again inside it, over the clear colour, in the frame's own
 // order, which makes the box what a full redraw would have made it; commands under an opaque one
 // that overwrites the whole box are left out, since none of their pixels would show.
+//
+// Commands are in output pixels (whole pixels, but for a turned copy), and so are the damaged
+// boxes and the clip rectangles they are cut to: a box drawn again meets the pixels around it
+// exactly. A copy that SDL stretches, turns or mirrors, and drawn geometry, samples its texture
+// differently when cut by a clip rectangle than whole; a damaged box that cuts one is grown over
+// all of it, so that the box gets what a whole frame draws.
 class DrawList {
   public:
     enum class Kind : std::uint8_t { Copy, Fill, Geometry };
@@ -60,8 +66,14 @@ class DrawList {
     // Beyond this share of the scene the whole frame is drawn: cheaper than many boxes.
     static constexpr double kFullShare = 0.6;
 
-    // `scene` is the drawing area in the renderer's logical pixels.
+    // `scene` is the drawing area in output pixels.
     explicit DrawList(SDL_Rect scene) : scene_(scene) {}
+
+    // The drawing area moved or changed size (a resized window): the next frame is drawn whole.
+    void SetScene(SDL_Rect scene) {
+        scene_ = scene;
+        invalid_ = true;
+    }
 
     // Starts recording a frame; the last one is kept for the comparison.
     void Begin();
@@ -91,6 +103,9 @@ class DrawList {
     Change Compare();
     void AddDamage(const SDL_Rect& box);
     void MergeDamage();
+    // Grows every damaged box over the commands it cuts that would draw differently cut;
+    // false when none did.
+    bool GrowOverStretched();
     void Issue(SDL_Renderer* renderer, const Command& c, const SDL_Rect& clip);
     void DrawWhole(SDL_Renderer* renderer);
     // The last command that overwrites all of a damaged box (none: the first), and whether it

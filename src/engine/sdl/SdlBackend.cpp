@@ -158,12 +158,17 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
     return true;
 }
 
-bool SdlBackend::OpenOffscreen(std::string& error) {
+bool SdlBackend::OpenOffscreen(std::string& error, int width, int height) {
+    if (width < 0 || height < 0 || (width == 0) != (height == 0) || width > 8192 || height > 8192) {
+        error = "an off-screen picture is 1 to 8192 pixels each way";
+        return false;
+    }
     // No video subsystem: the software renderer draws into memory, with or without a display.
     if (!Start(SDL_INIT_EVENTS | SDL_INIT_TIMER, error)) {
         return false;
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, content_.sceneWidth, content_.sceneHeight, 32,
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width > 0 ? width : content_.sceneWidth,
+                                              height > 0 ? height : content_.sceneHeight, 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     if (surface_ == nullptr) {
         error = std::string("SDL could not make the off-screen picture: ") + SDL_GetError();
@@ -513,7 +518,8 @@ void SdlBackend::DrawNow() {
 }
 
 bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,
-                              std::string& error, const std::function<void(SDL_Renderer&)>& overlay) {
+                              std::string& error, const std::function<void(SDL_Renderer&)>& overlay,
+                              int drawn) {
     if (surface_ == nullptr) {
         error = "screenshots are drawn off-screen: open the backend with OpenOffscreen";
         return false;
@@ -528,6 +534,9 @@ bool SdlBackend::RunOffscreen(int frames, const std::vector<Vector2>& taps, cons
             input_.Tap(taps[static_cast<std::size_t>(sent++)]);
         }
         app_.Step(app_.FrameTime());
+        if (f >= frames - drawn) {
+            DrawNow();
+        }
     }
     app_.SetRenderer(renderer_.get());
     DrawNow();

@@ -36,8 +36,9 @@ class SdlRenderer;
 // the window stays open until Close() or the backend's end, so the game saves with it still
 // there.
 //
-// Off-screen, the scene is drawn by SDL's software renderer into a surface of the scene's size,
-// with no display and no video driver at all.
+// Off-screen, the scene is drawn by SDL's software renderer into a surface of the scene's size
+// (or of another size, the scene kept at its aspect as in a window), with no display and no
+// video driver at all.
 //
 // The app must outlive the backend. One backend is open at a time.
 class SdlBackend {
@@ -66,7 +67,8 @@ class SdlBackend {
     ~SdlBackend();
 
     bool OpenWindow(const WindowOptions& options, std::string& error);
-    bool OpenOffscreen(std::string& error);
+    // `width` x `height` output pixels; 0 x 0: the scene's own size.
+    bool OpenOffscreen(std::string& error, int width = 0, int height = 0);
     void Close();
     bool IsOpen() const { return sdlRenderer_ != nullptr; }
 
@@ -75,10 +77,12 @@ class SdlBackend {
 
     // Steps the app `frames` times with its fixed frame time, with the taps (virtual pixels)
     // spread evenly over the frames, then draws the scene and writes it as a PNG. `overlay`, if
-    // set, draws over the scene before it is written (with the renderer, in virtual pixels, which
-    // off-screen are the picture's pixels). Off-screen only.
+    // set, draws over the scene before it is written (with the renderer, in virtual pixels).
+    // The last `drawn` frames are each drawn as a window draws them (where they changed), so that
+    // the picture is what a window shows after them; the others are only stepped. Off-screen only.
     bool RunOffscreen(int frames, const std::vector<Vector2>& taps, const std::string& pngPath,
-                      std::string& error, const std::function<void(SDL_Renderer&)>& overlay = {});
+                      std::string& error, const std::function<void(SDL_Renderer&)>& overlay = {},
+                      int drawn = 0);
 
     // A key pressed in the window (not a repeat), for the program's own switches; the game's
     // input fields get their keys as well.

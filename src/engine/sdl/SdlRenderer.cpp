@@ -69,6 +69,8 @@ void SdlRenderer::Prefetch(const App& app, float scale) {
         return;
     }
     scale_ = scale;
+    view_ = {0, 0, static_cast<int>(std::lround(static_cast<float>(sceneWidth_) * scale)),
+             static_cast<int>(std::lround(static_cast<float>(sceneHeight_) * scale))};
     sprites_.Defer(true);
     list_.Begin();
     Record(app);
@@ -88,6 +90,7 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
     sprites_.FinishRasterising();
     list_.Invalidate();
     SDL_RenderSetLogicalSize(renderer_, sceneWidth_, sceneHeight_);
+    scale_ = 0.0f;  // the scene is placed in this renderer's output at the next frame
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -130,18 +133,64 @@ int SdlRenderer::OutputPixels(float virtualPixels) const {
     return std::max(1, static_cast<int>(std::ceil(virtualPixels * scale_ - 0.01f)));
 }
 
+void SdlRenderer::PlaceScene() {
+    // The same place SDL gives the scene for its logical size (so that taps, which SDL maps
+    // through it, land where things are drawn): the whole output at the scene's own aspect, else
+    // the scene as wide (or as tall) as the output and centred, its other side whole pixels.
+    int w = 1;
+    int h = 1;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = sceneWidth_;
+        h = sceneHeight_;
+    }
+    const float want = static_cast<float>(sceneWidth_) / static_cast<float>(sceneHeight_);
+    const float real = static_cast<float>(w) / static_cast<float>(h);
+    float scale = 1.0f;
+    SDL_Rect view{0, 0, w, h};
+    if (std::fabs(want - real) < 0.0001f) {
+        scale = static_cast<float>(w) / static_cast<float>(sceneWidth_);
+    } else if (want > real) {
+        scale = static_cast<float>(w) / static_cast<float>(sceneWidth_);
+        view.h = static_cast<int>(std::floor(static_cast<float>(sceneHeight_) * scale));
+        view.y = (h - view.h) / 2;
+    } else {
+        scale = static_cast<float>(h) / static_cast<float>(sceneHeight_);
+        view.w = static_cast<int>(std::floor(static_cast<float>(sceneWidth_) * scale));
+        view.x = (w - view.w) / 2;
+    }
+    scale = std::max(0.01f, scale);
+    if (scale != scale_ || !SDL_RectEquals(&view, &view_)) {
+        scale_ = scale;
+        view_ = view;
+        list_.SetScene(view_);  // a resized window: everything is rasterised and drawn anew
+    }
+}
+
+SDL_FRect SdlRenderer::Snap(float x, float y, float w, float h) const {
+    const auto ox = static_cast<float>(view_.x);
+    const auto oy = static_cast<float>(view_.y);
+    const float x0 = std::round(ox + x * scale_);
+    const float y0 = std::round(oy + y * scale_);
+    const float x1 = std::round(ox + (x + w) * scale_);
+    const float y1 = std::round(oy + (y + h) * scale_);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_FPoint SdlRenderer::ToOutput(SDL_FPoint p) const {
+    return {static_cast<float>(view_.x) + p.x * scale_, static_cast<float>(view_.y) + p.y * scale_};
+}
+
 void SdlRenderer::Draw(const App& app) {
     if (renderer_ == nullptr) {
         return;
     }
-    float sx = 1.0f;
-    float sy = 1.0f;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    const float scale = std::max(0.01f, std::min(sx, sy));
-    if (scale != scale_) {
-        scale_ = scale;
-        list_.Invalidate();  // a resized window: everything is rasterised and drawn anew
-    }
+    // The frame is recorded and drawn in output pixels, with SDL's own scaling off: damaged
+    // boxes and clip rectangles are then whole output pixels at any window size, so a box drawn
+    // again meets the pixels around it exactly. Taps and overlays keep the logical size, which
+    // is set again below.
+    PlaceScene();
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderSetViewport(renderer_, nullptr);
     // Pictures missing at their size are rasterised together, on several threads, and the
     // frame recorded again with them: the first frame needs all of them at once.
     sprites_.Defer(true);
@@ -153,12 +202,13 @@ void SdlRenderer::Draw(const App& app) {
         Record(app);
     }
     change_ = list_.Draw(renderer_, retained_);
+    SDL_RenderSetLogicalSize(renderer_, sceneWidth_, sceneHeight_);
     sprites_.EndFrame();
     texts_.EndFrame();
 }
 
 void SdlRenderer::Record(const App& app) {
-    clip_ = {0, 0, sceneWidth_, sceneHeight_};
+    clip_ = {{0, 0, sceneWidth_, sceneHeight_}, view_};
     drewFocusedField_ = false;
     drawn_ = 0;
     for (const auto& scene : app.Scenes()) {
@@ -171,8 +221,9 @@ bool SdlRenderer::Visible(const Placement& at) const {
         return true;  // a turned rectangle reaches past its own box; not worth culling
     }
     const Box& b = at.box;
-    return b.x < static_cast<float>(clip_.x + clip_.w) && b.y < static_cast<float>(clip_.y + clip_.h) &&
-           b.x + b.w > static_cast<float>(clip_.x) && b.y + b.h > static_cast<float>(clip_.y);
+    const SDL_Rect& c = clip_.scene;
+    return b.x < static_cast<float>(c.x + c.w) && b.y < static_cast<float>(c.y + c.h) &&
+           b.x + b.w > static_cast<float>(c.x) && b.y + b.h > static_cast<float>(c.y);
 }
 
 void SdlRenderer::DrawObject(const Object& object, const World* parent, const App& app) {
@@ -228,7 +279,7 @@ void SdlRenderer::DrawObject(const Object& object, const World* parent, const Ap
     if (!hasChildren) {
         return;
     }
-    SDL_Rect saved{};
+    Clip saved;
     if (clips && !PushClip(at.box, saved)) {
         return;  // the viewport is empty or off the screen: none of its content shows
     }
@@ -261,21 +312,26 @@ SdlRenderer::Drawn SdlRenderer::KindOf(const Component& component) {
     return kind;
 }
 
-bool SdlRenderer::PushClip(Box box, SDL_Rect& saved) {
+bool SdlRenderer::PushClip(Box box, Clip& saved) {
     saved = clip_;
     const int x0 = static_cast<int>(std::floor(box.x));
     const int y0 = static_cast<int>(std::floor(box.y));
     const SDL_Rect wanted{x0, y0, static_cast<int>(std::ceil(box.x + box.w)) - x0,
                           static_cast<int>(std::ceil(box.y + box.h)) - y0};
-    SDL_Rect inside{};
-    if (SDL_IntersectRect(&clip_, &wanted, &inside) == SDL_FALSE) {
+    // In the output the clip has the box's own edges, rounded as a copy's are.
+    const SDL_FRect out = Snap(box.x, box.y, box.w, box.h);
+    const SDL_Rect wantedOut{static_cast<int>(out.x), static_cast<int>(out.y), static_cast<int>(out.w),
+                             static_cast<int>(out.h)};
+    Clip inside;
+    if (SDL_IntersectRect(&clip_.scene, &wanted, &inside.scene) == SDL_FALSE ||
+        SDL_IntersectRect(&clip_.output, &wantedOut, &inside.output) == SDL_FALSE) {
         return false;
     }
     clip_ = inside;
     return true;
 }
 
-void SdlRenderer::PopClip(const SDL_Rect& saved) {
+void SdlRenderer::PopClip(const Clip& saved) {
     clip_ = saved;
 }
 
@@ -289,14 +345,21 @@ void SdlRenderer::EmitCopy(SDL_Texture* texture, std::uint64_t id, const SDL_Rec
     c.texture = texture;
     c.textureId = id;
     c.src = src;
-    c.dst = dst;
+    if (angle == 0.0) {
+        c.dst = Snap(dst.x, dst.y, dst.w, dst.h);
+    } else {
+        // A turned copy is turned by SDL about its pivot: its place is not rounded, so that it
+        // turns about the same point.
+        const SDL_FPoint at = ToOutput({dst.x, dst.y});
+        c.dst = {at.x, at.y, dst.w * scale_, dst.h * scale_};
+    }
     c.angle = angle;
-    c.pivot = pivot;
+    c.pivot = {pivot.x * scale_, pivot.y * scale_};
     c.flip = flip;
     c.color = mod;
     // A turned picture leaves its corners to what is under it.
     c.blend = angle != 0.0 ? SDL_BLENDMODE_BLEND : blend;
-    c.clip = clip_;
+    c.clip = clip_.output;
     list_.Add(c);
 }
 
@@ -305,10 +368,10 @@ void SdlRenderer::EmitFill(const SDL_FRect& box, SDL_Color color) {
     c.kind = DrawList::Kind::Fill;
     c.owner = owner_;
     c.part = part_++;
-    c.dst = box;
+    c.dst = Snap(box.x, box.y, box.w, box.h);
     c.color = color;
     c.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    c.clip = clip_;
+    c.clip = clip_.output;
     list_.Add(c);
 }
 
@@ -323,8 +386,11 @@ void SdlRenderer::EmitGeometry(SDL_Texture* texture, std::uint64_t id, const SDL
     c.vertexCount = static_cast<std::uint8_t>(std::min(vertexCount, DrawList::kMaxVertices));
     c.indexCount = static_cast<std::uint8_t>(std::min(indexCount, DrawList::kMaxIndices));
     std::copy_n(vertices, c.vertexCount, c.vertices.begin());
+    for (std::size_t i = 0; i < c.vertexCount; ++i) {
+        c.vertices[i].position = ToOutput(c.vertices[i].position);
+    }
     std::copy_n(indices, c.indexCount, c.indices.begin());
-    c.clip = clip_;
+    c.clip = clip_.output;
     list_.Add(c);
 }
 
@@ -352,14 +418,14 @@ void SdlRenderer::DrawPicture(const ui::Picture& picture, const Placement& at) {
 bool SdlRenderer::DrawSprite(std::string_view name, SDL_Color tint, const Placement& at,
                              ui::FillMethod method, float fill) {
     // A picture at its own size, not turned and not cut, is rasterised at exactly the pixels it
-    // covers (as SDL rounds them) and mirrored as drawn, so that it is copied pixel for pixel
+    // covers (its edges rounded to output pixels) and mirrored as drawn, so that it is copied pixel for pixel
     // rather than stretched. One that grows or shrinks is rasterised at a few sizes and stretched.
     Placement placed = at;
     SpriteCache::Sprite sprite;
     if (at.steady && at.angle == 0.0f && (method == ui::FillMethod::None || fill >= 1.0f)) {
-        sprite =
-            sprites_.GetExact(name, static_cast<int>(at.box.w * scale_), static_cast<int>(at.box.h * scale_),
-                              (at.flip & SDL_FLIP_HORIZONTAL) != 0, (at.flip & SDL_FLIP_VERTICAL) != 0);
+        const SDL_FRect out = Snap(at.box.x, at.box.y, at.box.w, at.box.h);
+        sprite = sprites_.GetExact(name, static_cast<int>(out.w), static_cast<int>(out.h),
+                                   (at.flip & SDL_FLIP_HORIZONTAL) != 0, (at.flip & SDL_FLIP_VERTICAL) != 0);
         if (sprite.texture != nullptr) {
             placed.flip = SDL_FLIP_NONE;
         }
@@ -627,7 +693,7 @@ void SdlRenderer::DrawInputField(const ui::InputField& field, const Placement& a
     // A text longer than the field shows its end, where the typing happens.
     const ui::TextAlign align = label.w > inner.w ? ui::TextAlign::Right : field.align;
     const float x = AlignedX(inner, label.w, align);
-    SDL_Rect saved{};
+    Clip saved;
     if (!PushClip(inner, saved)) {
         return;
     }

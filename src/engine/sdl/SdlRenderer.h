@@ -136,9 +136,23 @@ class SdlRenderer : public Renderer {
                        const ui::Outline* outline, const Placement& at, float wrapWidth);
     void BlitLabel(const Label& label, float x, float y, const Placement& at);
     static float AlignedX(const Box& box, float width, ui::TextAlign align);
+    // The clip rectangle in virtual pixels (to skip what lies outside it) and in output pixels
+    // (what the commands are cut to).
+    struct Clip {
+        SDL_Rect scene{0, 0, 0, 0};
+        SDL_Rect output{0, 0, 0, 0};
+    };
     // Narrows the clip rectangle to a box; false when nothing of it is left.
-    bool PushClip(Box box, SDL_Rect& saved);
-    void PopClip(const SDL_Rect& saved);
+    bool PushClip(Box box, Clip& saved);
+    void PopClip(const Clip& saved);
+    // Where the scene stands in the output now (the renderer's output size, kept at the
+    // scene's aspect as SDL's logical size places it), in output pixels.
+    void PlaceScene();
+    // A box of virtual pixels in output pixels, its edges rounded to the nearest pixel edge,
+    // so that boxes that meet in the scene meet in the output, and a copy's place and size are
+    // whole pixels, drawn the same whether the copy is cut by a clip rectangle or not.
+    SDL_FRect Snap(float x, float y, float w, float h) const;
+    SDL_FPoint ToOutput(SDL_FPoint p) const;
     bool Visible(const Placement& at) const;
     SDL_Texture* CornerTexture();
     // The pixel format a software renderer draws into.
@@ -158,8 +172,9 @@ class SdlRenderer : public Renderer {
     std::uint32_t part_ = 0;
     bool retained_ = false;
     DrawList::Change change_ = DrawList::Change::None;
-    float scale_ = 0.0f;  // output pixels per virtual pixel
-    SDL_Rect clip_{0, 0, sceneWidth_, sceneHeight_};
+    float scale_ = 0.0f;         // output pixels per virtual pixel
+    SDL_Rect view_{0, 0, 0, 0};  // the scene's place in the output, in output pixels
+    Clip clip_;
     bool drewFocusedField_ = false;
     std::size_t drawn_ = 0;
     std::unordered_map<const std::type_info*, Drawn> kinds_;

@@ -84,6 +84,10 @@ inline constexpr float kTimerStart = 0.0f;
 // towards the work spot.
 inline constexpr engine::Vector2 kCookRowDirection{1.0f, 0.0f};
 inline constexpr float kCookSpacing = 40.0f;
+// At the stove the cooks stand in a queue, each this much further from it than the one before,
+// instead of on top of one another: only their figures step aside (each cook's own place, and so
+// its trips' length, stays the stove's), more the nearer the cook is to the stove.
+inline constexpr float kCookQueueStep = 20.0f;
 
 // The restaurant's waiters stand in a row from the counter towards the pick-up spot.
 inline constexpr engine::Vector2 kWaiterRowDirection{-1.0f, 0.0f};

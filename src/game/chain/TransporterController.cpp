@@ -1,5 +1,9 @@
 #include "game/chain/TransporterController.h"
 
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "game/boosts/BoostController.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/KitchenController.h"
@@ -9,7 +13,25 @@ namespace game {
 
 void TransporterController::Initialize(KitchenController& floor) {
     kitchenController = &floor;
+    rowIndex_ = std::max(0, static_cast<int>(floor.transporterController.size()) - 1);
     TakeSpots(*floor.exploitedPoint, *floor.gatheringPoint);
+}
+
+void TransporterController::Update() {
+    if (animatorTransform == nullptr || rowIndex_ == 0) {
+        return;
+    }
+    // How far along the way from the drop spot to the stove the cook is, 0 to 1: its figure
+    // steps aside that share of its queue place, so that it moves smoothly into line.
+    const float span = exploitedPoint.x - gatheringPoint.x;
+    if (span == 0.0f) {
+        return;
+    }
+    const float along =
+        std::clamp((myselfTransform->transform().localPosition.x - gatheringPoint.x) / span, 0.0f, 1.0f);
+    const float away = span > 0.0f ? -1.0f : 1.0f;
+    animatorTransform->transform().localPosition.x =
+        away * chain::kCookQueueStep * static_cast<float>(rowIndex_) * along;
 }
 
 void TransporterController::StartWorking() {

@@ -98,6 +98,13 @@ Object& Figure(Object& parent, std::string name, Vector2 size, std::string_view 
     return o;
 }
 
+// A slot in the restaurant's band: its time column moved down, under the awning.
+void UnderAwning(ManagerController& slot) {
+    if (Object* skill = slot.object().FindDescendant("skill")) {
+        skill->transform().localPosition.y += kUnderAwning;
+    }
+}
+
 void BuildCook(Object& cook) {
     cook.transform().size = kCookSize;
     Figure(cook, "figure", kCookSize, sprites::kCook);
@@ -203,6 +210,7 @@ RestaurantController& BuildRestaurant(Object& world, float top) {
 
     restaurant.managerController =
         &ManagerSlotBuilder::Build(node, kRestaurantManager, boost, [r] { r->ShowManagerProfile(); });
+    UnderAwning(*restaurant.managerController);
     restaurant.managerPanel = [r] { ManagerPopup::Instance().Show(*r); };
     restaurant.restaurantGroup = &UiKit::Node(node, "waiters", {}, node.transform().size);
     restaurant.waiterPrefab = engine::Template("waiter", BuildWaiter);
@@ -240,6 +248,7 @@ ElevatorController& BuildElevator(Object& world, float top, RestaurantController
     elevator.levelUp = Indicators(node, kElevatorIndicators, kIndicatorRowStep);
     elevator.managerController =
         &ManagerSlotBuilder::Build(node, kElevatorManager, boost, [e] { e->ShowManagerProfile(); });
+    UnderAwning(*elevator.managerController);
     elevator.managerPanel = [e] { ManagerPopup::Instance().Show(*e); };
 
     elevator.cabinPoint = &UiKit::Node(node, "cabinPoint", home);

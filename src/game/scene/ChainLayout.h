@@ -71,7 +71,8 @@ inline constexpr Vector2 kFloorManager{40.0f, -5.0f};
 // The seated manager's skill picture stands beside its time, from the slot's centre: the cooks
 // walk through the slot's lower part, and the upgrade arrows stand to its right.
 inline constexpr Place kFloorSkillIcon{{140.0f, -42.0f}, {48.0f, 48.0f}};
-inline constexpr Place kFloorNumber{{-205.0f, -62.0f}, {50.0f, 36.0f}, 30.0f};
+// The floor's number in the disc of the floor's picture (38 px across): two digits fit it.
+inline constexpr Place kFloorNumber{{-205.0f, -62.0f}, {36.0f, 36.0f}, 24.0f};
 inline constexpr Place kFloorStock{{-130.0f, -62.0f}, {100.0f, 30.0f}, kSmallTextSize};
 inline constexpr Vector2 kFloorLevelButton{300.0f, -52.0f};
 inline constexpr Vector2 kFloorIndicators{225.0f, -74.0f};
@@ -97,6 +98,9 @@ inline constexpr Vector2 kCounterSize{100.0f, 110.0f};
 // The manager's skill time, the upgrade arrows and the level button stand side by side in the
 // upper band, the arrows clear of the time's widest text ("59m59s") and of the level text.
 inline constexpr Vector2 kRestaurantManager{103.0f, -kRestaurantHeight / 2 + 75.0f};
+// In the restaurant's band the slots' time (or activate button) stands this much lower than on a
+// floor, clear of the awning, whose scallops end 37 px under the band's top.
+inline constexpr float kUnderAwning = 16.0f;
 // A sale's amount rises over the counter, right of the manager's skill picture.
 inline constexpr Vector2 kJumpCash{275.0f, -20.0f};
 inline constexpr Vector2 kRestaurantLevelButton{302.0f, -kRestaurantHeight / 2 + 32.0f};

@@ -47,8 +47,8 @@ ManagerController& ManagerSlotBuilder::Build(engine::Object& station, engine::Ve
 
     engine::Object& empty = UiKit::Node(desk, "emptyManager", {}, kDeskSize);
     UiKit::Image(empty, "silhouette", kSilhouettePosition, kSilhouetteSize, sprites::kManagerEmpty);
-    UiKit::Label(empty, "label", {0.0f, kEmptyLabelY}, {kDeskSize.x, kEmptyLabelHeight}, strings::kSlotEmpty,
-                 kHintFontSize, UiKit::kInk)
+    UiKit::Label(empty, "label", {kEmptyLabelX, kEmptyLabelY}, kEmptyLabelSize, strings::kSlotEmpty,
+                 kEmptyLabelFontSize, UiKit::kInk)
         .bold = true;
     controller.emptyManager = &empty;
 

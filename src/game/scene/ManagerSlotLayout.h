@@ -16,11 +16,14 @@ inline constexpr Vector2 kFigureSize{100.0f, 130.0f};
 inline constexpr Vector2 kGlowSize{136.0f, 150.0f};
 
 // An empty desk: a caption over a silhouette, from the desk's centre. The caption stands in the
-// desk's upper part, over the lane where the station's figures walk.
+// desk's upper part, over the lane where the station's figures walk, left of the picture on the
+// desk's wall (its left edge 6 px right of the centre).
 inline constexpr Vector2 kSilhouettePosition{0.0f, 24.0f};
 inline constexpr Vector2 kSilhouetteSize{80.0f, 86.0f};
+inline constexpr float kEmptyLabelX = -22.0f;
 inline constexpr float kEmptyLabelY = -44.0f;
-inline constexpr float kEmptyLabelHeight = 52.0f;
+inline constexpr Vector2 kEmptyLabelSize{52.0f, 52.0f};
+inline constexpr float kEmptyLabelFontSize = 20.0f;
 
 // The skill column: the time left or the activate button above, over the figures' lane, where
 // no walking figure covers them; the skill's picture below.

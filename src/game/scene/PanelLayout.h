@@ -38,9 +38,10 @@ inline constexpr Vector2 kRowBandSize{600.0f, 76.0f};
 inline constexpr float kRowBandCornerRadius = 16.0f;
 inline constexpr engine::Color kRowColor{0.95f, 0.88f, 0.75f, 1.0f};  // a shade under the panel
 inline constexpr Place kRowName{{-150.0f, 0.0f}, {280.0f, 40.0f}, 26.0f};
-// The value now and its increase stand apart even for the longest rates ("371.7M/s", "+12.5M/s").
+// The value now and its increase stand apart even for the longest rates ("371.7ab/s",
+// "+149.1ab/s"): the increase a little smaller, to the row's right edge.
 inline constexpr Place kRowCurrent{{70.0f, 0.0f}, {150.0f, 40.0f}, 26.0f};
-inline constexpr Place kRowNext{{220.0f, 0.0f}, {140.0f, 40.0f}, 26.0f};
+inline constexpr Place kRowNext{{222.0f, 0.0f}, {146.0f, 40.0f}, 24.0f};
 inline constexpr engine::Color kIncreaseColor{0.1f, 0.42f, 0.1f, 1.0f};  // over 4.5:1 on the row
 
 // The purchase sizes: one button each, left to right in the order of the marker positions; the

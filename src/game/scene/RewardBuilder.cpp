@@ -105,7 +105,8 @@ OfflinePopup& BuildOffline(Object& overlay, const Configuration& config, GameSce
     UiKit::Rimmed(UiKit::Label(twice.object(), "label", {20.0f, -18.0f}, {320.0f, 40.0f},
                                strings::kOfflineDouble, 30.0f, UiKit::kWhite))
         .bold = true;
-    UiKit::Image(twice.object(), "cashIcon", {-40.0f, 22.0f}, {30.0f, 30.0f}, sprites::kIconCash);
+    // The coin stands clear of the amount's first letter, however long the amount.
+    UiKit::Image(twice.object(), "cashIcon", {-52.0f, 22.0f}, {30.0f, 30.0f}, sprites::kIconCash);
     offline.rewardedCash =
         &UiKit::Rimmed(UiKit::Label(twice.object(), "rewarded", {50.0f, 22.0f}, {160.0f, 34.0f}, "", 26.0f,
                                     UiKit::kWhite, engine::ui::TextAlign::Left));
@@ -152,20 +153,23 @@ GetFreeCoin& BuildFreeDiamonds(Object& hud, const Configuration& config, GameSce
     engine::ui::Button& watch =
         UiKit::Button(root, std::string(buttons::kAdDiamonds), {}, kRewardButtonSize, sprites::kButtonBlue,
                       "", [target] { target->WatchAdsButton(); });
-    UiKit::Image(watch.object(), "adIcon", {kRewardIconX, 0.0f}, {28.0f, 28.0f}, sprites::kManagerAd);
+    // The advert's icon and the reward share the upper line; the status ("3 of 10 left today",
+    // "Back tomorrow") takes two lines under them, across the button.
+    UiKit::Image(watch.object(), "adIcon", {kRewardIconX + 2.0f, -15.0f}, {22.0f, 22.0f},
+                 sprites::kManagerAd);
     Object& label =
         UiKit::Node(watch.object(), "label", {kRewardTextX, 0.0f}, {kRewardTextWidth, kRewardButtonSize.y});
-    UiKit::Rimmed(UiKit::Label(label, "reward", {-12.0f, -11.0f}, {kRewardTextWidth - 24.0f, 26.0f},
+    UiKit::Rimmed(UiKit::Label(label, "reward", {-12.0f, -15.0f}, {kRewardTextWidth - 24.0f, 22.0f},
                                std::string(strings::kAdDiamondsPrefix) + bonus, 18.0f, UiKit::kWhite,
                                engine::ui::TextAlign::Right))
         .bold = true;
-    UiKit::Image(label, "diamond", {kRewardTextWidth / 2 - 10.0f, -11.0f}, {20.0f, 20.0f},
+    UiKit::Image(label, "diamond", {kRewardTextWidth / 2 - 10.0f, -15.0f}, {20.0f, 20.0f},
                  sprites::kIconDiamond);
     // The button looks disabled while the advert cools down and while the day's series is used up.
     GetFreeCoin* series = &free;
     ads.Bind(AdReward::Diamonds,
-             &UiKit::Rimmed(UiKit::Label(label, "status", {0.0f, 13.0f}, {kRewardTextWidth, 20.0f}, "", 13.0f,
-                                         UiKit::kCream)),
+             &UiKit::Rimmed(UiKit::Label(label, "status", {-kRewardTextX, 12.0f},
+                                         {kRewardButtonSize.x - 8.0f, 32.0f}, "", 14.0f, UiKit::kCream)),
              &UiKit::PictureOf(watch.object()), [series] { return series->LimitReached(); });
     free.watchAdsLabel = &label;
     free.watchAdsRemaining =

@@ -30,7 +30,7 @@ inline constexpr Look kLooks[] = {
     {"boost_badge", Art::Backdrop, {0.73f, 0.29f, 0.22f, 1.0f}, 0.88f},
     {"boost_bar_back", Art::Backdrop, {0.33f, 0.20f, 0.12f, 1.0f}, 0.98f},
     {"boost_bar_current", Art::Effect, {0.96f, 0.60f, 0.37f, 1.0f}, 0.77f},
-    {"boost_bar_next", Art::Effect, {0.59f, 0.83f, 0.73f, 1.0f}, 0.77f},
+    {"boost_bar_next", Art::Effect, {0.27f, 0.53f, 0.42f, 1.0f}, 0.77f},
     {"boost_border", Art::Effect, {0.61f, 0.50f, 0.29f, 1.0f}, 0.33f},
     {"boost_button", Art::Sign, {0.70f, 0.33f, 0.26f, 1.0f}, 0.73f},
     {"boost_item_x10", Art::Sign, {0.70f, 0.57f, 0.35f, 1.0f}, 0.63f},

@@ -65,10 +65,12 @@ class SdlFixture : public ::testing::Test {
         WriteSvg(name, "<rect width='10' height='10' fill='" + colour + "'/>");
     }
 
-    void OpenOffscreen() {
+    // Draws into a picture of the scene's size, or of `width` x `height` pixels.
+    void OpenOffscreen(int width = 0, int height = 0) {
+        backend.reset();
         backend = std::make_unique<SdlBackend>(app, kContent);
         std::string error;
-        ASSERT_TRUE(backend->OpenOffscreen(error)) << error;
+        ASSERT_TRUE(backend->OpenOffscreen(error, width, height)) << error;
     }
 
     Object& Place(Object& parent, const char* name, Vector2 centre, Vector2 size) {

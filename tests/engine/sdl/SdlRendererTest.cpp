@@ -134,9 +134,28 @@ int Differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b, int to
     return n;
 }
 
-TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
+// The picture is drawn at the scene's own size, at a window's smaller size with the same aspect,
+// and at an odd size of another aspect, where every box edge falls between output pixels.
+class SdlRendererAtSize : public SdlRendererTest, public ::testing::WithParamInterface<SDL_Point> {};
+
+TEST_P(SdlRendererAtSize, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
+    OpenOffscreen(GetParam().x, GetParam().y);
     WriteSolid("wall", "#806040");
+    WriteSolid("white", "#ffffff");
     AddPicture("background", {360, 640}, {720, 1280}, "wall", kWhite);
+    // A white sheet under a card and its counter: a box drawn again a pixel short of where it
+    // meets the rest shows as a white hairline.
+    AddPicture("sheet", {360, 500}, {700, 300}, "white", kWhite);
+    Picture& rounded =
+        AddPicture("rounded", {333.3f, 470.7f}, {301.9f, 151.3f}, "", Color{0.9f, 0.5f, 0.2f, 1});
+    rounded.cornerRadius = 17.3f;
+    Picture& pulsing = AddPicture("pulsing", {420.4f, 480.2f}, {90.7f, 70.3f}, "halves", kWhite);
+    pulsing.transform().localScale = {1.13f, 1.13f};
+    Object& counter = Place(scene.root(), "counter", {333.3f, 470.7f}, {200.5f, 45.1f});
+    ui::Text& count = counter.AddComponent<ui::Text>("30.6K");
+    count.fontSize = 37.3f;
+    count.bold = true;
+    count.color = Color{0.2f, 0.1f, 0.05f, 1};
     Picture& walker = AddPicture("walker", {200, 300}, {100, 100}, "halves", kWhite);
     Picture& card = AddPicture("card", {250, 330}, {120, 80}, "", kGreen);
     card.cornerRadius = 12;
@@ -189,6 +208,14 @@ TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
          DrawList::Change::Motion},
         {"a picture turns", [&] { sign.transform().localRotation = 30.0f; }, DrawList::Change::Motion},
         {"a picture goes", [&] { walker.object().SetActive(false); }, DrawList::Change::Content},
+        {"a counter on a card changes", [&] { count.SetText("30.7K"); }, DrawList::Change::Content},
+        {"a picture slides over a card, its counter and a stretched picture",
+         [&] { pulsing.transform().localPosition.x -= 61.7f; }, DrawList::Change::Motion},
+        {"a card changes colour under its counter",
+         [&] {
+             rounded.color = Color{0.8f, 0.6f, 0.2f, 1};
+         },
+         DrawList::Change::Content},
     };
     for (const Case& c : cases) {
         c.change();
@@ -203,6 +230,12 @@ TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainAndLooksAsIfDrawnWhole) {
             << c.what << ": not what a whole frame shows";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SdlRendererAtSize,
+                         ::testing::Values(SDL_Point{720, 1280}, SDL_Point{450, 800}, SDL_Point{391, 695}),
+                         [](const ::testing::TestParamInfo<SDL_Point>& size) {
+                             return std::to_string(size.param.x) + "x" + std::to_string(size.param.y);
+                         });
 
 TEST_F(SdlRendererTest, ALargePictureRasterisedInBandsHasNoSeams) {
     // Stripes with edges inside pixels, short curves and a gradient lie across every band

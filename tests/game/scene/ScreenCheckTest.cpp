@@ -379,8 +379,10 @@ TEST_F(ScreenCheckGame, AFreshGameShowsNothingCoveredOrCutWhilePlayedAndInEveryP
     EXPECT_EQ(CheckEveryPanel(), "");
 }
 
-// Saves of the balance bot's play (stockpot-sim play --seed 1), after half an hour, two hours and six
-// hours.
+// Saves of the balance bot's play (stockpot-sim play --seed 1), after half an hour, two hours, six
+// hours, three days, a week and a month (--hours 720), and after three days of play and three
+// days away (--hours 1 --away 259200 over the three days' save): amounts run from thousands to
+// past "ad", and the free diamonds' series is used up for the day.
 class ScreenCheckSaves : public ScreenCheckGame, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScreenCheckSaves, ShowNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
@@ -437,7 +439,9 @@ TEST_F(ScreenCheckGame, TheBoxesThatOpenOfThemselvesShowNothingCoveredOrCut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckSaves,
-                         ::testing::Values("half_hour.json", "two_hours.json", "six_hours.json"));
+                         ::testing::Values("half_hour.json", "two_hours.json", "six_hours.json",
+                                           "three_days.json", "three_days_away.json", "a_week.json",
+                                           "a_month.json"));
 
 // Amounts in scientific notation fit the boxes the short ones fit, over the same saves (the
 // six-hour one's amounts run past a billion billion).
@@ -455,7 +459,8 @@ TEST_P(ScreenCheckScientific, ShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel
 }
 
 INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckScientific,
-                         ::testing::Values("half_hour.json", "six_hours.json"));
+                         ::testing::Values("half_hour.json", "six_hours.json", "three_days.json",
+                                           "three_days_away.json", "a_week.json", "a_month.json"));
 
 TEST_F(ScreenCheckGame, AGameAtTheManagerStepShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     StartMid();
