@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "game/data/MoneyOffer.h"
 
 namespace game {
 
@@ -24,6 +29,16 @@ class ShellLink {
     // What was wrong with the player's store when it was read in at start and what was kept of
     // it, for the player; empty when nothing was.
     virtual std::string ReadInNotice() const { return {}; }
+    // What the game server's shop sells for money, in its order; empty when the shell has no
+    // list (no server set up, or none reached yet).
+    virtual std::vector<MoneyOffer> MoneyOffers() const { return {}; }
+    // Asks the server for its shop list and for purchases not yet credited; `changed` runs when
+    // a list arrived.
+    virtual void RefreshShop(std::function<void()> changed) { (void)changed; }
+    // Takes the player to the payment of one offer: to the log-in first when there is no
+    // account, and on to the payment once logged in. Nothing is credited here: the purchase
+    // arrives as a top-up once the payment is complete.
+    virtual void BuyWithMoney(std::int64_t goodsid) { (void)goodsid; }
 
     static ShellLink* Current() { return current_; }
     static void Install(ShellLink* link) { current_ = link; }
