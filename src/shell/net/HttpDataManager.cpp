@@ -259,10 +259,10 @@ void HttpDataManager::GetShopInfo(const std::string& userID, const std::string& 
 
 void HttpDataManager::GetShopList(const std::string& userID, const std::string& token,
                                   std::function<void(const std::vector<shopdetail>&)> cb) {
-    if (userID.empty() || token.empty()) {
-        Logger().Info(net::kLogNoIdentity);
-        return;
-    }
+    // The list is the same for everyone and the request carries no identity: a guest sees what
+    // the shop sells, and is asked to log in only to pay.
+    (void)userID;
+    (void)token;
     Send(wire::kShopList, {}, false, [cb = std::move(cb)](const HttpRequest& r) {
         const auto record = r.error.empty() ? ServerRecords::ReadListCoin(r.text) : std::nullopt;
         if (record && record->code == wire::kSuccess) {
