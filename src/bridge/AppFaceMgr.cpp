@@ -278,6 +278,10 @@ std::vector<game::MoneyOffer> AppFaceMgr::MoneyOffers() const {
                           gem ? game::MoneyOffer::Kind::Diamonds : game::MoneyOffer::Kind::Cash, amount,
                           wire::MoneyText(entry.price)});
     }
+    // The game's section is the diamonds' own: they come first, the cash after them.
+    std::stable_partition(offers.begin(), offers.end(), [](const game::MoneyOffer& o) {
+        return o.kind == game::MoneyOffer::Kind::Diamonds;
+    });
     return offers;
 }
 
