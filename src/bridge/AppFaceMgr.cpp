@@ -198,8 +198,12 @@ void AppFaceMgr::TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) {
         return;
     }
     if (GameSceneRuns()) {
-        // Paid and told in the game; the top-up's save writes them out with its time stamp.
-        game::PurchaseCredit::Pay(gem, coin);
+        // Paid and told in the game; the top-up's save writes them out with its time stamp. A
+        // shell screen open over the game would hide its notice: the shell tells it too.
+        const std::string told = game::PurchaseCredit::Pay(gem, coin);
+        if (!told.empty() && shell::UIMgr::Exists() && shell::UIMgr::instance().HasOpenUI()) {
+            OpenUITip(told);
+        }
         return;
     }
     shell::IData* store = StoreModel(link_);
@@ -289,7 +293,7 @@ void AppFaceMgr::RefreshShop(std::function<void()> changed) {
     if (shell::HttpDataManager::UrlHost.empty()) {
         return;
     }
-    GetShopInfo();
+    // Only the list: bought coins and gems come through the top-up poller, on its own interval.
     shell::PlayerDataModel::GetInstance().GetShopList(std::move(changed));
 }
 

@@ -32,8 +32,7 @@ class ShellLink {
     // What the game server's shop sells for money, in its order; empty when the shell has no
     // list (no server set up, or none reached yet).
     virtual std::vector<MoneyOffer> MoneyOffers() const { return {}; }
-    // Asks the server for its shop list and for purchases not yet credited; `changed` runs when
-    // a list arrived.
+    // Asks the server for its shop list again; `changed` runs when a list arrived.
     virtual void RefreshShop(std::function<void()> changed) { (void)changed; }
     // Takes the player to the payment of one offer: to the log-in first when there is no
     // account, and on to the payment once logged in. Nothing is credited here: the purchase

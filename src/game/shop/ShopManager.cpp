@@ -279,7 +279,7 @@ void ShopManager::ShowPopup(bool value) {
         LoadDefaultCoinProductPrice();
         LoadDefaultDiamondProductPrice();
         engine::SetShown(targetPopup, true);
-        // The server's list may have changed, and purchases may wait to be credited.
+        // The server's list may have changed since the last look.
         if (ShellLink* link = ShellLink::Current()) {
             link->RefreshShop([this, alive = std::weak_ptr<int>(life_)] {
                 if (!alive.expired()) {

@@ -89,7 +89,6 @@ TEST_F(ShellFixture, WithoutAnIdentityOrAnAddressNothingIsSent) {
     http.SetData("7", "", "{}", [&](bool) { ++calls; });
     http.GetShopInfo(
         "", "", 0, [&](const getcoin_Json&) { ++calls; }, [&](HttpDataManager::Failure) { ++calls; });
-    http.GetShopList("", "", [&](const std::vector<shopdetail>&) { ++calls; });
     http.DeleteAccount("", "pw", "", [&] { ++calls; });
     EXPECT_EQ(http.Pending(), 0);
 

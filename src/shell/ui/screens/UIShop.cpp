@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
@@ -80,6 +82,7 @@ void UIShop::BuildView(engine::Object& view) {
 }
 
 void UIShop::OnShow() {
+    isUpdate = true;
     ShowTab(tab);
     ShowBalance();
     PlayerDataModel::GetInstance().GetShopList([this] {
@@ -88,6 +91,14 @@ void UIShop::OnShow() {
             ShowBalance();
         }
     });
+}
+
+void UIShop::OnUpdate() {
+    sinceBalance_ += engine::App::Current().time().deltaTime;
+    if (sinceBalance_ >= layout::kBalanceRefreshSeconds) {
+        sinceBalance_ = 0.0;
+        ShowBalance();
+    }
 }
 
 void UIShop::ShowBalance() {

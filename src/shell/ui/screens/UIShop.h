@@ -25,6 +25,8 @@ class UIShop : public UIBase {
     shell::UILayer UILayer() const override { return shell::UILayer::Middle; }
     void BuildView(engine::Object& view) override;
     void OnShow() override;
+    // Keeps the balance current while the shop is open: a purchase may arrive meanwhile.
+    void OnUpdate() override;
 
     void ShowTab(ShopItemType type);
     // The entries of one tab, in the server's order.
@@ -41,6 +43,7 @@ class UIShop : public UIBase {
     engine::ui::Text* diamondText = nullptr;
 
   private:
+    double sinceBalance_ = 0.0;
     engine::Object* list_ = nullptr;
     engine::Object* content_ = nullptr;
     engine::ui::Button* tabs_[2] = {nullptr, nullptr};

@@ -27,6 +27,8 @@ inline constexpr Vector2 kDiamondIconPosition{50.0f, 0.0f};
 inline constexpr Vector2 kDiamondTextPosition{170.0f, 0.0f};
 inline constexpr Vector2 kBalanceTextSize{200.0f, 44.0f};
 inline constexpr float kBalanceFontSize = 28.0f;
+// How often the open shop writes the balance again.
+inline constexpr double kBalanceRefreshSeconds = 0.5;
 
 // The two tabs; the selected one stands on a bar under it.
 inline constexpr Vector2 kGemTabPosition{-140.0f, -316.0f};
