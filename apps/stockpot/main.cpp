@@ -225,7 +225,7 @@ void DrawCheck(SDL_Renderer& renderer, const game::ScreenCheck::Report& report) 
 
 // Points the bridge at the server of the settings and hands it the stores.
 void SetUpShell(bridge::StoreLink& link, engine::Preferences& prefs, engine::CredentialStore& credentials,
-                const std::filesystem::path& dataDir) {
+                const std::filesystem::path& dataDir, const game::Configuration& config) {
     const shell::ServerAddress::Result server = shell::ServerAddress::Resolve(dataDir);
     if (!server.error.empty()) {
         engine::Log::Instance().Warning("the game server setting is refused, playing offline: " +
@@ -236,6 +236,7 @@ void SetUpShell(bridge::StoreLink& link, engine::Preferences& prefs, engine::Cre
     face.urlHost = server.url;
     face.userPrivacyUrl = server.url;
     face.Setup(link, prefs, credentials);
+    face.configuration = &config;
     shell::HttpDataManager::UrlHost = server.url;
 }
 
@@ -259,7 +260,7 @@ int Screenshot(const Options& o, const game::Configuration& config) {
             return Fail("cannot make a data folder for the shell's screens");
         }
         credentials = std::make_unique<engine::CredentialStore>(dir);
-        SetUpShell(link, *prefs, *credentials, {});
+        SetUpShell(link, *prefs, *credentials, {}, config);
         BuildFirstScene(app, config);
     } else {
         game::GameScene::Build(app, config);
@@ -382,7 +383,7 @@ int Play(const game::Configuration& config, const std::string& savePath, bool fi
         return Fail(opened.error);
     }
     engine::CredentialStore credentials(directory.path);
-    SetUpShell(opened.store->link(), opened.store->prefs(), credentials, directory.path);
+    SetUpShell(opened.store->link(), opened.store->prefs(), credentials, directory.path, config);
     return RunShell(config, opened.store->link(), firstFrame, check);
 }
 

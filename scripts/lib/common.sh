@@ -11,14 +11,15 @@ STOCKPOT_PLAY_PACKAGES=(
 )
 # Debian packages the tests and benchmarks need as well (scripts/test): the server's and the
 # shell's libraries, the test frameworks, the format check, PostgreSQL for the server's tests,
-# and an X server of the tests' own with a pointer.
+# and an X server of the tests' own with a pointer; Chromium and Python for the pay page
+# completed in a headless browser.
 STOCKPOT_TEST_PACKAGES=(
     "${STOCKPOT_PLAY_PACKAGES[@]}"
     libcpp-httplib-dev
     libgtest-dev libbenchmark-dev clang-format
     clang-14 clang libclang-rt-14-dev
     postgresql libpq-dev libssl-dev openssl iproute2 libboost-dev haproxy
-    xvfb xauth xdotool chromium
+    xvfb xauth xdotool chromium python3
 )
 
 die() {

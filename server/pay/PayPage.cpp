@@ -1,5 +1,6 @@
 #include "pay/PayPage.h"
 
+#include "wire/Money.h"
 #include "wire/Wire.h"
 
 namespace server {
@@ -19,7 +20,7 @@ std::string EntryTable(const PayChoice& choice) {
     return "<table>\n<tr><th>Player</th><td>" + std::to_string(choice.userid) + "</td></tr>\n" +
            "<tr><th>Goods</th><td>" + PayPage::Escape(entry.coin) + " " + kind + " (" +
            std::to_string(entry.goodsid) + ")</td></tr>\n" + "<tr><th>Price</th><td>" +
-           std::to_string(entry.price) + "</td></tr>\n" + "<tr><th>Payment</th><td>" +
+           PayPage::Escape(wire::MoneyText(entry.price)) + "</td></tr>\n" + "<tr><th>Payment</th><td>" +
            PayPage::Escape(choice.paymentName) + "</td></tr>\n</table>\n";
 }
 

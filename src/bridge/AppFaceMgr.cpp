@@ -11,8 +11,12 @@
 #include "engine/platform/Platform.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/GameManager.h"
+#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
+#include "game/data/DatabaseJson.h"
 #include "game/presentation/Notification.h"
+#include "game/rules/GameUtilities.h"
+#include "game/shop/PurchaseCredit.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/GameModel.h"
 #include "shell/model/PlayerDataModel.h"
@@ -31,6 +35,8 @@
 #include "shell/ui/screens/UIMain.h"
 #include "shell/ui/screens/UIPay.h"
 #include "store/PlayerPerfsDataMgr.h"
+#include "wire/Money.h"
+#include "wire/Wire.h"
 
 namespace bridge {
 
@@ -91,6 +97,7 @@ void AppFaceMgr::Detach() {
     prefs_ = nullptr;
     credentials_ = nullptr;
     OnValueChanged = {};
+    configuration = nullptr;
 }
 
 std::string AppFaceMgr::device() const {
@@ -240,48 +247,80 @@ void AppFaceMgr::GetShopInfo() {
     shell::PlayerDataModel::GetInstance().GetShopInfo();
 }
 
-std::int32_t AppFaceMgr::PendingGems() const {
+std::int32_t AppFaceMgr::PendingEntry(std::string_view entry) const {
     shell::IData* store = StoreModel(link_);
-    return store != nullptr ? store->GetInt(std::string(constants::kPendingGemsEntry), 0) : 0;
+    return store != nullptr ? std::max(store->GetInt(std::string(entry), 0), 0) : 0;
+}
+
+std::int32_t AppFaceMgr::PendingGems() const {
+    return PendingEntry(constants::kPendingGemsEntry);
+}
+
+std::int32_t AppFaceMgr::PendingCoins() const {
+    return PendingEntry(constants::kPendingCoinsEntry);
 }
 
 void AppFaceMgr::TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) {
     Logger().Info("bridge: " + std::to_string(coin) + " coins and " + std::to_string(gem) +
                   " gems to hand over");
-    if (gem <= 0) {
+    coin = std::max(coin, 0);
+    gem = std::max(gem, 0);
+    if (coin == 0 && gem == 0) {
         return;
     }
     if (GameSceneRuns()) {
-        game::GameManager::Instance().SetDiamond(gem);
-        // The record with the diamonds goes into the store now, so the write-out that follows
-        // the top-up holds them with its time stamp.
+        // Paid and told in the game. The record goes into the store now, so the write-out that
+        // follows the top-up holds the credit with its time stamp. A shell screen open over the
+        // game would hide the game's notice: the shell tells it too.
+        const std::string told = game::PurchaseCredit::Pay(gem, coin);
         if (game::DataManager::Exists()) {
             game::DataManager::Instance().SaveData();
+        }
+        if (!told.empty() && shell::UIMgr::Exists() && shell::UIMgr::instance().HasOpenUI()) {
+            OpenUITip(told);
         }
         return;
     }
     shell::IData* store = StoreModel(link_);
     if (store == nullptr) {
-        Logger().Error("bridge: no store to keep bought gems in; they are not credited");
+        Logger().Error("bridge: no store to keep bought coins and gems in; they are not credited");
         return;
     }
     // Added to what earlier top-ups left, kept in the store until the game scene pays it.
-    const std::int64_t total = static_cast<std::int64_t>(PendingGems()) + gem;
-    store->SetInt(std::string(constants::kPendingGemsEntry),
-                  static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX)));
+    const auto add = [store](std::string_view entry, std::int32_t pending, std::int32_t amount) {
+        const std::int64_t total = static_cast<std::int64_t>(pending) + amount;
+        store->SetInt(std::string(entry),
+                      static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX)));
+    };
+    if (gem > 0) {
+        add(constants::kPendingGemsEntry, PendingGems(), gem);
+    }
+    if (coin > 0) {
+        add(constants::kPendingCoinsEntry, PendingCoins(), coin);
+    }
     OnValueChanged = [this] { PayPending(); };
+    OpenUITip(game::PurchaseCredit::Text(gem, coin));
 }
 
 void AppFaceMgr::PayPending() {
-    const std::int32_t pending = PendingGems();
-    if (pending <= 0 || !game::GameManager::Exists()) {
+    const std::int32_t gems = PendingGems();
+    const std::int32_t coins = PendingCoins();
+    if ((gems <= 0 && coins <= 0) || !game::GameManager::Exists()) {
         return;
     }
-    game::GameManager::Instance().SetDiamond(pending);
+    // Told when they arrived; paid now without a second notice.
+    game::GameManager& game = game::GameManager::Instance();
+    if (gems > 0) {
+        game.SetDiamond(gems);
+    }
+    if (coins > 0) {
+        game.SetCash(coins);
+    }
     if (shell::IData* model = StoreModel(link_)) {
         model->DeleteKey(std::string(constants::kPendingGemsEntry));
+        model->DeleteKey(std::string(constants::kPendingCoinsEntry));
     }
-    // The diamonds and the cleared entry reach the local copy in one write-out.
+    // The credit and the cleared entries reach the local copy in one write-out.
     game::ShellLink::RequestSave();
 }
 
@@ -290,9 +329,85 @@ void AppFaceMgr::OnValueChangedEvent() {
         auto action = std::move(OnValueChanged);
         OnValueChanged = {};
         action();
-    } else if (PendingGems() > 0) {
+    } else if (PendingGems() > 0 || PendingCoins() > 0) {
         PayPending();  // a credit written out before the last quit
     }
+}
+
+std::vector<game::MoneyOffer> AppFaceMgr::MoneyOffers() const {
+    std::vector<game::MoneyOffer> offers;
+    if (shell::HttpDataManager::UrlHost.empty()) {
+        return offers;  // no server: nothing can be paid
+    }
+    for (const shell::shopdetail& entry : shell::PlayerDataModel::GetInstance().ShopList()) {
+        // The amount is a positive whole number under a billion; an entry that is not is left out.
+        std::int64_t amount = 0;
+        const bool digits =
+            !entry.coin.empty() && entry.coin.size() <= 9 &&
+            std::all_of(entry.coin.begin(), entry.coin.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits) {
+            amount = std::stoll(entry.coin);
+        }
+        const bool gem = entry.type == wire::kShopTypeGem;
+        if (amount <= 0 || entry.goodsid <= 0 || entry.price < 0 ||
+            (!gem && entry.type != wire::kShopTypeCoin)) {
+            continue;
+        }
+        offers.push_back({entry.goodsid,
+                          gem ? game::MoneyOffer::Kind::Diamonds : game::MoneyOffer::Kind::Cash, amount,
+                          wire::MoneyText(entry.price)});
+    }
+    // The game's section is the diamonds' own: they come first, the cash after them.
+    std::stable_partition(offers.begin(), offers.end(), [](const game::MoneyOffer& o) {
+        return o.kind == game::MoneyOffer::Kind::Diamonds;
+    });
+    return offers;
+}
+
+void AppFaceMgr::RefreshShop(std::function<void()> changed) {
+    if (shell::HttpDataManager::UrlHost.empty()) {
+        return;
+    }
+    // Only the list: bought coins and gems come through the top-up poller, on its own interval.
+    shell::PlayerDataModel::GetInstance().GetShopList(std::move(changed));
+}
+
+void AppFaceMgr::BuyWithMoney(std::int64_t goodsid) {
+    const std::vector<shell::shopdetail>& list = shell::PlayerDataModel::GetInstance().ShopList();
+    const auto it = std::find_if(list.begin(), list.end(), [goodsid](const shell::shopdetail& entry) {
+        return entry.goodsid == goodsid;
+    });
+    if (it == list.end()) {
+        Logger().Warning("bridge: goods " + std::to_string(goodsid) + " are not in the shop list");
+        return;
+    }
+    const shell::shopdetail entry = *it;
+    if (shell::PlayerDataModel::GetInstance().IsLogin()) {
+        OpenUIPay(entry);
+        return;
+    }
+    // Paying needs an account: the log-in first, and on to the payment once logged in.
+    OpenUIAccount([this, entry] { OpenUIPay(entry); });
+}
+
+AppFaceMgr::Balance AppFaceMgr::CurrentBalance() const {
+    Balance balance;
+    if (game::DataManager::Exists()) {
+        const game::Database& database = game::DataManager::Instance().database;
+        balance = {database.diamond, database.cash};
+    } else if (shell::IData* store = StoreModel(link_); store != nullptr && configuration != nullptr) {
+        // The saved game as the game would read it, without keeping anything aside.
+        const std::string text = store->GetString(configuration->general.dataName, "");
+        if (!text.empty()) {
+            const auto read = game::DatabaseJson::Read(text, *configuration, "").database;
+            if (read) {
+                balance = {read->diamond, read->cash};
+            }
+        }
+    }
+    balance.diamonds += PendingGems();
+    balance.cash += PendingCoins();
+    return balance;
 }
 
 void AppFaceMgr::UserProtocolOnclick() {
@@ -311,11 +426,17 @@ void AppFaceMgr::RefundPolicyOnclick() {
 }
 
 std::int32_t AppFaceMgr::GetCoin() {
-    return constants::kDefaultCoinAndGem;
+    const double cash = CurrentBalance().cash;
+    return cash >= static_cast<double>(INT32_MAX) ? INT32_MAX
+                                                  : static_cast<std::int32_t>(std::max(cash, 0.0));
 }
 
 std::int32_t AppFaceMgr::GetGem() {
-    return constants::kDefaultCoinAndGem;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(CurrentBalance().diamonds, 0, INT32_MAX));
+}
+
+std::string AppFaceMgr::CashText() {
+    return game::GameUtilities::Currencies::Convert(CurrentBalance().cash);
 }
 
 void AppFaceMgr::SaveData() {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/data/ShellLink.h"
 #include "shell/model/IAppFace.h"
@@ -14,6 +16,9 @@ class Preferences;
 
 namespace shell {
 class HttpDataManager;
+}  // namespace shell
+namespace game {
+struct Configuration;
 }
 
 namespace bridge {
@@ -23,9 +28,10 @@ class StoreLink;
 // Where the game and the shell meet: the game's implementation of the shell's facade, and the
 // shell link the game asks to save, to show the rate prompt and to pay diamond credits.
 //
-// Bought gems become diamonds. While the game scene runs they are added at once; before it
-// runs they are added up in an entry of the player's store, written out with the top-up's time
-// stamp, and paid when the game scene starts, so that a quit in between loses nothing.
+// Bought gems become diamonds and bought coins the game's cash. While the game scene runs they
+// are added at once and told there; before it runs they are told by the shell, added up in
+// entries of the player's store, written out with the top-up's time stamp, and paid when the
+// game scene starts, so that a quit in between loses nothing.
 class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
   public:
     static AppFaceMgr& Instance();
@@ -54,6 +60,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     void RefundPolicyOnclick() override;
     std::int32_t GetCoin() override;
     std::int32_t GetGem() override;
+    std::string CashText() override;
 
     // game::ShellLink
     void SaveData() override;
@@ -67,11 +74,17 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     // account's session; tapping it tells the notice again or offers to sign in here.
     std::string ServerMark() const override;
     void OpenServerMark() override;
+    std::vector<game::MoneyOffer> MoneyOffers() const override;
+    void RefreshShop(std::function<void()> changed) override;
+    void BuyWithMoney(std::int64_t goodsid) override;
 
-    // The diamonds bought and not yet paid.
+    // The diamonds and the cash bought and not yet paid.
     std::int32_t PendingGems() const;
+    std::int32_t PendingCoins() const;
     std::string device() const;
 
+    // The game's tuning, for the balance the shell shows while the game scene does not run.
+    const game::Configuration* configuration = nullptr;
     std::string urlHost;
     std::string userPrivacyUrl;
     // A credit waiting for the game scene, fired and cleared by OnValueChangedEvent.
@@ -93,6 +106,13 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
         shell::HttpDataManager* http = nullptr;
     };
     Subscriptions subscriptions_;
+    // The saved game's diamonds and cash as they stand, bought ones not yet paid included.
+    struct Balance {
+        std::int64_t diamonds = 0;
+        double cash = 0.0;
+    };
+    Balance CurrentBalance() const;
+    std::int32_t PendingEntry(std::string_view entry) const;
 
     StoreLink* link_ = nullptr;
     engine::Preferences* prefs_ = nullptr;

@@ -16,6 +16,9 @@ inline constexpr std::string_view kStoreKey = "portico.store";
 
 // Inside the player's store: diamonds bought before the game scene ran, not yet paid.
 inline constexpr std::string_view kPendingGemsEntry = "portico.gems.pending";
+// Inside the player's store: cash bought (the server's coins) before the game scene ran, not yet
+// paid.
+inline constexpr std::string_view kPendingCoinsEntry = "portico.coins.pending";
 
 // The empty scene that stands for one frame between the game scene and its restart.
 inline constexpr std::string_view kRestartSceneName = "restart";
@@ -25,8 +28,5 @@ inline constexpr std::string_view kRestartSceneName = "restart";
 inline constexpr std::string_view kTermsPath = "/terms";
 inline constexpr std::string_view kPrivacyPath = "/privacy";
 inline constexpr std::string_view kRefundPath = "/refund";
-
-// What GetCoin and GetGem report: a fixed default, not a balance.
-inline constexpr std::int32_t kDefaultCoinAndGem = 0;
 
 }  // namespace bridge::constants

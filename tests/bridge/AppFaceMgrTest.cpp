@@ -1,5 +1,5 @@
-// Bought gems on their way from the shell to the game's diamonds: paid at once while the game
-// scene runs, kept in the store (and on disk) until it runs, and paid once.
+// Bought gems and coins on their way from the shell to the game's diamonds and cash: paid at once
+// while the game scene runs, kept in the store (and on disk) until it runs, and paid once.
 
 #include "bridge/AppFaceMgr.h"
 
@@ -16,14 +16,19 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
 #include "game/chain/GameManager.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/data/DatabaseJson.h"
+#include "game/presentation/Notification.h"
 #include "game/rules/ConfigurationCheck.h"
+#include "game/rules/GameUtilities.h"
 #include "game/scene/GameScene.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/PlayerDataModel.h"
+#include "shell/ui/UIMgr.h"
+#include "shell/ui/screens/UICommonTips.h"
 #include "store/PlayerPerfsDataMgr.h"
 
 namespace bridge {
@@ -78,7 +83,8 @@ class AppFaceMgrTest : public ::testing::Test {
                 .database;
         return db ? db->diamond : -1;
     }
-    std::int32_t Diamonds() const { return game::DataManager::Instance().database.diamond; }
+    std::int32_t& Diamonds() const { return game::DataManager::Instance().database.diamond; }
+    double Cash() const { return game::DataManager::Instance().database.cash; }
 
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("stockpot-appface-" + std::to_string(getpid()));
@@ -111,18 +117,58 @@ TEST_F(AppFaceMgrTest, ASaveThatMissesTheDiskIsToldThroughTheBridge) {
     EXPECT_EQ(face.SaveError(), link->SaveError());
 }
 
-TEST_F(AppFaceMgrTest, GemsWhileTheGameRunsArePaidAtOnceAndCoinsAreOnlyLogged) {
+TEST_F(AppFaceMgrTest, GemsAndCoinsWhileTheGameRunsArePaidAtOnceAndTold) {
     EnterGame();
     const std::int32_t before = Diamonds();
+    const double cash = Cash();
     AppFaceMgr& face = AppFaceMgr::Instance();
     face.TopUpCoinAndGem(100, 0);
     EXPECT_EQ(Diamonds(), before);
+    EXPECT_EQ(Cash(), cash + 100);
+    EXPECT_EQ(scene.notification->warning->text(), "+100 cash");
     face.TopUpCoinAndGem(0, 5);
     EXPECT_EQ(Diamonds(), before + 5);
+    EXPECT_EQ(scene.notification->warning->text(), "+5 diamonds");
+    face.TopUpCoinAndGem(-3, -3);  // never a debit
+    EXPECT_EQ(Diamonds(), before + 5);
+    EXPECT_EQ(Cash(), cash + 100);
     EXPECT_EQ(face.PendingGems(), 0);
+    EXPECT_EQ(face.PendingCoins(), 0);
     face.OnValueChangedEvent();  // nothing pending: nothing happens
     EXPECT_EQ(Diamonds(), before + 5);
-    EXPECT_EQ(face.GetCoin(), face.GetGem());
+    EXPECT_EQ(face.GetGem(), before + 5);
+    EXPECT_EQ(face.GetCoin(), static_cast<std::int32_t>(cash + 100));
+}
+
+// Outside the game scene the shell shows the saved game's balance with what is bought and not
+// yet paid; the coins arrive as cash when the game starts, told once, when they arrived.
+TEST_F(AppFaceMgrTest, CoinsBeforeTheGameAreToldCountInTheBalanceAndArriveAsCash) {
+    AppFaceMgr& face = AppFaceMgr::Instance();
+    face.configuration = &config;
+    EnterGame();
+    Diamonds() = 40;
+    game::DataManager::Instance().database.cash = 1000;
+    game::DataManager::Instance().SaveNow();
+    Stop();
+
+    Start();
+    face.configuration = &config;
+    EXPECT_EQ(face.GetGem(), 40);
+    EXPECT_EQ(face.GetCoin(), 1000);
+    face.TopUpCoinAndGem(5000, 3);
+    EXPECT_EQ(face.PendingCoins(), 5000);
+    EXPECT_TRUE(shell::UIMgr::instance().IsOpen<shell::UICommonTips>());
+    EXPECT_EQ(shell::UIMgr::instance().GetUI<shell::UICommonTips>().message,
+              "+3 diamonds and +" + game::GameUtilities::Currencies::Convert(5000) + " cash");
+    EXPECT_EQ(face.GetGem(), 43);
+    EXPECT_EQ(face.GetCoin(), 6000);
+    EXPECT_EQ(face.CashText(), game::GameUtilities::Currencies::Convert(6000));
+
+    EnterGame();
+    EXPECT_EQ(Diamonds(), 43);
+    EXPECT_EQ(Cash(), 6000);
+    EXPECT_EQ(face.PendingCoins(), 0);
+    EXPECT_EQ(face.GetCoin(), 6000);
 }
 
 TEST_F(AppFaceMgrTest, GemsBeforeTheGameAddUpAndArePaidOnceWhenItStarts) {

@@ -457,6 +457,7 @@ TEST_P(ExchangeTest, PayPageShowsTheEntryAndEscapesWhatItEchoes) {
     EXPECT_NE(page.contentType.find("text/html"), std::string::npos);
     EXPECT_NE(page.body.find("Payments are not configured"), std::string::npos);
     EXPECT_EQ(page.body.find("<form"), std::string::npos);
+    EXPECT_NE(page.body.find("<th>Price</th><td>$0.99</td>"), std::string::npos) << page.body;  // 99 cents
 
     Answer hostile = Get("/pay?userid=" + id + "&goodsid=11&payment=%3Cscript%3Ealert(1)%3C/script%3E");
     EXPECT_EQ(hostile.status, 400);

@@ -28,12 +28,14 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/presentation/SoundClips.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
+#include "game/shop/ShopManager.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/ui/PorticoHelper.h"
@@ -206,6 +208,19 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
     shot("4-game");
     shell::PlayerDataModel& model = shell::PlayerDataModel::GetInstance();
     ASSERT_TRUE(model.IsLoggedIn());
+
+    // The game's own shop: its diamond section shows the server's entries, sold for money.
+    game::ShopManager* gameShop = app.ActiveScene()->FindObjectOfType<game::ShopManager>();
+    ASSERT_NE(gameShop, nullptr);
+    gameShop->ShowPopup(true);
+    ASSERT_TRUE(until([&] { return gameShop->diamondProduct[0].target->activeSelf(); }))
+        << "the server's list in the game's shop";
+    gameShop->MoveToBoth(*gameShop->diamondProduct[0].target->Parent());
+    frames(5);
+    shot("4-game-shop");
+    EXPECT_EQ(gameShop->diamondProduct[0].priceLabel->text(), "$0.99");
+    gameShop->ShowPopup(false);
+    frames(5);
 
     shell::PorticoHelper::OpenPorticoShop();  // the game's shop entry
     ASSERT_TRUE(until([&] { return find("item11") != nullptr; })) << "the server's gem entries";

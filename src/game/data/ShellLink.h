@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "game/data/MoneyOffer.h"
 
 namespace game {
 
@@ -29,6 +34,15 @@ class ShellLink {
     virtual std::string ServerMark() const { return {}; }
     // The player tapped that mark: tell what it means, or offer what mends it.
     virtual void OpenServerMark() {}
+    // What the game server's shop sells for money, in its order; empty when the shell has no
+    // list (no server set up, or none reached yet).
+    virtual std::vector<MoneyOffer> MoneyOffers() const { return {}; }
+    // Asks the server for its shop list again; `changed` runs when a list arrived.
+    virtual void RefreshShop(std::function<void()> changed) { (void)changed; }
+    // Takes the player to the payment of one offer: to the log-in first when there is no
+    // account, and on to the payment once logged in. Nothing is credited here: the purchase
+    // arrives as a top-up once the payment is complete.
+    virtual void BuyWithMoney(std::int64_t goodsid) { (void)goodsid; }
 
     static ShellLink* Current() { return current_; }
     static void Install(ShellLink* link) { current_ = link; }

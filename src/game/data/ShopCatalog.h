@@ -7,8 +7,9 @@
 
 namespace game {
 
-// The products of the game's shop, as authored in the configuration's `shop` block: one list per
-// section, each product shown as one card in list order.
+// The products of the game's shop paid with diamonds, as authored in the configuration's `shop`
+// block: one list per section, each product shown as one card in list order. What is sold for
+// money (diamonds and cash) is the game server's shop list, not authored here.
 struct ShopCatalog {
     // The packs the game knows: what each one does is the game's, only its price is authored.
     static constexpr std::string_view kIncomePackId = "pack.income_boost";    // income, for good
@@ -17,7 +18,7 @@ struct ShopCatalog {
     // A one-time pack; owning it is its id in the saved list of bought packs.
     struct PackProduct {
         std::string id;
-        float price = 0.0f;  // the price shown
+        std::int32_t price = 0;  // diamonds
 
         template <class Visit>
         static void Fields(Visit&& visit) {
@@ -55,33 +56,15 @@ struct ShopCatalog {
 
         friend bool operator==(const BoostProduct&, const BoostProduct&) = default;
     };
-    // Diamonds, granted at once.
-    struct DiamondProduct {
-        std::string id;
-        std::int32_t value = 0;  // diamonds granted
-        float price = 0.0f;      // the price shown
-
-        template <class Visit>
-        static void Fields(Visit&& visit) {
-            visit("id", &DiamondProduct::id);
-            visit("value", &DiamondProduct::value);
-            visit("price", &DiamondProduct::price);
-        }
-
-        friend bool operator==(const DiamondProduct&, const DiamondProduct&) = default;
-    };
-
     std::vector<PackProduct> packProduct;
     std::vector<CoinProduct> coinProduct;
     std::vector<BoostProduct> boostProduct;
-    std::vector<DiamondProduct> diamondProduct;
 
     template <class Visit>
     static void Fields(Visit&& visit) {
         visit("packProduct", &ShopCatalog::packProduct);
         visit("coinProduct", &ShopCatalog::coinProduct);
         visit("boostProduct", &ShopCatalog::boostProduct);
-        visit("diamondProduct", &ShopCatalog::diamondProduct);
     }
 
     friend bool operator==(const ShopCatalog&, const ShopCatalog&) = default;

@@ -46,15 +46,6 @@ void ShopCatalogValidator::Check(const ShopCatalog& catalog, const std::string& 
         check.AtLeast(boost.value, kLeastBoostStrength, at + ".value");
         check.Positive(boost.price, at + ".price");
     }
-    for (std::size_t i = 0; i < catalog.diamondProduct.size(); ++i) {
-        const ShopCatalog::DiamondProduct& diamond = catalog.diamondProduct[i];
-        const std::string at = JsonFields::Index(path + ".diamondProduct", i);
-        if (check.Require(!diamond.id.empty(), at + ".id", "must not be empty")) {
-            Unique(ids, diamond.id, at + ".id", check);
-        }
-        check.Positive(diamond.value, at + ".value");
-        check.Positive(diamond.price, at + ".price");
-    }
 }
 
 }  // namespace game

@@ -185,12 +185,13 @@ inline constexpr std::string_view kShopPacks = "Packs";
 inline constexpr std::string_view kShopCoins = "Cash";
 inline constexpr std::string_view kShopBoosts = "Boosts";
 inline constexpr std::string_view kShopDiamonds = "Diamonds";
-// Before a pack's or a diamond product's price ("$4.99"), and a boost item's duration
-// ("Lasts 30m").
-inline constexpr std::string_view kShopCurrencyPrefix = "$";
+// Before a boost item's duration ("Lasts 30m").
 inline constexpr std::string_view kShopBoostPrefix = "Lasts ";
-// Before a diamond product's amount, "+100".
+// Before the amount of a product sold for money, "+100".
 inline constexpr std::string_view kShopDiamondPrefix = "+";
+// In place of the products sold for money while the shell has no shop list from the server.
+inline constexpr std::string_view kShopNeedsServer =
+    "Diamonds and cash are sold through the game server, which cannot be reached right now.";
 // The packs' names and what they do, by pack: the income pack, the offline pack.
 inline constexpr std::string_view kShopIncomePackName = "Income x2";
 inline constexpr std::string_view kShopIncomePackText = "Every sale earns double, for good.";
@@ -201,9 +202,13 @@ inline constexpr std::string_view kShopCoinConfirm1 = "Buy this cash for ";
 inline constexpr std::string_view kShopBoostConfirm1 = "Buy this boost item for ";
 inline constexpr std::string_view kShopConfirm2 = " diamonds?";
 inline constexpr std::string_view kShopPackNotice = "Pack bought: enjoy its bonus!";
-// "You got 100 diamonds!"
-inline constexpr std::string_view kShopDiamondNotice1 = "You got ";
-inline constexpr std::string_view kShopDiamondNotice2 = " diamonds!";
+// "Buy this pack for 600 diamonds?"
+inline constexpr std::string_view kShopPackConfirm1 = "Buy this pack for ";
+// A purchase paid for and credited: "+300 diamonds", "+5K cash", "+300 diamonds and +5K cash".
+inline constexpr std::string_view kCreditPlus = "+";
+inline constexpr std::string_view kCreditDiamonds = " diamonds";
+inline constexpr std::string_view kCreditCash = " cash";
+inline constexpr std::string_view kCreditAnd = " and ";
 inline constexpr std::string_view kShopBoostNotice = "Boost item added to your items";
 // The inventory: "Owned: 3".
 inline constexpr std::string_view kInventoryTitle = "Boost items";

@@ -14,7 +14,6 @@
 #include "game/chain/GameManager.h"
 #include "game/data/ShopCatalog.h"
 #include "game/presentation/Strings.h"
-#include "game/rules/GameUtilities.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/Sprites.h"
@@ -54,6 +53,7 @@ constexpr Vector2 kListSize{620.0f, 850.0f};
 constexpr float kListPadding = 10.0f;
 constexpr float kListSpacing = 12.0f;
 constexpr Vector2 kHeadingSize{600.0f, 50.0f};
+constexpr Vector2 kNoticeSize{580.0f, 90.0f};
 
 // Cards: packs one to a line, the other sections three to a line.
 constexpr Vector2 kWideCardSize{600.0f, 150.0f};
@@ -168,7 +168,7 @@ void BuildPacks(Object& content, ShopManager& shop, const ShopCatalog& catalog) 
         ShopManager* target = &shop;
         const int index = static_cast<int>(i);
         engine::ui::Text& price =
-            MoneyButton(card, {205.0f, 0.0f}, {160.0f, 80.0f}, [target, index] { target->BuyPack(index); });
+            DiamondButton(card, {205.0f, 0.0f}, [target, index] { target->BuyPack(index); });
         shop.packProduct.push_back({authored.id, authored.price, &price, &card});
     }
 }
@@ -207,22 +207,22 @@ Object& BuildBoosts(Object& content, ShopManager& shop, const ShopCatalog& catal
     return heading;
 }
 
-Object& BuildDiamonds(Object& content, ShopManager& shop, const ShopCatalog& catalog) {
+// The cards of what the game server sells for money: as many as the shop shows, each filled
+// from the shell's list when the shop opens; a line stands in for them while there is no list.
+Object& BuildDiamonds(Object& content, ShopManager& shop) {
     Object& heading = Heading(content, "diamondHeader", strings::kShopDiamonds);
-    for (std::size_t i = 0; i < catalog.diamondProduct.size(); ++i) {
-        const ShopCatalog::DiamondProduct& authored = catalog.diamondProduct[i];
+    shop.moneyNotice = &UiKit::Node(content, "moneyNotice", {}, kNoticeSize);
+    UiKit::Label(*shop.moneyNotice, "label", {}, kNoticeSize, strings::kShopNeedsServer, 24.0f);
+    for (std::size_t i = 0; i < shop::kMoneyCards; ++i) {
         Object& card = GridCard(content, "diamond", i);
-        UiKit::Image(card, "icon", {0.0f, kCardIconY}, {80.0f, 80.0f}, sprites::kIconDiamond);
-        // The diamond cards' texts are set here once: their amounts and prices never change.
+        engine::ui::Picture& icon =
+            UiKit::Image(card, "icon", {0.0f, kCardIconY}, {80.0f, 80.0f}, sprites::kIconDiamond);
         engine::ui::Text& value = CardValue(card, 30.0f);
-        value.SetText(std::string(strings::kShopDiamondPrefix) + std::to_string(authored.value));
         ShopManager* target = &shop;
         const int index = static_cast<int>(i);
         engine::ui::Text& price = MoneyButton(card, {0.0f, kCardButtonY}, kCardButtonSize,
                                               [target, index] { target->BuyDiamond(index); });
-        price.SetText(std::string(strings::kShopCurrencyPrefix) +
-                      GameUtilities::DecimalText(authored.price, shop::kPriceDecimals));
-        shop.diamondProduct.push_back({authored.id, authored.value, authored.price, &value, &price});
+        shop.diamondProduct.push_back({{}, &card, &value, &price, &icon});
     }
     return heading;
 }
@@ -266,7 +266,7 @@ ShopManager& BuildShop(Object& overlay, const ShopCatalog& catalog, GameManager&
     BuildPacks(content, shop, catalog);
     Object& coins = BuildCoins(content, shop, catalog);
     Object& boosts = BuildBoosts(content, shop, catalog, inventory);
-    Object& diamonds = BuildDiamonds(content, shop, catalog);
+    Object& diamonds = BuildDiamonds(content, shop);
 
     // The tabs jump to their sections.
     const struct {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -9,8 +10,12 @@ namespace game::shop {
 // A coin product pays this many instant-cash amounts per unit of its value.
 inline constexpr double kInstantCashMultiplier = 1.0;
 
-// Prices of packs and diamond products are shown with up to this many decimals ("4.99").
-inline constexpr int kPriceDecimals = 2;
+// The shop has this many cards for what the game server sells for money; more entries than
+// that are left to the shell's own shop.
+inline constexpr std::size_t kMoneyCards = 6;
+// The pictures of the money cards, by what they sell.
+inline constexpr std::string_view kDiamondSprite = "icon_diamond";
+inline constexpr std::string_view kCashSprite = "icon_cash";
 
 // A bought boost product is one item.
 inline constexpr std::int32_t kItemsPerPurchase = 1;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
@@ -31,11 +32,6 @@ namespace game {
 namespace {
 
 using Text = GameUtilities::String;
-
-std::string PriceText(float price) {
-    return std::string(strings::kShopCurrencyPrefix) +
-           GameUtilities::DecimalText(price, shop::kPriceDecimals);
-}
 
 template <class T>
 const T* At(const std::vector<T>& list, int index) {
@@ -76,7 +72,7 @@ void ShopManager::LoadDefaultPackProductPrice() {
         if (Owned(pack.id)) {
             engine::SetShown(pack.target, false);
         } else {
-            Text::ToText(pack.priceLabel, PriceText(pack.price));
+            Text::ToText(pack.priceLabel, std::to_string(pack.price));
         }
     }
     RefreshPacks();
@@ -99,7 +95,40 @@ void ShopManager::LoadDefaultBoostProductPrice() {
 }
 
 void ShopManager::LoadDefaultDiamondProductPrice() {
-    // The diamond cards keep the texts the scene gave them.
+    const std::vector<MoneyOffer> offers =
+        ShellLink::Current() != nullptr ? ShellLink::Current()->MoneyOffers() : std::vector<MoneyOffer>{};
+    for (std::size_t i = 0; i < diamondProduct.size(); ++i) {
+        DiamondProduct& card = diamondProduct[i];
+        const bool shown = i < offers.size();
+        engine::SetShown(card.target, shown);
+        if (!shown) {
+            card.offer = {};
+            continue;
+        }
+        card.offer = offers[i];
+        const bool cash = card.offer.kind == MoneyOffer::Kind::Cash;
+        Text::ToText(card.valueLabel,
+                     std::string(strings::kShopDiamondPrefix) +
+                         (cash ? GameUtilities::Currencies::Convert(static_cast<double>(card.offer.amount))
+                               : std::to_string(card.offer.amount)));
+        Text::ToText(card.priceLabel, card.offer.price);
+        if (card.icon != nullptr) {
+            card.icon->sprite = cash ? std::string(shop::kCashSprite) : std::string(shop::kDiamondSprite);
+        }
+    }
+    // A row of cards goes with its last card, so the list has no empty rows.
+    for (const DiamondProduct& card : diamondProduct) {
+        if (card.target != nullptr && card.target->Parent() != nullptr) {
+            engine::Object& row = *card.target->Parent();
+            bool any = false;
+            for (std::size_t i = 0; i < row.ChildCount(); ++i) {
+                any = any || row.Child(i).activeSelf();
+            }
+            row.SetActive(any);
+        }
+    }
+    engine::SetShown(moneyNotice, offers.empty());
+    FitList();
 }
 
 double ShopManager::GetInstantCash() const {
@@ -114,6 +143,10 @@ void ShopManager::RefreshPacks() {
     const bool allOwned = std::all_of(packProduct.begin(), packProduct.end(),
                                       [this](const PackProduct& pack) { return Owned(pack.id); });
     engine::SetShown(packHeader, !allOwned);
+    FitList();
+}
+
+void ShopManager::FitList() {
     if (shopRectransform == nullptr || shopScroll == nullptr) {
         return;
     }
@@ -127,20 +160,36 @@ void ShopManager::RefreshPacks() {
 void ShopManager::BuyPack(int index) {
     const PackProduct* pack = At(packProduct, index);
     // An owned pack's card is hidden; a second purchase would record it twice.
-    if (pack == nullptr || Owned(pack->id)) {
+    if (pack == nullptr || Owned(pack->id) || gameManager == nullptr) {
         return;
     }
-    DataManager::Instance().database.nonConsume.push_back(pack->id);
-    engine::SetShown(pack->target, false);
-    // The income pack's lasting factor applies at once; the offline pack is read where
-    // offline earnings are paid.
-    if (pack->id == boosts::kBoostPackId && boostManager != nullptr) {
-        boostManager->TotalEffectiveCompute();
+    if (!CanPay(pack->price)) {
+        NotEnoughDiamonds();
+        return;
     }
-    SoundManager::Instance().Play(sounds::kUpgrade);
-    Notice(std::string(strings::kShopPackNotice));
-    RefreshPacks();
-    Tracking::IAP(pack->id);
+    const PackProduct product = *pack;
+    Confirm(strings::kShopPackConfirm1, product.price, [this, product] {
+        // The question may have stayed open while the diamonds went, or the pack was bought.
+        if (Owned(product.id)) {
+            return;
+        }
+        if (!CanPay(product.price)) {
+            NotEnoughDiamonds();
+            return;
+        }
+        gameManager->SetDiamond(-product.price);
+        DataManager::Instance().database.nonConsume.push_back(product.id);
+        engine::SetShown(product.target, false);
+        // The income pack's lasting factor applies at once; the offline pack is read where
+        // offline earnings are paid.
+        if (product.id == boosts::kBoostPackId && boostManager != nullptr) {
+            boostManager->TotalEffectiveCompute();
+        }
+        SoundManager::Instance().Play(sounds::kUpgrade);
+        Notice(std::string(strings::kShopPackNotice));
+        RefreshPacks();
+        Tracking::IAP(product.id);
+    });
 }
 
 std::int32_t ShopManager::Diamonds() const {
@@ -212,14 +261,15 @@ void ShopManager::BuyBoost(int index) {
 
 void ShopManager::BuyDiamond(int index) {
     const DiamondProduct* diamond = At(diamondProduct, index);
-    if (diamond == nullptr || gameManager == nullptr) {
+    if (diamond == nullptr || diamond->offer.goodsid == 0) {
         return;
     }
-    gameManager->SetDiamond(diamond->value);
-    Notice(std::string(strings::kShopDiamondNotice1) + std::to_string(diamond->value) +
-           std::string(strings::kShopDiamondNotice2));
-    SoundManager::Instance().Play(sounds::kUpgrade);
-    Tracking::IAP(diamond->id);
+    // Paid for with money: the shell takes the player to the log-in if needed, then to the
+    // payment; the diamonds or cash arrive only once the payment is complete.
+    if (ShellLink* link = ShellLink::Current()) {
+        link->BuyWithMoney(diamond->offer.goodsid);
+    }
+    Tracking::IAP(std::to_string(diamond->offer.goodsid));
 }
 
 void ShopManager::ShowPopup(bool value) {
@@ -227,7 +277,16 @@ void ShopManager::ShowPopup(bool value) {
         SoundManager::Instance().Play(sounds::kPanelOpen);
         // The cash products follow the idle income, which may have grown since the last look.
         LoadDefaultCoinProductPrice();
+        LoadDefaultDiamondProductPrice();
         engine::SetShown(targetPopup, true);
+        // The server's list may have changed since the last look.
+        if (ShellLink* link = ShellLink::Current()) {
+            link->RefreshShop([this, alive = std::weak_ptr<int>(life_)] {
+                if (!alive.expired()) {
+                    LoadDefaultDiamondProductPrice();
+                }
+            });
+        }
     } else {
         engine::SetShown(targetPopup, false);
         ShellLink::RequestSave();

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "game/data/MoneyOffer.h"
 
 namespace engine {
 class Object;
 namespace ui {
+class Picture;
 class ScrollView;
 class Text;
 }  // namespace ui
@@ -20,14 +23,16 @@ class BoostManager;
 class CoinItemPool;
 class GameManager;
 
-// The game's shop: one-time packs, cash paid with diamonds, boost items paid with diamonds, and
-// diamonds. It fills the cards' labels, asks before it spends diamonds, and carries out each
-// purchase. The products are authored data; the scene makes one card per product.
+// The game's shop: one-time packs, cash and boost items, all paid with diamonds, and what the game
+// server sells for money (diamonds and cash). It fills the cards' labels, asks before it spends
+// diamonds and carries out each purchase paid with them. The diamond products are authored data,
+// one card per product; the money cards show the shell's shop list, and buying one hands the
+// player to the shell's payment: nothing is credited until that payment is complete.
 class ShopManager : public engine::Behaviour {
   public:
     struct PackProduct {
-        std::string id;  // recorded in the saved list of bought packs
-        float price = 0.0f;
+        std::string id;          // recorded in the saved list of bought packs
+        std::int32_t price = 0;  // diamonds
         engine::ui::Text* priceLabel = nullptr;
         engine::Object* target = nullptr;  // the pack's card
     };
@@ -44,12 +49,14 @@ class ShopManager : public engine::Behaviour {
         engine::ui::Text* priceLabel = nullptr;
         engine::ui::Text* valueLabel = nullptr;
     };
+    // One card for what the game server sells for money; it shows the offer in its place of the
+    // server's list, or hides when the list is shorter.
     struct DiamondProduct {
-        std::string id;
-        std::int32_t value = 0;  // diamonds granted
-        float price = 0.0f;
+        MoneyOffer offer;
+        engine::Object* target = nullptr;  // the card
         engine::ui::Text* valueLabel = nullptr;
         engine::ui::Text* priceLabel = nullptr;
+        engine::ui::Picture* icon = nullptr;
     };
 
     std::vector<PackProduct> packProduct;
@@ -64,6 +71,8 @@ class ShopManager : public engine::Behaviour {
     BoostManager* boostManager = nullptr;
     CoinItemPool* coinItemPool = nullptr;
     engine::Object* coinTargetLabel = nullptr;
+    // Said in place of the money cards while the shell has no shop list.
+    engine::Object* moneyNotice = nullptr;
 
     void Start() override;
 
@@ -90,6 +99,11 @@ class ShopManager : public engine::Behaviour {
     void NotEnoughDiamonds() const;
     // Hides the pack heading once every pack is owned and fits the scrolling list to its cards.
     void RefreshPacks();
+    // Fits the scrolling list to the cards shown.
+    void FitList();
+
+    // Ends with the shop, so that a shop list arriving after the scene is gone finds nothing.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace game

@@ -26,8 +26,11 @@ class IAppFace {
     virtual void UserProtocolOnclick() = 0;
     virtual void PrivacyPolicyOnclick() = 0;
     virtual void RefundPolicyOnclick() = 0;
+    // The player's balances: the game's cash (held to the 32-bit range) and diamonds.
     virtual std::int32_t GetCoin() = 0;
     virtual std::int32_t GetGem() = 0;
+    // The cash balance as the game writes it ("12.5K"); empty when there is none to show.
+    virtual std::string CashText() { return {}; }
 };
 
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/model/LoginType.h"
@@ -102,6 +103,8 @@ class PlayerDataModel {
                        std::function<void(const std::string& sentence)> errorCb = {});
 
     const std::vector<shopdetail>& ShopList() const { return shopList; }
+    // Puts a list in place as if the server had sent it (a list kept from earlier, or a test's).
+    void SetShopList(std::vector<shopdetail> list) { shopList = std::move(list); }
     bool HasShopListInfo() const { return !shopList.empty(); }
     NetFailure ShopListFailure() const { return shopListFailure_; }
     DataMgrBase* DataMgr() const { return dataMgr; }

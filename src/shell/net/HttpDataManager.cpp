@@ -307,13 +307,10 @@ void HttpDataManager::GetShopInfo(const std::string& userID, const std::string& 
 
 void HttpDataManager::GetShopList(const std::string& userID, const std::string& token,
                                   ServerReply<listcoin_Json> cb) {
-    if (userID.empty() || token.empty()) {
-        Logger().Info(net::kLogNoIdentity);
-        if (cb) {
-            cb(ServerResult<listcoin_Json>{NetFailure::NotSent, kNoCode, {}, "no identity"});
-        }
-        return;
-    }
+    // The list is the same for everyone and the request carries no identity: a guest sees what
+    // the shop sells, and is asked to log in only to pay.
+    (void)userID;
+    (void)token;
     Exchange<listcoin_Json>(wire::kShopList, {}, false, true, std::move(cb));
 }
 

@@ -41,10 +41,6 @@ inline constexpr float kFastLoadSpeed = 4.0f;
 inline constexpr float kProgressStart = 0.05f;
 inline constexpr std::string_view kPercentSign = "%";
 
-// Shop prices arrive in cents.
-inline constexpr double kPriceDivisor = 100.0;
-inline constexpr std::string_view kCurrencySign = "$";
-
 inline constexpr std::string_view kTitle = "Stockpot";
 inline constexpr std::string_view kUserIdPrefix = "Player ID: ";
 inline constexpr std::string_view kGuest = "Playing as a guest";
@@ -72,6 +68,10 @@ inline constexpr std::string_view kGemTab = "Gems";
 inline constexpr std::string_view kCoinTab = "Coins";
 inline constexpr std::string_view kBuy = "Buy";
 inline constexpr std::string_view kShopEmpty = "The shop has nothing on offer right now.";
+// The pay screen's balance line: "You own 12.5K cash and 454 diamonds".
+inline constexpr std::string_view kBalanceLead = "You own ";
+inline constexpr std::string_view kBalanceCash = " cash and ";
+inline constexpr std::string_view kBalanceDiamonds = " diamonds";
 inline constexpr std::string_view kAdult = "I am 18 or older";
 inline constexpr std::string_view kAgreePay = "I accept the refund policy";
 inline constexpr std::string_view kPayNeedsToggles = "Please confirm both boxes, and log in, before paying.";

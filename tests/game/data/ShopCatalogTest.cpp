@@ -27,7 +27,6 @@ TEST(ShopCatalogTest, TheShippedShopSellsBothPacksAndSomethingInEverySection) {
     EXPECT_EQ(shop.packProduct[1].id, ShopCatalog::kOfflinePackId);
     EXPECT_FALSE(shop.coinProduct.empty());
     EXPECT_FALSE(shop.boostProduct.empty());
-    EXPECT_FALSE(shop.diamondProduct.empty());
 }
 
 // One fault per case in the shipped shop, and the one rule it breaks.
@@ -53,12 +52,6 @@ TEST(ShopCatalogTest, EachBrokenRuleNamesItsProduct) {
          "must be positive"},
         {"boost that adds nothing", [](auto& s) { s.boostProduct[2].value = 1; },
          "shop.boostProduct[2].value", "must be at least 2"},
-        {"diamonds without id", [](auto& s) { s.diamondProduct[0].id.clear(); }, "shop.diamondProduct[0].id",
-         "must not be empty"},
-        {"diamonds under a pack's id", [](auto& s) { s.diamondProduct[0].id = s.packProduct[0].id; },
-         "shop.diamondProduct[0].id", "already on sale"},
-        {"no diamonds", [](auto& s) { s.diamondProduct[0].value = 0; }, "shop.diamondProduct[0].value",
-         "must be positive"},
     };
     const Configuration asset = Asset();
     for (const Case& c : cases) {

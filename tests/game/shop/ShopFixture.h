@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/boosts/BoostsConstants.h"
 #include "game/chain/ChainFixture.h"
 #include "game/data/Item.h"
+#include "game/data/MoneyOffer.h"
 #include "game/data/ShopCatalog.h"
 #include "game/presentation/Notification.h"
 #include "game/scene/ButtonNames.h"
@@ -17,21 +19,36 @@
 
 namespace game::test {
 
-// The real scene with one floor and a small catalogue of its own: two packs, two cash products,
-// two boost items and one diamond product. A test sets diamonds, bought packs and owned items
-// before it starts the scene, then presses the real buttons.
+// The shell as the shop sees it: the server's list it would hand out, and the purchases it was
+// asked to take the player to.
+struct ShopShellLink : CountingShellLink {
+    std::vector<MoneyOffer> offers;
+    std::vector<std::int64_t> bought;
+    std::vector<std::function<void()>> refreshes;  // the callbacks of the lists asked for
+    std::vector<MoneyOffer> MoneyOffers() const override { return offers; }
+    void RefreshShop(std::function<void()> changed) override { refreshes.push_back(std::move(changed)); }
+    void BuyWithMoney(std::int64_t goodsid) override { bought.push_back(goodsid); }
+};
+
+// The real scene with one floor and a small catalogue of its own: two packs, two cash products
+// and two boost items, all for diamonds, and a server list of one diamond and one cash entry. A
+// test sets diamonds, bought packs and owned items before it starts the scene, then presses the
+// real buttons.
 class ShopScene : public ChainScene {
   public:
+    static constexpr std::int32_t kPackPrice = 90;
     static constexpr std::int32_t kCoinPrice = 10;
     static constexpr std::int32_t kBoostPrice = 15;
 
   protected:
     ShopScene() {
-        config.shop.packProduct = {{std::string(boosts::kBoostPackId), 9.99f},
-                                   {std::string(boosts::kOfflinePackId), 4.99f}};
+        config.shop.packProduct = {{std::string(boosts::kBoostPackId), kPackPrice},
+                                   {std::string(boosts::kOfflinePackId), 45}};
         config.shop.coinProduct = {{2, kCoinPrice}, {10, 40}};
         config.shop.boostProduct = {{600, 2, kBoostPrice}, {3600, 3, 40}};
-        config.shop.diamondProduct = {{"diamonds.small", 100, 0.99f}};
+        money.offers = {{11, MoneyOffer::Kind::Diamonds, 100, "$0.99"},
+                        {2, MoneyOffer::Kind::Cash, 5000, "$4.99"}};
+        ShellLink::Install(&money);
     }
 
     void Start(std::int32_t diamonds, std::vector<std::string> packs = {}, std::vector<Item> items = {}) {
@@ -64,6 +81,8 @@ class ShopScene : public ChainScene {
     bool Yes() { return Press(confirmBox(), buttons::kYes); }
     bool No() { return Press(confirmBox(), buttons::kNo); }
     const std::string& Toast() { return scene.notification->warning->text(); }
+
+    ShopShellLink money;
 };
 
 }  // namespace game::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/boosts/BoostManager.h"
@@ -18,6 +19,7 @@
 #include "game/rules/GameProcess.h"
 #include "game/rules/GameUtilities.h"
 #include "game/scene/ButtonNames.h"
+#include "game/shop/PurchaseCredit.h"
 #include "game/shop/ShopConstants.h"
 #include "game/shop/ShopFixture.h"
 
@@ -47,13 +49,44 @@ TEST_F(ShopTest, CardsShowPricesValuesAndDurations) {
     Start(0);
     ASSERT_TRUE(OpenShop());
     EXPECT_TRUE(shopPanel().activeInHierarchy());
-    EXPECT_EQ(shop().packProduct[0].priceLabel->text(), "$9.99");
+    EXPECT_EQ(shop().packProduct[0].priceLabel->text(), "90");
     EXPECT_EQ(shop().coinProduct[1].priceLabel->text(), "40");
     EXPECT_EQ(shop().coinProduct[1].valueLabel->text(), GameUtilities::Currencies::Convert(CoinAmount(1)));
     EXPECT_EQ(shop().boostProduct[0].valueLabel->text(), "Lasts " + GameUtilities::DateTime::Convert(600));
-    EXPECT_EQ(shop().diamondProduct[0].valueLabel->text(), "+100");
-    EXPECT_EQ(shop().diamondProduct[0].priceLabel->text(), "$0.99");
     EXPECT_EQ(scene.gameManager->shopScreenDiamond->text(), "0");
+}
+
+// The money cards are the server's list, in its order; the cards beyond it, and rows left empty,
+// hide; without a list a line says why nothing is on sale.
+TEST_F(ShopTest, MoneyCardsShowTheServersListOrALineWithoutOne) {
+    Start(0);
+    ASSERT_TRUE(OpenShop());
+    const auto& cards = shop().diamondProduct;
+    ASSERT_EQ(cards.size(), shop::kMoneyCards);
+    EXPECT_EQ(cards[0].valueLabel->text(), "+100");
+    EXPECT_EQ(cards[0].priceLabel->text(), "$0.99");
+    EXPECT_EQ(cards[0].icon->sprite, shop::kDiamondSprite);
+    EXPECT_EQ(cards[1].valueLabel->text(), "+" + GameUtilities::Currencies::Convert(5000));
+    EXPECT_EQ(cards[1].priceLabel->text(), "$4.99");
+    EXPECT_EQ(cards[1].icon->sprite, shop::kCashSprite);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_EQ(cards[i].target->activeSelf(), i < 2) << i;
+    }
+    EXPECT_TRUE(cards[0].target->Parent()->activeSelf());
+    EXPECT_FALSE(cards[3].target->Parent()->activeSelf());
+    EXPECT_FALSE(shop().moneyNotice->activeSelf());
+
+    // The shop asked for a fresh list when it opened; the server's list now is empty.
+    ASSERT_EQ(money.refreshes.size(), 1u);
+    money.offers.clear();
+    money.refreshes[0]();
+    for (const auto& card : cards) {
+        EXPECT_FALSE(card.target->activeSelf());
+    }
+    EXPECT_FALSE(cards[0].target->Parent()->activeSelf());
+    EXPECT_TRUE(shop().moneyNotice->activeSelf());
+    shop().BuyDiamond(0);  // a hidden card's button, pressed anyway, sells nothing
+    EXPECT_TRUE(money.bought.empty());
 }
 
 // Which packs a saved game owns decides which pack cards, and whether their heading, show.
@@ -87,9 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(ShopTest, TheIncomePackRaisesIncomeAtOnceAndIsBoughtOnce) {
-    Start(0);
+    Start(kPackPrice + 45);
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(Buy("pack", 0));
+    EXPECT_EQ(scene.notification->confirm->text(), "Buy this pack for 90 diamonds?");
+    EXPECT_TRUE(database().nonConsume.empty());  // nothing before the answer
+    ASSERT_TRUE(Yes());
+    EXPECT_EQ(database().diamond, 45);
     EXPECT_EQ(database().nonConsume, std::vector<std::string>{kIncome});
     EXPECT_EQ(scene.boostManager->totalEffective, config.boost.onlineBoostEffective);
     EXPECT_TRUE(scene.boostManager->enablePanel->activeSelf());
@@ -99,6 +136,8 @@ TEST_F(ShopTest, TheIncomePackRaisesIncomeAtOnceAndIsBoughtOnce) {
     EXPECT_EQ(database().nonConsume.size(), 1u);
 
     ASSERT_TRUE(Buy("pack", 1));
+    ASSERT_TRUE(Yes());
+    EXPECT_EQ(database().diamond, 0);
     EXPECT_EQ(database().nonConsume, (std::vector<std::string>{kIncome, kOffline}));
     EXPECT_FALSE(PackHeadingShown());
     EXPECT_EQ(scene.boostManager->totalEffective, config.boost.onlineBoostEffective);
@@ -146,6 +185,7 @@ class ShopDiamondPaymentTest : public ShopTest, public ::testing::WithParamInter
   protected:
     void ExpectNothingBought() {
         EXPECT_EQ(database().item.size(), 0u);
+        EXPECT_TRUE(database().nonConsume.empty());
         app.Step();
         EXPECT_EQ(database().cash, cash);
     }
@@ -200,8 +240,11 @@ TEST_P(ShopDiamondPaymentTest, WithTheQuestionsOffDiamondsPayAtOnceAndTooFewStil
     if (std::string_view(GetParam().section) == "coin") {
         LandCoins(cash, CoinAmount(0));
         EXPECT_NEAR(database().cash - cash, CoinAmount(0), static_cast<double>(scene.coinPool->itemCount));
-    } else {
+    } else if (std::string_view(GetParam().section) == "boost") {
         EXPECT_EQ(database().item.size(), 1u);
+    } else {
+        EXPECT_EQ(database().nonConsume, std::vector<std::string>{kIncome});
+        return;  // a bought pack's card is gone: there is no second try
     }
 
     const double paid = database().cash;
@@ -215,17 +258,50 @@ TEST_P(ShopDiamondPaymentTest, WithTheQuestionsOffDiamondsPayAtOnceAndTooFewStil
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, ShopDiamondPaymentTest,
-                         ::testing::Values(DiamondCase{"coin", ShopScene::kCoinPrice},
+                         ::testing::Values(DiamondCase{"pack", ShopScene::kPackPrice},
+                                           DiamondCase{"coin", ShopScene::kCoinPrice},
                                            DiamondCase{"boost", ShopScene::kBoostPrice}),
                          [](const auto& test) { return std::string(test.param.section); });
 
-TEST_F(ShopTest, DiamondProductsGrantAtOnce) {
+// A card sold for money hands the player to the shell's payment and grants nothing itself.
+TEST_F(ShopTest, MoneyCardsGoToThePaymentAndGrantNothing) {
     Start(5);
+    const double cash = database().cash;
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(Buy("diamond", 0));
-    EXPECT_EQ(database().diamond, 105);
-    EXPECT_EQ(Toast(), "You got 100 diamonds!");
+    ASSERT_TRUE(Buy("diamond", 1));
+    EXPECT_EQ(money.bought, (std::vector<std::int64_t>{11, 2}));
+    app.Step();
+    EXPECT_EQ(database().diamond, 5);
+    EXPECT_EQ(database().cash, cash);
     EXPECT_FALSE(confirmBox().activeInHierarchy());
+}
+
+// What arrives once a payment is complete is paid and told, in one notice.
+TEST_F(ShopTest, PaidPurchasesAreCreditedAndTold) {
+    struct Case {
+        std::int32_t diamonds;
+        double cash;
+        std::string text;
+    };
+    const std::string k5 = GameUtilities::Currencies::Convert(5000);
+    const Case cases[] = {
+        {300, 0, "+300 diamonds"},
+        {0, 5000, "+" + k5 + " cash"},
+        {300, 5000, "+300 diamonds and +" + k5 + " cash"},
+        {0, 0, ""},
+        {-4, -10, ""},  // never a debit
+    };
+    Start(5);
+    for (const Case& c : cases) {
+        const std::int32_t diamonds = database().diamond;
+        const double before = database().cash;
+        scene.notification->warning->SetText("");
+        EXPECT_EQ(PurchaseCredit::Pay(c.diamonds, c.cash), c.text);
+        EXPECT_EQ(Toast(), c.text);
+        EXPECT_EQ(database().diamond, diamonds + std::max(c.diamonds, 0));
+        EXPECT_EQ(database().cash, before + std::max(c.cash, 0.0));
+    }
 }
 
 TEST_F(ShopTest, TabsBringTheirSectionToTheTopAndClosingSaves) {
@@ -245,10 +321,10 @@ TEST_F(ShopTest, TabsBringTheirSectionToTheTopAndClosingSaves) {
     ASSERT_TRUE(Press(shopPanel(), buttons::kTabPacks));
     EXPECT_EQ(shop().shopScroll->offset(), 0.0f);
 
-    const int saves = link.saves;
+    const int saves = money.saves;
     ASSERT_TRUE(Press(shopPanel(), buttons::kClose));
     EXPECT_FALSE(shopPanel().activeInHierarchy());
-    EXPECT_EQ(link.saves, saves + 1);
+    EXPECT_EQ(money.saves, saves + 1);
 }
 
 }  // namespace

@@ -148,14 +148,13 @@ TEST_F(ShellFixture, WithoutAnIdentityOrAnAddressNothingIsSent) {
     http.SetData("", "tok", "{}", results.Reply<putconfig_Json>());
     http.SetData("7", "", "{}", results.Reply<putconfig_Json>());
     http.GetShopInfo("", "", 0, results.Reply<getcoin_Json>());
-    http.GetShopList("", "", results.Reply<listcoin_Json>());
     http.DeleteAccount("", "pw", "", results.Reply<UtilConfig_Json>());
     EXPECT_EQ(http.Pending(), 0);
-    EXPECT_EQ(results.failures, std::vector<NetFailure>(5, NetFailure::NotSent));
+    EXPECT_EQ(results.failures, std::vector<NetFailure>(4, NetFailure::NotSent));
 
     HttpDataManager::UrlHost.clear();  // no server set up: the exchange fails at once
     http.UserLogin("a@example.com", "pw", results.Reply<login_Json>());
-    ASSERT_EQ(results.failures.size(), 6U);
+    ASSERT_EQ(results.failures.size(), 5U);
     EXPECT_EQ(results.failures.back(), NetFailure::NoServer);
     EXPECT_EQ(server.Requests(), 0);
     EXPECT_FALSE(http.Offline());  // playing without a server is not a lost connection

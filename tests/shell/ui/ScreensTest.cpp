@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/core/Object.h"
 #include "engine/platform/TextFile.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "shell/net/PayLink.h"
 #include "shell/support/ShellFixture.h"
 #include "shell/ui/UIMgr.h"
@@ -74,7 +78,9 @@ TEST_F(ScreensTest, TheFormIsSentOnlyWithBothAgreementsAndThePayPageOnlyWithBoth
     shopdetail entry;
     entry.goodsid = 12;
     entry.type = "gem";
+    entry.price = 199;
     pay.Open(entry);
+    EXPECT_EQ(pay.priceText->text(), "$1.99");
     EXPECT_EQ(pay.JumpToPayOnClick("card"), "");  // no account, no switches
     PlayerDataModel::GetInstance().SetUserData("7", "tok-secret-55", "cook@example.com", "pw-secret-55");
     EXPECT_EQ(pay.JumpToPayOnClick("card"), "");
@@ -86,10 +92,83 @@ TEST_F(ScreensTest, TheFormIsSentOnlyWithBothAgreementsAndThePayPageOnlyWithBoth
     EXPECT_EQ(face.tips.size(), 2U);
     ExpectNoSecrets({"tok-secret-55", "pw-secret-55"});
 
-    EXPECT_EQ(UIShop::PriceText(199), "$1.99");
     UIMgr::instance().GetUI<UIExit>().OnConfirm();
     app->StepSeconds(1.0);
     EXPECT_TRUE(app->QuitRequested());
+}
+
+// An entry's picture is the one its image name stands for, else the icon of what it sells.
+TEST(UIShop, EachEntryHasItsOwnPictureOrItsKindsIcon) {
+    struct Case {
+        const char* image;
+        const char* type;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"gem_small", "gem", "shop_gem_small"},
+        {"shop/coin_large", "coin", "shop_coin_large"},  // the server's folder is not the name
+        {"gem_huge", "gem", "icon_diamond"},
+        {"", "coin", "icon_cash"},
+        {"../coin_small", "coin", "icon_cash"},
+        {"shop/", "gem", "icon_diamond"},
+    };
+    for (const Case& c : cases) {
+        shopdetail entry;
+        entry.image = c.image;
+        entry.type = c.type;
+        EXPECT_EQ(UIShop::PictureOf(entry), c.sprite) << c.image;
+    }
+}
+
+TEST_F(ScreensTest, TheShopMarksItsTabAndScrollsALongList) {
+    NewDevice("a");
+    std::vector<shopdetail> list;
+    for (std::int64_t i = 1; i <= 9; ++i) {
+        list.push_back({i, std::to_string(i * 10), "gem_medium", 99 * i, "gem"});
+    }
+    list.push_back({20, "5000", "coin_small", 499, "coin"});
+    PlayerDataModel::GetInstance().SetShopList(list);
+    UIShop& shop = UIMgr::instance().GetUI<UIShop>();
+    shop.Open();
+    engine::Object& view = *shop.view();
+    const auto marked = [&view](const char* tab) {
+        return view.FindDescendant(tab)->FindDescendant("selected")->activeSelf();
+    };
+    EXPECT_TRUE(marked("tabGem"));
+    EXPECT_FALSE(marked("tabCoin"));
+    ASSERT_NE(view.FindDescendant("item9"), nullptr);
+    EXPECT_EQ(view.FindDescendant("item3")
+                  ->FindDescendant("buy")
+                  ->FindDescendant("label")
+                  ->GetComponent<engine::ui::Text>()
+                  ->text(),
+              "$2.97");
+
+    // Nine rows do not fit: the list scrolls to the last one, and no further.
+    ASSERT_GT(shop.scroll->MaxOffset(), 0.0f);
+    const engine::Object& viewport = shop.scroll->object();
+    const auto inView = [&viewport](const engine::Object& row) {
+        const float top = viewport.transform().TopLeft().y;
+        const float rowTop = row.transform().TopLeft().y;
+        return rowTop >= top - 0.5f &&
+               rowTop + row.transform().size.y <= top + viewport.transform().size.y + 0.5f;
+    };
+    EXPECT_TRUE(inView(*view.FindDescendant("item1")));
+    EXPECT_FALSE(inView(*view.FindDescendant("item9")));
+    shop.scroll->ScrollTo(1e6f);
+    EXPECT_TRUE(inView(*view.FindDescendant("item9")));
+    EXPECT_FALSE(inView(*view.FindDescendant("item1")));
+
+    // The other tab: marked, its one row at the top of a list that does not scroll.
+    ASSERT_TRUE(view.FindDescendant("tabCoin")->GetComponent<engine::ui::Button>()->Click());
+    app->Step();  // the gem rows go at the end of the frame
+    EXPECT_TRUE(marked("tabCoin"));
+    EXPECT_FALSE(marked("tabGem"));
+    EXPECT_EQ(shop.scroll->offset(), 0.0f);
+    EXPECT_EQ(shop.scroll->MaxOffset(), 0.0f);
+    EXPECT_EQ(view.FindDescendant("item1"), nullptr);
+    ASSERT_NE(view.FindDescendant("item20"), nullptr);
+    EXPECT_TRUE(inView(*view.FindDescendant("item20")));
 }
 
 }  // namespace

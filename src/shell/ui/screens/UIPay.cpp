@@ -12,29 +12,46 @@
 #include "shell/net/PayLink.h"
 #include "shell/ui/LinkJumpHelper.h"
 #include "shell/ui/ShellKit.h"
+#include "shell/ui/screens/UIPayLayout.h"
 #include "shell/ui/screens/UIShop.h"
+#include "wire/Money.h"
 
 namespace shell {
 
 void UIPay::BuildView(engine::Object& view) {
+    namespace layout = ui::pay;
     ShellKit::Shade(view);
-    ShellKit::Panel(view, "panel", {0, 0}, {640, 940}, ui::kSpritePanel);
-    ShellKit::Button(view, "close", {270, -410}, {64, 64}, ui::kSpriteClose, "", [this] { Close(); });
-    ShellKit::Image(view, "picture", {0, -300}, {140, 140}, ui::kSpriteDiamond);
-    amountText = &ShellKit::Label(view, "amount", {0, -190}, {560, 60}, "", 40.0f, ui::kWarm);
-    priceText = &ShellKit::Label(view, "price", {0, -130}, {560, 50}, "", 34.0f, ui::kInk);
-    ShellKit::Toggle(view, "adult", {0, -50}, ui::kAdult, isAdult);
-    ShellKit::Toggle(view, "agree", {0, 15}, ui::kAgreePay, isAgree);
-    ShellKit::Button(view, "btnApple", {0, 110}, {420, 76}, ui::kSpriteGrey, ui::kPayApple,
-                     [this] { JumpToPayOnClick(PaymentOf(0)); });
-    ShellKit::Button(view, "btnGoogle", {0, 200}, {420, 76}, ui::kSpriteBlue, ui::kPayGoogle,
-                     [this] { JumpToPayOnClick(PaymentOf(1)); });
-    ShellKit::Button(view, "btnCashapp", {0, 290}, {420, 76}, ui::kSpriteGreen, ui::kPayCashapp,
-                     [this] { JumpToPayOnClick(PaymentOf(2)); });
+    ShellKit::Panel(view, "panel", {0, 0}, layout::kPanelSize, ui::kSpritePanel);
+    ShellKit::Button(view, "close", layout::kClosePosition, layout::kCloseSize, ui::kSpriteClose, "",
+                     [this] { Close(); });
+    picture =
+        &ShellKit::Image(view, "picture", layout::kPicturePosition, layout::kPictureSize, ui::kSpriteDiamond);
+    amountText = &ShellKit::Label(view, "amount", layout::kAmountPosition, layout::kAmountSize, "",
+                                  layout::kAmountFontSize, ui::kWarm);
+    priceText = &ShellKit::Label(view, "price", layout::kPricePosition, layout::kPriceSize, "",
+                                 layout::kPriceFontSize, ui::kInk);
+    balanceText = &ShellKit::Label(view, "balance", layout::kBalancePosition, layout::kBalanceSize, "",
+                                   layout::kBalanceFontSize, ui::kInk);
+    ShellKit::Toggle(view, "adult", layout::kAdultPosition, ui::kAdult, isAdult);
+    ShellKit::Toggle(view, "agree", layout::kAgreePosition, ui::kAgreePay, isAgree);
+    const struct {
+        const char* name;
+        std::string_view sprite;
+        std::string_view label;
+    } buttons[] = {{"btnApple", ui::kSpriteGrey, ui::kPayApple},
+                   {"btnGoogle", ui::kSpriteBlue, ui::kPayGoogle},
+                   {"btnCashapp", ui::kSpriteGreen, ui::kPayCashapp}};
+    for (std::size_t i = 0; i < std::size(buttons); ++i) {
+        ShellKit::Button(view, buttons[i].name,
+                         {0.0f, layout::kFirstPayButtonY + layout::kPayButtonStep * static_cast<float>(i)},
+                         layout::kPayButtonSize, buttons[i].sprite, buttons[i].label,
+                         [this, i] { JumpToPayOnClick(PaymentOf(i)); });
+    }
     ShellKit::Button(
-        view, "refund", {0, 370}, {260, 50}, ui::kSpriteGrey, ui::kRefundLink,
-        [] { LinkJumpHelper::RefundPolicyOnclick(); }, 20.0f);
-    companyText = &ShellKit::Label(view, "company", {0, 425}, {560, 34}, "", 20.0f, ui::kInk);
+        view, "refund", layout::kRefundPosition, layout::kRefundSize, ui::kSpriteGrey, ui::kRefundLink,
+        [] { LinkJumpHelper::RefundPolicyOnclick(); }, layout::kRefundFontSize);
+    companyText = &ShellKit::Label(view, "company", layout::kCompanyPosition, layout::kCompanySize, "",
+                                   layout::kCompanyFontSize, ui::kInk);
 }
 
 std::string UIPay::PaymentOf(std::size_t button) const {
@@ -62,7 +79,18 @@ void UIPay::OnShow() {
                             std::string(shopDetail.type == "coin" ? ui::kCoinTab : ui::kGemTab));
     }
     if (priceText != nullptr) {
-        priceText->SetText(UIShop::PriceText(shopDetail.price));
+        priceText->SetText(wire::MoneyText(shopDetail.price));
+    }
+    if (picture != nullptr) {
+        picture->sprite = UIShop::PictureOf(shopDetail);
+    }
+    if (balanceText != nullptr) {
+        IAppFace* face = AppFace::Instance();
+        const std::string cash = face != nullptr ? face->CashText() : std::string();
+        balanceText->SetText(face == nullptr || cash.empty()
+                                 ? std::string()
+                                 : std::string(ui::kBalanceLead) + cash + std::string(ui::kBalanceCash) +
+                                       std::to_string(face->GetGem()) + std::string(ui::kBalanceDiamonds));
     }
     if (companyText != nullptr) {
         companyText->SetText(PlayerDataModel::GetInstance().EnterpriseCompany());

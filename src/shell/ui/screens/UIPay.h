@@ -6,8 +6,9 @@
 #include "shell/ui/UIBase.h"
 
 namespace engine::ui {
+class Picture;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace shell {
 
@@ -36,6 +37,8 @@ class UIPay : public UIBase {
     engine::ui::Text* amountText = nullptr;
     engine::ui::Text* priceText = nullptr;
     engine::ui::Text* companyText = nullptr;
+    engine::ui::Text* balanceText = nullptr;
+    engine::ui::Picture* picture = nullptr;
 };
 
 }  // namespace shell

@@ -1,41 +1,115 @@
 #include "shell/ui/screens/UIShop.h"
 
+#include <wire/Money.h>
 #include <wire/Wire.h>
-#include <cstdio>
 
+#include <algorithm>
+#include <array>
+
+#include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Picture.h"
+#include "engine/ui/ScrollView.h"
 #include "shell/model/AppFace.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/ui/ShellKit.h"
+#include "shell/ui/screens/UIShopLayout.h"
 
 namespace shell {
 
 namespace {
+
+namespace layout = ui::shop;
+
 constexpr std::string_view kImagePrefix = "shop/";
+// The shop pictures the game has, by image name; each is the sprite "shop_" + name.
+constexpr std::array<std::string_view, 6> kPictures = {"gem_small",  "gem_medium",  "gem_large",
+                                                       "coin_small", "coin_medium", "coin_large"};
+constexpr std::string_view kPictureSprite = "shop_";
+
+std::size_t TabIndex(ShopItemType type) {
+    return type == ShopItemType::gem ? 0 : 1;
 }
+
+}  // namespace
 
 void UIShop::BuildView(engine::Object& view) {
     ShellKit::Shade(view);
-    ShellKit::Panel(view, "panel", {0, 0}, {660, 1000}, ui::kSpritePanel);
-    ShellKit::Label(view, "title", {0, -440}, {560, 60}, ui::kShop, 40.0f, ui::kWarm).bold = true;
-    ShellKit::Button(view, "close", {280, -450}, {64, 64}, ui::kSpriteClose, "", [this] { Close(); });
-    ShellKit::Button(view, "tabGem", {-130, -360}, {240, 70}, ui::kSpriteBlue, ui::kGemTab,
-                     [this] { ShowTab(ShopItemType::gem); });
-    ShellKit::Button(view, "tabCoin", {130, -360}, {240, 70}, ui::kSpriteBlue, ui::kCoinTab,
-                     [this] { ShowTab(ShopItemType::coin); });
-    list_ = &ShellKit::Node(view, "list", {0, 60}, {600, 760});
+    ShellKit::Panel(view, "panel", {0, 0}, layout::kPanelSize, ui::kSpritePanel);
+    ShellKit::Label(view, "title", layout::kTitlePosition, layout::kTitleSize, ui::kShop,
+                    layout::kTitleFontSize, ui::kWarm)
+        .bold = true;
+    ShellKit::Button(view, "close", layout::kClosePosition, layout::kCloseSize, ui::kSpriteClose, "",
+                     [this] { Close(); });
+
+    engine::Object& balance = ShellKit::Node(view, "balance", layout::kBalancePosition, layout::kBalanceSize);
+    ShellKit::Image(balance, "back", {}, layout::kBalanceSize, "", ui::kInk).cornerRadius =
+        layout::kBalanceRadius;
+    ShellKit::Image(balance, "cashIcon", layout::kCashIconPosition, layout::kBalanceIconSize,
+                    ui::kSpriteCash);
+    cashText = &ShellKit::Label(balance, "cash", layout::kCashTextPosition, layout::kBalanceTextSize, "",
+                                layout::kBalanceFontSize, ui::kWhite, engine::ui::TextAlign::Left);
+    cashText->bold = true;
+    ShellKit::Image(balance, "diamondIcon", layout::kDiamondIconPosition, layout::kBalanceIconSize,
+                    ui::kSpriteDiamond);
+    diamondText =
+        &ShellKit::Label(balance, "diamonds", layout::kDiamondTextPosition, layout::kBalanceTextSize, "",
+                         layout::kBalanceFontSize, ui::kWhite, engine::ui::TextAlign::Left);
+    diamondText->bold = true;
+
+    const struct {
+        const char* name;
+        engine::Vector2 position;
+        std::string_view label;
+        ShopItemType type;
+    } tabs[] = {{"tabGem", layout::kGemTabPosition, ui::kGemTab, ShopItemType::gem},
+                {"tabCoin", layout::kCoinTabPosition, ui::kCoinTab, ShopItemType::coin}};
+    for (const auto& t : tabs) {
+        const ShopItemType type = t.type;
+        engine::ui::Button& button = ShellKit::Button(
+            view, t.name, t.position, layout::kTabSize, ui::kSpriteGrey, t.label,
+            [this, type] { ShowTab(type); }, layout::kTabFontSize);
+        tabs_[TabIndex(type)] = &button;
+        marks_[TabIndex(type)] = &ShellKit::Image(button.object(), "selected", {0.0f, layout::kTabMarkY},
+                                                  layout::kTabMarkSize, "", ui::kGold)
+                                      .object();
+    }
+
+    list_ = &ShellKit::Node(view, "list", layout::kListPosition, layout::kListSize);
+    scroll = &list_->AddComponent<engine::ui::ScrollView>();
 }
 
 void UIShop::OnShow() {
-    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    isUpdate = true;
     ShowTab(tab);
-    model.GetShopList([this] {
-        if (isShow) {
+    ShowBalance();
+    // Built again only when a fresh list came: without an answer the list shown stays as it is.
+    PlayerDataModel::GetInstance().GetShopList([this] {
+        if (isShow && PlayerDataModel::GetInstance().ShopListFailure() == NetFailure::None) {
             ShowTab(tab);
+            ShowBalance();
         }
     });
+}
+
+void UIShop::OnUpdate() {
+    sinceBalance_ += engine::App::Current().time().deltaTime;
+    if (sinceBalance_ >= layout::kBalanceRefreshSeconds) {
+        sinceBalance_ = 0.0;
+        ShowBalance();
+    }
+}
+
+void UIShop::ShowBalance() {
+    IAppFace* face = AppFace::Instance();
+    if (cashText != nullptr) {
+        cashText->SetText(face != nullptr ? face->CashText() : std::string());
+    }
+    if (diamondText != nullptr) {
+        diamondText->SetText(face != nullptr ? std::to_string(face->GetGem()) : std::string());
+    }
 }
 
 std::vector<shopdetail> UIShop::EntriesOf(ShopItemType type) {
@@ -49,56 +123,67 @@ std::vector<shopdetail> UIShop::EntriesOf(ShopItemType type) {
     return out;
 }
 
-std::string UIShop::PriceText(std::int64_t price) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%.2f", std::string(ui::kCurrencySign).c_str(),
-                  static_cast<double>(price) / ui::kPriceDivisor);
-    return text;
-}
-
 std::string UIShop::PictureOf(const shopdetail& entry) {
-    std::string name = entry.image;
+    std::string_view name = entry.image;
     if (name.starts_with(kImagePrefix)) {
-        name.erase(0, kImagePrefix.size());
+        name.remove_prefix(kImagePrefix.size());
     }
-    return name;
+    if (std::find(kPictures.begin(), kPictures.end(), name) != kPictures.end()) {
+        return std::string(kPictureSprite) + std::string(name);
+    }
+    return std::string(entry.type == wire::kShopTypeCoin ? ui::kSpriteCash : ui::kSpriteDiamond);
 }
 
 void UIShop::ShowTab(ShopItemType type) {
     tab = type;
-    if (list_ == nullptr) {
+    if (list_ == nullptr || scroll == nullptr) {
         return;
     }
-    for (std::size_t i = 0; i < list_->ChildCount(); ++i) {
-        engine::Destroy(list_->Child(i));
+    for (std::size_t i = 0; i < std::size(tabs_); ++i) {
+        const bool selected = i == TabIndex(type);
+        if (tabs_[i] != nullptr) {
+            if (auto* back = tabs_[i]->object().GetComponent<engine::ui::Picture>()) {
+                back->sprite = std::string(selected ? ui::kSpriteBlue : ui::kSpriteGrey);
+            }
+        }
+        engine::SetShown(marks_[i], selected);
     }
+    // The rows are made anew in a fresh content object, at the top of the list.
+    scroll->ScrollTo(0.0f);
+    if (content_ != nullptr) {
+        engine::Destroy(*content_);
+    }
+    content_ = &ShellKit::Node(*list_, "content", {}, layout::kListSize);
+    scroll->content = content_;
+    scroll->contentHeight = 0.0f;
+
     const std::vector<shopdetail> entries = EntriesOf(type);
     if (entries.empty()) {
-        ShellKit::Label(*list_, "empty", {0, -300}, {560, 80}, ui::kShopEmpty, 26.0f, ui::kInk);
+        ShellKit::Label(*content_, "empty", {0.0f, (layout::kEmptySize.y - layout::kListSize.y) * 0.5f},
+                        layout::kEmptySize, ui::kShopEmpty, layout::kEmptyFontSize, ui::kInk);
         return;
     }
-    const std::string_view icon = type == ShopItemType::gem ? ui::kSpriteDiamond : ui::kSpriteCash;
-    float y = -320.0f;
+    const std::string_view kind = type == ShopItemType::gem ? ui::kGemTab : ui::kCoinTab;
+    float y = layout::kListPadding + layout::kRowSize.y * 0.5f - layout::kListSize.y * 0.5f;
     for (const shopdetail& entry : entries) {
         engine::Object& row =
-            ShellKit::Node(*list_, "item" + std::to_string(entry.goodsid), {0, y}, {580, 110});
-        ShellKit::Image(row, "back", {}, {580, 110}, ui::kSpritePanelWide);
-        ShellKit::Image(row, "icon", {-230, 0}, {70, 70}, icon);
-        ShellKit::Label(
-            row, "title", {-60, 0}, {260, 60},
-            entry.coin + " " + std::string(type == ShopItemType::gem ? ui::kGemTab : ui::kCoinTab), 30.0f,
-            ui::kInk, engine::ui::TextAlign::Left);
+            ShellKit::Node(*content_, "item" + std::to_string(entry.goodsid), {0.0f, y}, layout::kRowSize);
+        ShellKit::Image(row, "back", {}, layout::kRowSize, ui::kSpritePanelWide);
+        ShellKit::Image(row, "icon", layout::kPicturePosition, layout::kPictureSize, PictureOf(entry));
+        ShellKit::Label(row, "title", layout::kRowTitlePosition, layout::kRowTitleSize,
+                        entry.coin + " " + std::string(kind), layout::kRowTitleFontSize, ui::kInk,
+                        engine::ui::TextAlign::Left);
         const shopdetail copy = entry;
-        ShellKit::Button(row, "buy", {190, 0}, {180, 70}, ui::kSpriteGreen, PriceText(entry.price), [copy] {
-            if (IAppFace* face = AppFace::Instance()) {
-                face->OpenUIPay(copy);
-            }
-        });
-        y += 125.0f;
-        if (y > 340.0f) {
-            break;
-        }
+        ShellKit::Button(row, "buy", layout::kBuyPosition, layout::kBuySize, ui::kSpriteGreen,
+                         wire::MoneyText(entry.price), [copy] {
+                             if (IAppFace* face = AppFace::Instance()) {
+                                 face->OpenUIPay(copy);
+                             }
+                         });
+        y += layout::kRowStep;
     }
+    scroll->contentHeight = layout::kListPadding * 2.0f + layout::kRowSize.y +
+                            layout::kRowStep * static_cast<float>(entries.size() - 1);
 }
 
 }  // namespace shell

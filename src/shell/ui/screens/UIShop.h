@@ -6,31 +6,48 @@
 #include "shell/ui/UIBase.h"
 #include "shell/ui/screens/ShopItemType.h"
 
+namespace engine::ui {
+class Button;
+class ScrollView;
+class Text;
+}  // namespace engine::ui
+
 namespace shell {
 
 struct shopdetail;
 
-// The server shop: a gem tab and a coin tab listing the entries of the server's list by type;
-// buying an entry opens the pay screen.
+// The server shop: a gem tab and a coin tab listing the entries of the server's list by type,
+// each with its own picture, in a list that scrolls when it holds more than fit; the player's
+// balance above. Buying an entry opens the pay screen.
 class UIShop : public UIBase {
   public:
     std::string UIPath() const override { return "Portico/UIShop"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Middle; }
     void BuildView(engine::Object& view) override;
     void OnShow() override;
+    // Keeps the balance current while the shop is open: a purchase may arrive meanwhile.
+    void OnUpdate() override;
 
     void ShowTab(ShopItemType type);
     // The entries of one tab, in the server's order.
     static std::vector<shopdetail> EntriesOf(ShopItemType type);
-    // "$1.99" for a price of 199.
-    static std::string PriceText(std::int64_t price);
-    // The picture of an entry: its image name without the fixed prefix the server adds.
+    // The sprite of an entry: the picture its image name stands for (a leading "shop/" is the
+    // server's folder, not part of the name), or the tab's own icon when the game has none.
     static std::string PictureOf(const shopdetail& entry);
+    // Writes the player's cash and diamonds again.
+    void ShowBalance();
 
     ShopItemType tab = ShopItemType::gem;
+    engine::ui::ScrollView* scroll = nullptr;
+    engine::ui::Text* cashText = nullptr;
+    engine::ui::Text* diamondText = nullptr;
 
   private:
+    double sinceBalance_ = 0.0;
     engine::Object* list_ = nullptr;
+    engine::Object* content_ = nullptr;
+    engine::ui::Button* tabs_[2] = {nullptr, nullptr};
+    engine::Object* marks_[2] = {nullptr, nullptr};
 };
 
 }  // namespace shell
