@@ -58,6 +58,9 @@ void OverviewPopup::Show() {
     }
 
     GameUtilities::String::ToText(totalExtractionText, FigureText::Rate(total));
+    if (sales) {
+        GameUtilities::String::ToText(salesText, FigureText::Rate(sales()));
+    }
     if (activateButton != nullptr) {
         activateButton->sprite = count > 0 ? enableSprite : disableSprite;
     }

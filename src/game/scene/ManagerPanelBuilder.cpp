@@ -211,12 +211,14 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
     // Dark letters in a cream rim, as every tutorial hint: gold letters fade into the cream panel.
     hintLabel.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kCream;
     // The arrow art points up: flipped, it points down at the button.
-    UiKit::Image(hint, "arrow", kHireHintArrow.position, kHireHintArrow.size, sprites::kArrowHint)
-        .object()
-        .transform()
-        .localScale = {1.0f, -1.0f};
+    engine::Object& arrow =
+        UiKit::Image(hint, "arrow", kHireHintArrow.position, kHireHintArrow.size, sprites::kArrowHint)
+            .object();
+    arrow.transform().localScale = {1.0f, -1.0f};
     hint.SetActive(false);
     popup.tutorial_6 = &hint;
+    popup.tutorial_6Text = &hintLabel;
+    popup.tutorial_6Arrow = &arrow;
 
     popup.managerItem = engine::Template("managerItem", BuildEntry);
     popup.sellManager = &BuildSalePanel(holder);

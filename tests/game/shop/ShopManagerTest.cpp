@@ -109,7 +109,10 @@ TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(Buy("coin", 0));
     ASSERT_TRUE(confirmBox().activeInHierarchy());
-    EXPECT_EQ(scene.notification->confirm->text(), "Buy this cash for 10 diamonds?");
+    // The question names the cash it buys.
+    const double asked = CoinAmount(0);
+    EXPECT_EQ(scene.notification->confirm->text(),
+              "Buy $" + GameUtilities::Currencies::Convert(asked) + " cash for 10 diamonds?");
     EXPECT_EQ(database().diamond, kCoinPrice);  // nothing is paid before the answer
 
     // The income grew while the question was open: the larger amount is paid.
@@ -123,11 +126,27 @@ TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
     EXPECT_NEAR(database().cash - before, amount, static_cast<double>(scene.coinPool->itemCount));
 }
 
+// An income that fell while the question was open never pays less than the question said.
+TEST_F(ShopTest, CashBoughtIsNeverLessThanTheQuestionNamed) {
+    Start(kCoinPrice);
+    database().played().idleCash = 25.0;
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy("coin", 0));
+    const double asked = CoinAmount(0);
+    database().played().idleCash = 1.0;
+    const double before = database().cash;
+    ASSERT_TRUE(Yes());
+    LandCoins(before, asked);
+    EXPECT_NEAR(database().cash - before, asked, static_cast<double>(scene.coinPool->itemCount));
+}
+
 TEST_F(ShopTest, ExactlyEnoughDiamondsBuyABoostItemAndTwoOfAKindShareOneEntry) {
     Start(2 * kBoostPrice);
     ASSERT_TRUE(OpenShop());
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Buy("boost", 0));
+        EXPECT_EQ(scene.notification->confirm->text(),
+                  "Buy a boost item, x2 income for 10m, for " + std::to_string(kBoostPrice) + " diamonds?");
         ASSERT_TRUE(Yes());
     }
     EXPECT_EQ(database().diamond, 0);
