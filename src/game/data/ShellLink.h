@@ -14,8 +14,9 @@ class ShellLink {
     // Write the player's store out now (to disk, and to the server for a player with an
     // account). The store asks the game for its latest record first.
     virtual void SaveData() = 0;
-    // Show the shell's rate-the-game prompt if its own conditions allow.
-    virtual void OpenRateUs() = 0;
+    // Offer the shell's rate-the-game prompt, shown if the shell's own conditions allow; false
+    // when there is no shell to ask, and the game shows its own prompt.
+    virtual bool OpenRateUs() = 0;
     // Pay out a diamond credit that arrived before the game scene ran.
     virtual void OnValueChangedEvent() = 0;
     // Why the player's store did not reach durable storage at its last write-out (or cannot,

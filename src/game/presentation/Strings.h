@@ -254,6 +254,9 @@ inline constexpr std::string_view kSettingsReducedMotion = "Reduced motion: ";
 inline constexpr std::string_view kRateTitle = "Enjoying Stockpot?";
 inline constexpr std::string_view kRateMessage = "A quick rating helps a lot!";
 inline constexpr std::string_view kRateYes = "Rate";
+// The rate button when no store page is set, and the notice of a page that did not open.
+inline constexpr std::string_view kRateNoStore = "No store page";
+inline constexpr std::string_view kRateNotOpened = "The store page could not be opened.";
 inline constexpr std::string_view kRateLater = "Later";
 
 // The stand-in advert: "Your reward in 4", "Reward earned!", and the status line of every
