@@ -60,7 +60,7 @@ class KitchenController : public engine::Behaviour {
     void StartWorking();
     void Upgrade();
     void Tutorial_5();
-    // "Earn $410 more to hire": the manager hints' text while the hire is not yet affordable.
+    // "$410 more to hire": the manager hints' text while the hire is not yet affordable.
     static std::string CashMissingHint(double missing);
     // Hides the manager hint for good: a manager was hired, from whichever panel.
     void Tutorial_5Done();

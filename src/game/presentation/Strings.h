@@ -48,8 +48,8 @@ inline constexpr std::string_view kHintTapKitchen = "Tap to cook";
 inline constexpr std::string_view kHintTapElevator = "Tap to collect";
 inline constexpr std::string_view kHintTapRestaurant = "Tap to serve";
 inline constexpr std::string_view kHintManager = "Hire a manager";
-// While the first hire is not yet affordable: "Earn $410 more to hire".
-inline constexpr std::string_view kHintEarn1 = "Earn ";
+// While the first hire is not yet affordable: "$410 more to hire".
+inline constexpr std::string_view kHintEarn1 = "";
 inline constexpr std::string_view kHintEarn2 = " more to hire";
 // Before a cash amount in a sentence ("$410"); the figures beside a cash icon go without it.
 inline constexpr std::string_view kCashSign = "$";
@@ -110,6 +110,8 @@ inline constexpr std::string_view kOverviewTitle = "Overview";
 // The two figures over the rows: "Kitchens cook 101/s", "The restaurant sells 68/s".
 inline constexpr std::string_view kOverviewTotal = "Kitchens cook";
 inline constexpr std::string_view kOverviewSales = "The restaurant sells";
+// After it while a boost runs: "The restaurant sells at x4".
+inline constexpr std::string_view kOverviewSalesBoost = " at x";
 inline constexpr std::string_view kOverviewNoManager = "No manager";
 inline constexpr std::string_view kOverviewActivate = "Boost!";
 inline constexpr std::string_view kOverviewActivateAll = "Boost all";

@@ -94,13 +94,14 @@ Object& Hint(Object& parent, std::string name, Vector2 position, std::string_vie
     return hint;
 }
 
-// Moves a hint's text, with its plate.
+// Moves a hint's text, with its plate, and sets its size of letters.
 void PlaceHintText(Object& hint, const layout::Place& place) {
     for (std::string_view part : {"plate", "text"}) {
         Object& o = *hint.Find(part);
         o.transform().localPosition = place.position;
         o.transform().size = part == "plate" ? place.size + kHintPlatePadding : place.size;
     }
+    hint.Find("text")->GetComponent<engine::ui::Text>()->fontSize = place.fontSize;
 }
 
 // A figure with its animation; the figure's look is drawn from `figure`'s clips.

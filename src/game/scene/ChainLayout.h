@@ -79,14 +79,15 @@ inline constexpr Place kFloorStock{{-130.0f, -62.0f}, {100.0f, 30.0f}, kSmallTex
 inline constexpr Vector2 kFloorLevelButton{300.0f, -52.0f};
 inline constexpr Vector2 kFloorIndicators{225.0f, -74.0f};
 inline constexpr Vector2 kTapKitchenHint{255.0f, 40.0f};
-inline constexpr float kTapKitchenHintWidth = 200.0f;
+inline constexpr float kTapKitchenHintWidth = 170.0f;
 // The manager hint stands beside the empty desk, in the row's upper part where nothing walks,
 // its arrow turned to point left at the desk; its text wraps onto two lines.
 // Its text stops short of the upgrade arrows, its arrow short of its text.
 inline constexpr Vector2 kManagerHint{135.0f, -40.0f};
 inline constexpr float kManagerHintWidth = 150.0f;
 inline constexpr Vector2 kManagerHintArrow{-56.0f, 0.0f};
-inline constexpr Place kManagerHintText{{22.0f, 0.0f}, {110.0f, 62.0f}, kSmallTextSize};
+// Two lines of "Hire a manager" or "$500 more to hire" (the first hire costs at most that).
+inline constexpr Place kManagerHintText{{22.0f, 0.0f}, {110.0f, 62.0f}, 18.0f};
 
 // A waiter's load shows over its head.
 inline constexpr float kWaiterLoadGap = 14.0f;

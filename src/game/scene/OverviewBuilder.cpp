@@ -11,6 +11,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
+#include "game/boosts/BoostsConstants.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
@@ -125,9 +127,10 @@ OverviewPopup& OverviewBuilder::Build(engine::Object& hud, engine::Object& overl
     // (the top bar's figure).
     Object& total = UiKit::Node(body, "total", {0.0f, kTotalY}, kTotalSize);
     UiKit::Image(total, "back", {}, kTotalSize, "", UiKit::kInk).cornerRadius = 18.0f;
-    const auto figure = [&total](std::string name, float y, std::string_view caption) {
-        UiKit::Label(total, name + "Label", {-115.0f, y}, {330.0f, 36.0f}, caption, 26.0f, UiKit::kCream,
-                     TextAlign::Left);
+    engine::ui::Text* caption = nullptr;
+    const auto figure = [&total, &caption](std::string name, float y, std::string_view text) {
+        caption = &UiKit::Label(total, name + "Label", {-112.0f, y}, {350.0f, 36.0f}, text, 22.0f,
+                                UiKit::kCream, TextAlign::Left);
         UiKit::Image(total, name + "Icon", {90.0f, y}, {34.0f, 34.0f}, sprites::kIconCash);
         engine::ui::Text& value = UiKit::Label(total, name, {200.0f, y}, {180.0f, 36.0f}, "", 28.0f,
                                                UiKit::kWhite, TextAlign::Left);
@@ -136,6 +139,7 @@ OverviewPopup& OverviewBuilder::Build(engine::Object& hud, engine::Object& overl
     };
     popup.totalExtractionText = figure("value", -kTotalLine, strings::kOverviewTotal);
     popup.salesText = figure("sales", kTotalLine, strings::kOverviewSales);
+    popup.salesCaption = caption;
 
     Object& viewport = UiKit::Node(body, "list", {0.0f, kListY}, kListSize);
     engine::ui::ScrollView& scroll = viewport.AddComponent<engine::ui::ScrollView>();
@@ -182,6 +186,9 @@ OverviewPopup& OverviewBuilder::Build(engine::Object& hud, engine::Object& overl
     };
     popup.saveData = [] { ShellLink::RequestSave(); };
     popup.sales = [gm] { return gm->IncomeNow(); };
+    popup.salesBoost = [gm] {
+        return gm->boostManager != nullptr ? gm->boostManager->totalEffective : boosts::kNeutralFactor;
+    };
 
     root.SetActive(false);
     popup.overviewPopup = &root;

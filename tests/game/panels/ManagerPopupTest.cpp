@@ -186,7 +186,7 @@ TEST_F(ManagerPanelTest, TooLittleCashHiresNobodyAndTheStepIsNotDone) {
     EXPECT_TRUE(popup().tutorial_6->activeSelf());
     EXPECT_EQ(popup().hireManagerButton->sprite, sprites::kButtonGrey);
     // The hint says what is missing and points at nothing the player cannot pay.
-    EXPECT_EQ(popup().tutorial_6Text->text(), "Earn $1 more to hire");
+    EXPECT_EQ(popup().tutorial_6Text->text(), "$1 more to hire");
     EXPECT_FALSE(popup().tutorial_6Arrow->activeSelf());
     ASSERT_TRUE(Hire());
     EXPECT_TRUE(played().profile.empty());

@@ -126,6 +126,40 @@ TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
     EXPECT_NEAR(database().cash - before, amount, static_cast<double>(scene.coinPool->itemCount));
 }
 
+// The tab of the section at the top of the list is marked, whether a tab or a drag took the
+// list there; a tab whose section cannot reach the top stays marked while the list rests.
+TEST_F(ShopTest, TheSelectedTabFollowsTheList) {
+    const auto marked = [this] {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < shop().sectionTabs.size(); ++i) {
+            if (shop().sectionTabs[i].mark->activeSelf()) {
+                shown.push_back(static_cast<int>(i));
+            }
+        }
+        return shown;
+    };
+    Start(0);
+    ASSERT_TRUE(OpenShop());
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    ASSERT_TRUE(Press(shopPanel(), buttons::kTabCoins));
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    ASSERT_TRUE(Press(shopPanel(), buttons::kTabDiamonds));
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{3});
+    shop().shopScroll->ScrollTo(0.0f);  // dragged back to the top
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    app.UnloadScene(*scene.scene);
+
+    // With every pack owned their section is gone: the list starts with the cash.
+    Start(0, {std::string(boosts::kBoostPackId), std::string(boosts::kOfflinePackId)});
+    ASSERT_TRUE(OpenShop());
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{1});
+}
+
 // An income that fell while the question was open never pays less than the question said.
 TEST_F(ShopTest, CashBoughtIsNeverLessThanTheQuestionNamed) {
     Start(kCoinPrice);
