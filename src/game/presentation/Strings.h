@@ -96,8 +96,9 @@ inline constexpr std::array<SkillText, 6> kManagerSkillTexts = {{
 // The sale panel and its notice: "Manager sold for 1.25K!".
 inline constexpr std::string_view kSellTitle = "Sell manager";
 inline constexpr std::string_view kSellPaid = "Hired for";
-inline constexpr std::string_view kSellHalf = "Sell for half";
-inline constexpr std::string_view kSellFull = "Ad: full price";
+// The sale buttons, before the cash each pays: "Sell for $250", "Ad: $500".
+inline constexpr std::string_view kSellHalf = "Sell for ";
+inline constexpr std::string_view kSellFull = "Ad: ";
 inline constexpr std::string_view kSoldPrefix = "Manager sold for ";
 inline constexpr std::string_view kSoldSuffix = "!";
 

@@ -118,14 +118,18 @@ SellManagerPopup& BuildSalePanel(engine::Object& holder) {
                                 UiKit::kInk, TextAlign::Left);
     popup.price->bold = true;
 
-    UiKit::Button(
-        body, std::string(buttons::kSellHalf), {-kSellButtonX, kSellButtonY}, kSellButtonSize,
-        sprites::kButtonGreen, strings::kSellHalf, [target] { target->Sell(false); }, kSellButtonFontSize);
+    engine::Object& half =
+        UiKit::Button(
+            body, std::string(buttons::kSellHalf), {-kSellButtonX, kSellButtonY}, kSellButtonSize,
+            sprites::kButtonGreen, strings::kSellHalf, [target] { target->Sell(false); }, kSellButtonFontSize)
+            .object();
+    popup.halfLabel = half.Find("label")->GetComponent<engine::ui::Text>();
     engine::Object& full =
         UiKit::Button(
             body, std::string(buttons::kSellFull), {kSellButtonX, kSellButtonY}, kSellButtonSize,
             sprites::kButtonBlue, strings::kSellFull, [target] { target->Sell(true); }, kSellButtonFontSize)
             .object();
+    popup.fullLabel = full.Find("label")->GetComponent<engine::ui::Text>();
     UiKit::Image(full, "adIcon",
                  {-kSellButtonSize.x / 2.0f + kSellAdIconInset, -kSellButtonSize.y / 2.0f + kSellAdIconInset},
                  kSellAdIconSize, sprites::kManagerAd);

@@ -317,6 +317,10 @@ TEST_F(ManagerPanelTest, SellingRefundsHalfOrAllOfThePriceAndForgetsTheManager) 
     engine::Object& sale = *popup().sellManager->popup;
     EXPECT_TRUE(sale.activeSelf());
     EXPECT_EQ(popup().sellManager->price->text(), GameUtilities::Currencies::Convert(3125.0));
+    // Each answer names the cash it pays.
+    EXPECT_EQ(popup().sellManager->halfLabel->text(),
+              "Sell for $" + GameUtilities::Currencies::Convert(1562.0));
+    EXPECT_EQ(popup().sellManager->fullLabel->text(), "Ad: $" + GameUtilities::Currencies::Convert(3125.0));
     ASSERT_TRUE(Press(sale, buttons::kSellHalf));
     EXPECT_FALSE(sale.activeSelf());
     EXPECT_EQ(db().cash, cash + 1562.0);
