@@ -69,7 +69,8 @@ inline constexpr std::string_view kManagerRosterHeader = "Waiting for work";
 inline constexpr std::string_view kManagerHire = "Hire";
 inline constexpr std::string_view kManagerHireSpecial = "Free hire";
 inline constexpr std::string_view kManagerHireSpecialNote = "Senior or better";
-inline constexpr std::string_view kManagerHintHire = "Hire your first manager!";
+// Short enough for one line over the hire button.
+inline constexpr std::string_view kManagerHintHire = "Hire a manager!";
 // An entry's buttons.
 inline constexpr std::string_view kManagerAssign = "Assign";
 inline constexpr std::string_view kManagerUnassign = "Remove";
