@@ -29,6 +29,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/data/Configuration.h"
+#include "game/presentation/Rating.h"
 #include "game/presentation/SoundClips.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameLayout.h"
@@ -37,6 +38,7 @@
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerAddress.h"
 #include "shell/ui/Portico_Loading.h"
+#include "shell/ui/screens/UIRateUs.h"
 
 namespace {
 
@@ -408,6 +410,8 @@ int main(int argc, char** argv) {
     if (!config) {
         return Fail("cannot start: " + error);
     }
+    // The shell's rate prompt opens the same store page as the game's.
+    shell::UIRateUs::storeUrl = game::Rating::StoreUrl(*config);
     if (!options.screenshot.empty()) {
         return Screenshot(options, *config);
     }

@@ -458,8 +458,10 @@ std::string AppFaceMgr::ReadInNotice() const {
     return link_ != nullptr ? link_->ReadInNotice() : std::string();
 }
 
-void AppFaceMgr::OpenRateUs() {
+// The shell owns the prompt: whether it shows (the server's switch, an earlier answer) is its call.
+bool AppFaceMgr::OpenRateUs() {
     shell::PorticoHelper::OpenRateUs();
+    return true;
 }
 
 }  // namespace bridge

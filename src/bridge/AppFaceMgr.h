@@ -64,7 +64,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
 
     // game::ShellLink
     void SaveData() override;
-    void OpenRateUs() override;
+    bool OpenRateUs() override;
     void OnValueChangedEvent() override;
     // The local copy's state, as the store link under the shell knows it: a save that did not
     // reach the disk, and what the start did with a damaged store.

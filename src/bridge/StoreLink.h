@@ -28,7 +28,7 @@ class StoreLink final : public game::ShellLink {
     ~StoreLink() override;
 
     void SaveData() override;
-    void OpenRateUs() override {}
+    bool OpenRateUs() override { return false; }
     void OnValueChangedEvent() override {}
     std::string SaveError() const override { return saveError_; }
     std::string ReadInNotice() const override { return readInNotice_; }

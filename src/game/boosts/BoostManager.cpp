@@ -43,6 +43,19 @@ void WriteMultiplier(double factor, int /*form*/, std::string& out) {
     out += std::to_string(static_cast<std::int32_t>(factor));
 }
 
+// "x4 income": the same factor in the panel, with what it multiplies.
+void WritePanelMultiplier(double factor, int form, std::string& out) {
+    WriteMultiplier(factor, form, out);
+    out += strings::kBoostMultiplierSuffix;
+}
+
+// "First boost ends in 29m41s": the panel's time is the earliest end of every running boost,
+// which is not the ad boost's time on the bar whenever an item boost runs beside it.
+void WriteFirstEnd(double remaining, int /*form*/, std::string& out) {
+    out.assign(strings::kBoostFirstEnd);
+    GameUtilities::DateTime::Append(static_cast<std::int32_t>(remaining), out);
+}
+
 // What one more ad gives: the ad boost's factor (`effective`) for the time it adds.
 void WriteDescription(double added, int effective, std::string& out) {
     out.assign(strings::kBoostDescription1);
@@ -53,7 +66,7 @@ void WriteDescription(double added, int effective, std::string& out) {
 
 // The time bar's two parts in words: the time left, and the time the next ad lays over it.
 void WriteBar(double remaining, int added, std::string& out) {
-    out.clear();
+    out.assign(strings::kBoostBarAd);
     if (remaining > 0) {
         GameUtilities::DateTime::Append(static_cast<std::int32_t>(remaining), out);
         out += strings::kBoostBarLeft;
@@ -140,7 +153,7 @@ void BoostManager::TotalEffectiveCompute() {
     if (mainScreenEffective != nullptr && mainScreenEffective->object().Parent() != nullptr) {
         mainScreenEffective->object().Parent()->SetActive(totalEffective > boosts::kNeutralFactor);
     }
-    SetNumber(inventoryEffective, totalEffective, &WriteMultiplier, 0);
+    SetNumber(inventoryEffective, totalEffective, &WritePanelMultiplier, 0);
     SetNumber(mainScreenEffective, totalEffective, &WriteMultiplier, 0);
 
     // The time until the earliest running boost ends, read from the records every time: a
@@ -297,7 +310,7 @@ engine::RoutineHandle BoostManager::Boosting() {
 
 void BoostManager::ShowRemaining() {
     AdBoostPopupDisplay();
-    GameUtilities::DateTime::ToText(inventoryRemaining, totalRemaining);
+    SetNumber(inventoryRemaining, totalRemaining, &WriteFirstEnd, 0);
     GameUtilities::DateTime::ToText(mainScreenRemaining, totalRemaining);
 }
 

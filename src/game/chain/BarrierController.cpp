@@ -337,7 +337,8 @@ void BarrierController::UnlockBarrierFinal() {
     barrierData->state = BarrierState::Locked;
     engine::SetShown(unlocked, false);
     Refresh();
-    if (barrierData->nextBarrierFloor == config->kitchen.barrierStep * chain::kRatingBarrier &&
+    // Passing the K-th barrier moved the next one to the (K + 1)-th barrier's floor.
+    if (barrierData->nextBarrierFloor == config->kitchen.barrierStep * (chain::kRatingBarrier + 1) &&
         rating != nullptr) {
         rating->Show(true);
     }

@@ -46,11 +46,6 @@ inline constexpr std::int32_t kKitchenFloorStartLevel = kKitchenStartLevel;
 // elevator that had nothing to visit starts riding. The same number as a new floor's level.
 inline constexpr std::int32_t kElevatorStartFloors = kKitchenFloorStartLevel;
 
-// R1, R2, the floor counts of the rating prompt: the shell's rating prompt is offered when the player has
-// built this many floors: once early, once when the game has held them for a while.
-inline constexpr std::int32_t kRatePromptFloors1 = 3;
-inline constexpr std::int32_t kRatePromptFloors2 = 10;
-
 // --- Tutorial ---------------------------------------------------------------------------------
 
 // T1..T6, the tutorial steps: the steps as recorded in the saved game, in the order the player meets them.
@@ -133,8 +128,8 @@ inline constexpr float kFillMaxHeight = kFillFullHeight;
 // Idle income at or below this shows no diamond price for a floor.
 inline constexpr double kIdleCashNone = 0.0;
 
-// K of the rating hook, the barrier count that offers the rating prompt: the prompt is offered after the
-// second barrier has been passed.
+// K of the rating hook, the barrier count that offers the rating prompt: the prompt is offered once the
+// second barrier has been passed (about an hour of play), not in the first minutes.
 inline constexpr std::int32_t kRatingBarrier = 2;
 
 // --- Loading screen -------------------------------------------------------------------------

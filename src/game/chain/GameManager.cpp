@@ -183,12 +183,6 @@ void GameManager::UnlockKitchen() {
     if (count == chain::kElevatorStartFloors && elevator != nullptr && Managed(elevator->managerController)) {
         elevator->StartTransport();
     }
-    const auto floors = static_cast<std::int32_t>(database->played().kitchen.size());
-    if (floors == chain::kRatePromptFloors1 || floors == chain::kRatePromptFloors2) {
-        if (ShellLink* link = ShellLink::Current()) {
-            link->OpenRateUs();
-        }
-    }
 }
 
 void GameManager::SetCash(double amount, CashChange change) {

@@ -72,6 +72,10 @@ class GameManager : public engine::Singleton<GameManager> {
     // The slot a seated profile belongs in, or null when it names no existing station.
     ManagerController* SlotFor(const ManagerProfile& profile) const;
 
+    // What the player earns now, a second: the managed chain's income times a running boost;
+    // before any station has a manager, what the sales of the last seconds brought.
+    double IncomeNow() const;
+
   private:
     void InitKitchen();
     void InitElevator();
@@ -86,9 +90,6 @@ class GameManager : public engine::Singleton<GameManager> {
     void ShowCash();
     void ShowDiamonds();
     void ShowIdleCash(double idleCash);
-    // What the player earns now, a second: the managed chain's income times a running boost;
-    // before any station has a manager, what the sales of the last seconds brought.
-    double IncomeNow() const;
 
     // The restaurant's total takings at the end of each of the last seconds, oldest first.
     static constexpr std::size_t kIncomeWindow = 10;

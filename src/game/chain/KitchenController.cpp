@@ -11,6 +11,7 @@
 #include "game/chain/GameManager.h"
 #include "game/chain/LevelUpIndicators.h"
 #include "game/chain/TransporterController.h"
+#include "game/data/Database.h"
 #include "game/data/KitchenData.h"
 #include "game/managers/ManagerController.h"
 #include "game/presentation/Strings.h"
@@ -45,6 +46,8 @@ void KitchenController::Initialize() {
     engine::SetShown(tutorial_2, !tapDone);
     engine::SetShown(tutorial_5, GameManager::IsDoneTutorial(chain::kTutorial4) &&
                                      !GameManager::IsDoneTutorial(chain::kTutorial5));
+    DrawManagerHint(GameManager::Instance().database != nullptr ? GameManager::Instance().database->cash
+                                                                : 0.0);
     if (!tapDone) {
         Tracking::Tutorial_Start(chain::kTutorial2Name);
     }
@@ -101,7 +104,34 @@ void KitchenController::Upgrade() {
 
 void KitchenController::Tutorial_5() {
     engine::SetShown(tutorial_5, true);
+    if (GameManager::Instance().database != nullptr) {
+        DrawManagerHint(GameManager::Instance().database->cash);
+    }
     Tracking::Tutorial_Start(chain::kTutorial5Name);
+}
+
+std::string KitchenController::CashMissingHint(double missing) {
+    return std::string(strings::kHintEarn1) + std::string(strings::kCashSign) +
+           GameUtilities::Currencies::Convert(missing) + std::string(strings::kHintEarn2);
+}
+
+void KitchenController::Tutorial_5Done() {
+    engine::SetShown(tutorial_5, false);
+}
+
+void KitchenController::DrawManagerHint(double cash) {
+    if (tutorial_5 == nullptr || !tutorial_5->activeSelf() || kitchenData == nullptr ||
+        GameManager::Instance().database == nullptr) {
+        return;
+    }
+    const Restaurant& played = GameManager::Instance().database->played();
+    const double missing =
+        GameProcess::Instance().GetManagerPrice(played.kitchenRecruitment, Location::Kitchen) - cash;
+    engine::SetShown(tutorial_5Arrow, missing <= 0.0);
+    if (tutorial_5Text != nullptr) {
+        Text::ToText(tutorial_5Text,
+                     missing <= 0.0 ? std::string(strings::kHintManager) : CashMissingHint(missing));
+    }
 }
 
 void KitchenController::SetTransporter(int count) {
@@ -130,6 +160,7 @@ double KitchenController::SteadyRate() const {
 }
 
 void KitchenController::OnCashChange(double cash) {
+    DrawManagerHint(cash);
     levelUpIndicators_.Show(levelUp, cash, boostController, kitchenData->level, Location::Kitchen,
                             kitchenData->floor);
 }

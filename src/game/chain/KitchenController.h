@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,9 @@ class KitchenController : public engine::Behaviour {
     std::function<void()> upgradePanel;
     engine::Object* tutorial_2 = nullptr;
     engine::Object* tutorial_5 = nullptr;
+    // The manager hint's text and arrow: the arrow shows only while the hire is affordable.
+    engine::ui::Text* tutorial_5Text = nullptr;
+    engine::Object* tutorial_5Arrow = nullptr;
 
     KitchenData* kitchenData = nullptr;
     KitchenProperties kitchenProperties;
@@ -56,6 +60,10 @@ class KitchenController : public engine::Behaviour {
     void StartWorking();
     void Upgrade();
     void Tutorial_5();
+    // "$410 more to hire": the manager hints' text while the hire is not yet affordable.
+    static std::string CashMissingHint(double missing);
+    // Hides the manager hint for good: a manager was hired, from whichever panel.
+    void Tutorial_5Done();
     void SetTransporter(int count);
     void OnCashChange(double cash);
 
@@ -64,6 +72,10 @@ class KitchenController : public engine::Behaviour {
     double SteadyRate() const;
 
   private:
+    // The manager hint, redrawn with the cash: once the first hire is affordable it points at
+    // the desk; until then it says how much cash is missing and points at nothing.
+    void DrawManagerHint(double cash);
+
     LevelUpIndicators levelUpIndicators_;
 };
 

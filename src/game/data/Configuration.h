@@ -28,6 +28,7 @@ struct Configuration {
         std::int32_t maxOfflineTime = 0;   // seconds: the longest absence that is paid
         std::int32_t baseInstantCoin = 0;  // instant cash when the idle-based amount is too small
         std::int32_t instantCoinTime = 0;  // seconds of idle income in one instant-cash amount
+        std::string storeUrl;              // the store page the rating prompt opens; empty: none
 
         template <class Visit>
         static void Fields(Visit&& visit) {
@@ -39,6 +40,7 @@ struct Configuration {
             visit("maxOfflineTime", &General::maxOfflineTime);
             visit("baseInstantCoin", &General::baseInstantCoin);
             visit("instantCoinTime", &General::instantCoinTime);
+            visit("storeUrl", &General::storeUrl);
         }
 
         friend bool operator==(const General&, const General&) = default;

@@ -104,6 +104,9 @@ void ConfigurationValidator::CheckGeneral() {
         "must not be below minOfflineTime (" + Text(g.maxOfflineTime) + " < " + Text(g.minOfflineTime) + ")");
     check_.NotNegative(g.baseInstantCoin, "general.baseInstantCoin");
     check_.NotNegative(g.instantCoinTime, "general.instantCoinTime");
+    check_.Require(g.storeUrl.empty() || (g.storeUrl.starts_with("https://") &&
+                                          g.storeUrl.find_first_of(" \t\r\n") == std::string::npos),
+                   "general.storeUrl", "must be empty (no store page) or an https:// address without spaces");
 }
 
 void ConfigurationValidator::CheckBoost() {

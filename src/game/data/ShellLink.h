@@ -20,8 +20,9 @@ class ShellLink {
     // The game has put its latest record into the store before it asks; the store never calls
     // back into the game for it.
     virtual void SaveData() = 0;
-    // Show the shell's rate-the-game prompt if its own conditions allow.
-    virtual void OpenRateUs() = 0;
+    // Offer the shell's rate-the-game prompt, shown if the shell's own conditions allow; false
+    // when there is no shell to ask, and the game shows its own prompt.
+    virtual bool OpenRateUs() = 0;
     // Pay out a diamond credit that arrived before the game scene ran.
     virtual void OnValueChangedEvent() = 0;
     // Why the player's store did not reach durable storage at its last write-out (or cannot,

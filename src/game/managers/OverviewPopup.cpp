@@ -7,12 +7,14 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostsConstants.h"
 #include "game/data/ManagerProfile.h"
 #include "game/managers/ManagerController.h"
 #include "game/managers/OverviewConstants.h"
 #include "game/managers/OverviewItem.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
+#include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/FigureText.h"
 #include "game/rules/GameUtilities.h"
@@ -58,6 +60,16 @@ void OverviewPopup::Show() {
     }
 
     GameUtilities::String::ToText(totalExtractionText, FigureText::Rate(total));
+    if (sales) {
+        GameUtilities::String::ToText(salesText, FigureText::Rate(sales()));
+    }
+    // A boost makes the sales larger than the kitchens' output: the caption says by what.
+    const std::int32_t boost = salesBoost ? salesBoost() : boosts::kNeutralFactor;
+    GameUtilities::String::ToText(salesCaption, boost > boosts::kNeutralFactor
+                                                    ? std::string(strings::kOverviewSales) +
+                                                          std::string(strings::kOverviewSalesBoost) +
+                                                          std::to_string(boost)
+                                                    : std::string(strings::kOverviewSales));
     if (activateButton != nullptr) {
         activateButton->sprite = count > 0 ? enableSprite : disableSprite;
     }

@@ -41,12 +41,20 @@ class OverviewPopup : public engine::Singleton<OverviewPopup> {
     std::function<std::vector<Station>()> stations;
     // Asks the shell to save; the scene sets it.
     std::function<void()> saveData;
+    // What the restaurant sells per second now, the top bar's figure, and the income boost in
+    // it; the scene sets them.
+    std::function<double()> sales;
+    std::function<std::int32_t()> salesBoost;
 
     std::vector<OverviewItem*> overviewItem;
     std::string enableSprite;
     std::string disableSprite;
     engine::ui::Picture* activateButton = nullptr;
     engine::ui::Text* totalExtractionText = nullptr;
+    // Beside the kitchens' total, what the restaurant sells: the two figures differ whenever
+    // the elevator or the waiters cannot carry all the kitchens cook.
+    engine::ui::Text* salesText = nullptr;
+    engine::ui::Text* salesCaption = nullptr;  // names the boost in the sales when one runs
     engine::Object* overviewContent = nullptr;
     engine::ui::ScrollView* overviewScroll = nullptr;  // the viewport onto overviewContent
     engine::Object* overviewPopup = nullptr;

@@ -116,6 +116,17 @@ void ManagerPopup::DrawPrice(double price, double cash) {
     if (hireManagerButton != nullptr) {
         hireManagerButton->sprite = cash < price ? disableSprite : enableSprite;
     }
+    // The hire hint points at the button only when the hire can be paid; until then it says
+    // how much cash is missing.
+    if (tutorial_6 != nullptr && tutorial_6->activeSelf()) {
+        const double missing = price - cash;
+        SetShown(tutorial_6Arrow, missing <= 0.0);
+        if (tutorial_6Text != nullptr) {
+            GameUtilities::String::ToText(tutorial_6Text, missing <= 0.0
+                                                              ? std::string(strings::kManagerHintHire)
+                                                              : KitchenController::CashMissingHint(missing));
+        }
+    }
 }
 
 void ManagerPopup::ShowTutorialHint() {
@@ -136,6 +147,7 @@ void ManagerPopup::Show(KitchenController& station) {
     const bool due = HireHintDue();
     SetShown(tutorial_6, due);
     if (due) {
+        DrawPrice(HirePrice(), DataManager::Instance().database.cash);
         Tracking::Tutorial_Start(managers::kTutorialHireName);
     }
 }
@@ -208,11 +220,22 @@ void ManagerPopup::HireManager(bool value) {
     const bool hired = profile != nullptr && profile->size() > before;
     if (value) {
         Tracking::Ads_Impress(managers::kAdsType, managers::kAdsHire);
-    } else if (hired && HireHintDue()) {
-        // The step is done by a hire, not by a press that could not pay.
+    }
+    // The step is done by a hire, not by a press that could not pay. Any hire teaches what
+    // the manager steps are for: the free one, or one from the elevator's or the restaurant's
+    // panel, ends both steps, and their hints go with them.
+    if (hired && !GameManager::IsDoneTutorial(managers::kTutorialHire)) {
+        if (!GameManager::IsDoneTutorial(managers::kTutorialOpenPanel)) {
+            GameManager::TutorialDone(managers::kTutorialOpenPanel);
+        }
         GameManager::TutorialDone(managers::kTutorialHire);
-        SetShown(hireSpecialButton, false);
+        if (!value) {
+            SetShown(hireSpecialButton, false);
+        }
         SetShown(tutorial_6, false);
+        for (KitchenController* floor : GameManager::Instance().kitchenController) {
+            floor->Tutorial_5Done();
+        }
         Tracking::Tutorial_Done(managers::kTutorialHireName);
     }
     Tracking::UI_Interaction(managers::kTrackPanel,

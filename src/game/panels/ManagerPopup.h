@@ -45,6 +45,9 @@ class ManagerPopup : public engine::Singleton<ManagerPopup> {
     engine::ui::ScrollView* rosterScroll = nullptr;  // the viewport onto unassignContent
     SellManagerPopup* sellManager = nullptr;
     engine::Object* tutorial_6 = nullptr;
+    // The hire hint's text and arrow: the arrow shows only while the hire is affordable.
+    engine::ui::Text* tutorial_6Text = nullptr;
+    engine::Object* tutorial_6Arrow = nullptr;
 
     int targetRestaurant = 0;
     KitchenController* kitchen = nullptr;

@@ -1,5 +1,7 @@
 #include "game/panels/SellManagerPopup.h"
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -10,9 +12,11 @@
 #include "game/panels/ManagerPanelConstants.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
+#include "game/presentation/Strings.h"
 #include "game/presentation/Tracking.h"
 #include "game/rules/GameProcess.h"
 #include "game/rules/GameUtilities.h"
+#include "game/rules/Rounding.h"
 
 namespace game {
 
@@ -28,6 +32,14 @@ void SellManagerPopup::Show(const ManagerProfile& profile, std::function<void()>
         avatarImage->sprite = rules.GetManagerAvatarSprite(profile.experience);
     }
     GameUtilities::Currencies::ToText(price, profile.price);
+    // Each answer names what it pays, worked out as the sale itself works it out.
+    const auto paid = [](std::string_view lead, double refund) {
+        return std::string(lead) + std::string(strings::kCashSign) +
+               GameUtilities::Currencies::Convert(refund);
+    };
+    GameUtilities::String::ToText(
+        halfLabel, paid(strings::kSellHalf, Rounding::HalfEven(profile.price / managers::kSaleDivisor)));
+    GameUtilities::String::ToText(fullLabel, paid(strings::kSellFull, Rounding::HalfEven(profile.price)));
     ManagerItem::ShowGrade(experience, profile.experience);
     GameUtilities::String::ToText(duration, ManagerItem::DurationText(profile));
     GameUtilities::String::ToText(effective, ManagerItem::EffectiveText(profile));

@@ -25,6 +25,9 @@ class SellManagerPopup : public engine::Behaviour {
     engine::ui::Text* duration = nullptr;
     engine::ui::Text* effective = nullptr;
     engine::ui::Text* experience = nullptr;
+    // The two sale buttons' labels, each with the cash it pays: "Sell for $250", "Ad: $500".
+    engine::ui::Text* halfLabel = nullptr;
+    engine::ui::Text* fullLabel = nullptr;
     engine::ui::Picture* skillIamge = nullptr;
     engine::ui::Picture* avatarImage = nullptr;
     engine::Object* popup = nullptr;

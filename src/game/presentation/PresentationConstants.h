@@ -40,10 +40,9 @@ inline constexpr float kCoinRadius = 60.0f;
 inline constexpr float kCoinInterval = 0.05f;
 inline constexpr float kCoinSpeed = 6.0f;
 
-// The store page the rate button opens: $STOCKPOT_STORE_URL when set, else this page.
+// The store page the rate button opens: $STOCKPOT_STORE_URL when set, else the configuration's
+// general.storeUrl.
 inline constexpr const char* kStoreUrlVariable = "STOCKPOT_STORE_URL";
-inline constexpr std::string_view kDefaultStoreUrl =
-    "https://play.google.com/store/apps/details?id=com.stockpot.game";
 
 // Analytics texts of the rating prompt.
 inline constexpr std::string_view kRateActionRate = "rate";

@@ -37,12 +37,22 @@ inline constexpr std::string_view kBarrierUnlockedHint = "The way is clear!";
 inline constexpr std::string_view kDismissLabel = "Build on";
 inline constexpr std::string_view kRestaurantTitle = "Restaurant";
 
+// The names under the top bar's buttons.
+inline constexpr std::string_view kTopShop = "Shop";
+inline constexpr std::string_view kTopItems = "Items";
+inline constexpr std::string_view kTopOverview = "Overview";
+
 // Tutorial hints.
 inline constexpr std::string_view kHintUnlockFloor = "Open your first kitchen!";
 inline constexpr std::string_view kHintTapKitchen = "Tap to cook";
 inline constexpr std::string_view kHintTapElevator = "Tap to collect";
 inline constexpr std::string_view kHintTapRestaurant = "Tap to serve";
 inline constexpr std::string_view kHintManager = "Hire a manager";
+// While the first hire is not yet affordable: "$410 more to hire".
+inline constexpr std::string_view kHintEarn1 = "";
+inline constexpr std::string_view kHintEarn2 = " more to hire";
+// Before a cash amount in a sentence ("$410"); the figures beside a cash icon go without it.
+inline constexpr std::string_view kCashSign = "$";
 
 // --- Managers ---------------------------------------------------------------------------------
 // An empty manager slot, and the slot's activate button.
@@ -59,7 +69,8 @@ inline constexpr std::string_view kManagerRosterHeader = "Waiting for work";
 inline constexpr std::string_view kManagerHire = "Hire";
 inline constexpr std::string_view kManagerHireSpecial = "Free hire";
 inline constexpr std::string_view kManagerHireSpecialNote = "Senior or better";
-inline constexpr std::string_view kManagerHintHire = "Hire your first manager!";
+// Short enough for one line over the hire button.
+inline constexpr std::string_view kManagerHintHire = "Hire a manager!";
 // An entry's buttons.
 inline constexpr std::string_view kManagerAssign = "Assign";
 inline constexpr std::string_view kManagerUnassign = "Remove";
@@ -86,8 +97,9 @@ inline constexpr std::array<SkillText, 6> kManagerSkillTexts = {{
 // The sale panel and its notice: "Manager sold for 1.25K!".
 inline constexpr std::string_view kSellTitle = "Sell manager";
 inline constexpr std::string_view kSellPaid = "Hired for";
-inline constexpr std::string_view kSellHalf = "Sell for half";
-inline constexpr std::string_view kSellFull = "Ad: full price";
+// The sale buttons, before the cash each pays: "Sell for $250", "Ad: $500".
+inline constexpr std::string_view kSellHalf = "Sell for ";
+inline constexpr std::string_view kSellFull = "Ad: ";
 inline constexpr std::string_view kSoldPrefix = "Manager sold for ";
 inline constexpr std::string_view kSoldSuffix = "!";
 
@@ -97,7 +109,11 @@ inline constexpr std::string_view kOverviewSeparator = " Lv. ";
 // By Location: Kitchen, Elevator, Restaurant.
 inline constexpr std::array<std::string_view, 3> kOverviewStations = {"Kitchen", "Elevator", "Restaurant"};
 inline constexpr std::string_view kOverviewTitle = "Overview";
-inline constexpr std::string_view kOverviewTotal = "All kitchens";
+// The two figures over the rows: "Kitchens cook 101/s", "The restaurant sells 68/s".
+inline constexpr std::string_view kOverviewTotal = "Kitchens cook";
+inline constexpr std::string_view kOverviewSales = "The restaurant sells";
+// After it while a boost runs: "The restaurant sells at x4".
+inline constexpr std::string_view kOverviewSalesBoost = " at x";
 inline constexpr std::string_view kOverviewNoManager = "No manager";
 inline constexpr std::string_view kOverviewActivate = "Boost!";
 inline constexpr std::string_view kOverviewActivateAll = "Boost all";
@@ -106,6 +122,9 @@ inline constexpr std::string_view kOverviewActivateAll = "Boost all";
 // The multiplier, "x4", and the remaining-time texts when no timed boost runs.
 inline constexpr std::string_view kBoostMultiplierPrefix = "x";
 inline constexpr std::string_view kBoostNone = "Boost";
+// The panel's figures with what they are: "x4 income", "First boost ends in 29m41s".
+inline constexpr std::string_view kBoostMultiplierSuffix = " income";
+inline constexpr std::string_view kBoostFirstEnd = "First boost ends in ";
 inline constexpr std::string_view kBoostPermanent = "Forever";
 // The panel's description: "Watch an ad to earn x2 income for 2h".
 inline constexpr std::string_view kBoostDescription1 = "Watch an ad to earn x";
@@ -116,8 +135,9 @@ inline constexpr std::string_view kBoostIdle = "No boost running";
 inline constexpr std::string_view kBoostIdleHint = "Boost your income!";
 inline constexpr std::string_view kBoostWatchAd = "Watch ad";
 inline constexpr std::string_view kBoostItems = "Item boosts";
-// On the boost panel's time bar: "1h30m left, +2h with the next ad", or with none left, only
-// what the next ad adds.
+// On the boost panel's time bar: "Ad boost: 1h30m left, +2h with the next ad", or with none
+// left, only what the next ad adds ("Ad boost: +2h with the next ad").
+inline constexpr std::string_view kBoostBarAd = "Ad boost: ";
 inline constexpr std::string_view kBoostBarLeft = " left, ";
 inline constexpr std::string_view kBoostBarNext1 = "+";
 inline constexpr std::string_view kBoostBarNext2 = " with the next ad";
@@ -197,13 +217,18 @@ inline constexpr std::string_view kShopIncomePackName = "Income x2";
 inline constexpr std::string_view kShopIncomePackText = "Every sale earns double, for good.";
 inline constexpr std::string_view kShopOfflinePackName = "Offline x2";
 inline constexpr std::string_view kShopOfflinePackText = "Double pay while you are away, for good.";
-// "Buy this cash for 20 diamonds?", "Buy this boost item for 20 diamonds?"
-inline constexpr std::string_view kShopCoinConfirm1 = "Buy this cash for ";
-inline constexpr std::string_view kShopBoostConfirm1 = "Buy this boost item for ";
+// Every question names what it buys, with its amount: "Buy $12.5K cash for 10 diamonds?",
+// "Buy a boost item, x2 income for 30m, for 20 diamonds?"
+inline constexpr std::string_view kShopConfirm1 = "Buy ";
+inline constexpr std::string_view kShopCoinWhat = " cash";
+inline constexpr std::string_view kShopBoostWhat1 = "a boost item, x";
+inline constexpr std::string_view kShopBoostWhat2 = " income for ";
+inline constexpr std::string_view kShopBoostWhat3 = ",";
+inline constexpr std::string_view kShopConfirmFor = " for ";
 inline constexpr std::string_view kShopConfirm2 = " diamonds?";
 inline constexpr std::string_view kShopPackNotice = "Pack bought: enjoy its bonus!";
 // "Buy this pack for 600 diamonds?"
-inline constexpr std::string_view kShopPackConfirm1 = "Buy this pack for ";
+inline constexpr std::string_view kShopPackWhat = "this pack";
 // A purchase paid for and credited: "+300 diamonds", "+5K cash", "+300 diamonds and +5K cash".
 inline constexpr std::string_view kCreditPlus = "+";
 inline constexpr std::string_view kCreditDiamonds = " diamonds";
@@ -238,6 +263,9 @@ inline constexpr std::string_view kSettingsReducedMotion = "Reduced motion: ";
 inline constexpr std::string_view kRateTitle = "Enjoying Stockpot?";
 inline constexpr std::string_view kRateMessage = "A quick rating helps a lot!";
 inline constexpr std::string_view kRateYes = "Rate";
+// The rate button when no store page is set, and the notice of a page that did not open.
+inline constexpr std::string_view kRateNoStore = "No store page";
+inline constexpr std::string_view kRateNotOpened = "The store page could not be opened.";
 inline constexpr std::string_view kRateLater = "Later";
 
 // The stand-in advert: "Your reward in 4", "Reward earned!", and the status line of every

@@ -47,7 +47,7 @@ inline constexpr float kStateY = 0.0f;
 inline constexpr Vector2 kStateSize{560.0f, 300.0f};
 inline constexpr Place kRunningHeading{{0.0f, -120.0f}, {500.0f, 44.0f}, 30.0f};
 inline constexpr Place kEffective{{0.0f, -70.0f}, {300.0f, 50.0f}, 40.0f};
-inline constexpr Place kRemaining{{0.0f, -22.0f}, {300.0f, 40.0f}, 28.0f};
+inline constexpr Place kRemaining{{0.0f, -22.0f}, {500.0f, 40.0f}, 28.0f};  // "First boost ends in 59m59s"
 inline constexpr Place kItemsHeading{{0.0f, 30.0f}, {400.0f, 36.0f}, 24.0f};
 // The item boosts' slots, in a row centred under their heading.
 inline constexpr Vector2 kSlotSize{96.0f, 96.0f};

@@ -77,18 +77,31 @@ std::array<Object*, 3> Indicators(Object& parent, Vector2 first, Vector2 step) {
     return result;
 }
 
-// A tutorial hint: an arrow and a short text, hidden until its step comes.
+// A tutorial hint: an arrow and a short text, hidden until its step comes. The text stands on
+// a cream plate of its own: hints stand on the light floors, the dark brick and the restaurant,
+// and dark letters read on none of them without it.
 Object& Hint(Object& parent, std::string name, Vector2 position, std::string_view text,
              float width = kHintWidth) {
     Object& hint = UiKit::Node(parent, std::move(name), position, {width, kHintHeight});
     UiKit::Image(hint, "arrow", kHintArrowOffset, kHintArrowSize, sprites::kArrowHint);
-    // Dark letters in a cream rim: they read on the light floors and on the restaurant alike.
+    UiKit::Image(hint, "plate", kHintTextOffset, Vector2{width, kHintTextHeight} + kHintPlatePadding, "",
+                 UiKit::kCream)
+        .cornerRadius = kHintPlateRadius;
     engine::ui::Text& label = UiKit::Label(hint, "text", kHintTextOffset, {width, kHintTextHeight}, text,
                                            kSmallTextSize, UiKit::kInk);
     label.bold = true;
-    label.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kCream;
     hint.SetActive(false);
     return hint;
+}
+
+// Moves a hint's text, with its plate, and sets its size of letters.
+void PlaceHintText(Object& hint, const layout::Place& place) {
+    for (std::string_view part : {"plate", "text"}) {
+        Object& o = *hint.Find(part);
+        o.transform().localPosition = place.position;
+        o.transform().size = part == "plate" ? place.size + kHintPlatePadding : place.size;
+    }
+    hint.Find("text")->GetComponent<engine::ui::Text>()->fontSize = place.fontSize;
 }
 
 // A figure with its animation; the figure's look is drawn from `figure`'s clips.
@@ -167,9 +180,9 @@ void BuildFloor(Object& floor) {
     Object& managerArrow = *kitchen.tutorial_5->Find("arrow");
     managerArrow.transform().localPosition = kManagerHintArrow;
     managerArrow.transform().localRotation = kTapElevatorArrowRotation;
-    Object& managerText = *kitchen.tutorial_5->Find("text");
-    managerText.transform().localPosition = kManagerHintText.position;
-    managerText.transform().size = kManagerHintText.size;
+    PlaceHintText(*kitchen.tutorial_5, kManagerHintText);
+    kitchen.tutorial_5Arrow = &managerArrow;
+    kitchen.tutorial_5Text = kitchen.tutorial_5->Find("text")->GetComponent<engine::ui::Text>();
 }
 
 void BuildTopBar(Object& hud, GameManager& manager) {

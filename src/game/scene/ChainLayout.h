@@ -44,6 +44,9 @@ inline constexpr Vector2 kHintArrowSize{48.0f, 48.0f};
 inline constexpr Vector2 kHintArrowOffset{0.0f, -18.0f};
 inline constexpr Vector2 kHintTextOffset{0.0f, 24.0f};
 inline constexpr float kHintTextHeight = 30.0f;
+// The plate behind a hint's text reaches this far past the text's box, with rounded corners.
+inline constexpr Vector2 kHintPlatePadding{12.0f, 8.0f};
+inline constexpr float kHintPlateRadius = 10.0f;
 
 // A tap area draws nothing.
 inline constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
@@ -77,14 +80,15 @@ inline constexpr Place kFloorStock{{-130.0f, -62.0f}, {100.0f, 30.0f}, kSmallTex
 inline constexpr Vector2 kFloorLevelButton{300.0f, -52.0f};
 inline constexpr Vector2 kFloorIndicators{225.0f, -74.0f};
 inline constexpr Vector2 kTapKitchenHint{255.0f, 40.0f};
-inline constexpr float kTapKitchenHintWidth = 200.0f;
+inline constexpr float kTapKitchenHintWidth = 170.0f;
 // The manager hint stands beside the empty desk, in the row's upper part where nothing walks,
 // its arrow turned to point left at the desk; its text wraps onto two lines.
 // Its text stops short of the upgrade arrows, its arrow short of its text.
 inline constexpr Vector2 kManagerHint{135.0f, -40.0f};
 inline constexpr float kManagerHintWidth = 150.0f;
 inline constexpr Vector2 kManagerHintArrow{-56.0f, 0.0f};
-inline constexpr Place kManagerHintText{{22.0f, 0.0f}, {110.0f, 62.0f}, kSmallTextSize};
+// Two lines of "Hire a manager" or "$500 more to hire" (the first hire costs at most that).
+inline constexpr Place kManagerHintText{{22.0f, 0.0f}, {110.0f, 62.0f}, 18.0f};
 
 // A waiter's load shows over its head.
 inline constexpr float kWaiterLoadGap = 14.0f;
@@ -152,7 +156,7 @@ inline constexpr Place kUnlockDiamondButton{{220.0f, 25.0f}, {180.0f, kButtonHei
 inline constexpr Vector2 kUnlockDiamondIcon{-55.0f, 0.0f};
 inline constexpr Place kUnlockDiamondPrice{{20.0f, 0.0f}, {110.0f, 40.0f}, kPriceTextSize};
 inline constexpr Vector2 kUnlockFloorHint{-20.0f, 86.0f};  // under the cash button, clear of its price
-inline constexpr float kUnlockFloorHintWidth = 300.0f;
+inline constexpr float kUnlockFloorHintWidth = 340.0f;
 
 // The barrier, locked.
 inline constexpr Place kLockedHint{{-60.0f, -12.0f}, {320.0f, 30.0f}, kSmallTextSize};

@@ -16,6 +16,7 @@
 #include "game/panels/ElevatorPopup.h"
 #include "game/panels/KitchenPopup.h"
 #include "game/panels/RestaurantPopup.h"
+#include "game/presentation/Rating.h"
 #include "game/presentation/SaveNotice.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/StatusMarks.h"
@@ -138,6 +139,7 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
     g.elevatorPopup->elevatorController = g.elevator;
     g.restaurantPopup->restaurantController = g.restaurant;
     g.barrier->rating = g.rating;
+    g.rating->marketURL = Rating::StoreUrl(config);
 
     // The adverts and their rewards wire into everything above, so they come last.
     const RewardBuilder::Parts rewards = RewardBuilder::Build(g, config);

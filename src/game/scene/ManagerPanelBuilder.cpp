@@ -118,14 +118,18 @@ SellManagerPopup& BuildSalePanel(engine::Object& holder) {
                                 UiKit::kInk, TextAlign::Left);
     popup.price->bold = true;
 
-    UiKit::Button(
-        body, std::string(buttons::kSellHalf), {-kSellButtonX, kSellButtonY}, kSellButtonSize,
-        sprites::kButtonGreen, strings::kSellHalf, [target] { target->Sell(false); }, kSellButtonFontSize);
+    engine::Object& half =
+        UiKit::Button(
+            body, std::string(buttons::kSellHalf), {-kSellButtonX, kSellButtonY}, kSellButtonSize,
+            sprites::kButtonGreen, strings::kSellHalf, [target] { target->Sell(false); }, kSellButtonFontSize)
+            .object();
+    popup.halfLabel = half.Find("label")->GetComponent<engine::ui::Text>();
     engine::Object& full =
         UiKit::Button(
             body, std::string(buttons::kSellFull), {kSellButtonX, kSellButtonY}, kSellButtonSize,
             sprites::kButtonBlue, strings::kSellFull, [target] { target->Sell(true); }, kSellButtonFontSize)
             .object();
+    popup.fullLabel = full.Find("label")->GetComponent<engine::ui::Text>();
     UiKit::Image(full, "adIcon",
                  {-kSellButtonSize.x / 2.0f + kSellAdIconInset, -kSellButtonSize.y / 2.0f + kSellAdIconInset},
                  kSellAdIconSize, sprites::kManagerAd);
@@ -211,12 +215,14 @@ ManagerPopup& ManagerPanelBuilder::Build(engine::Object& overlay) {
     // Dark letters in a cream rim, as every tutorial hint: gold letters fade into the cream panel.
     hintLabel.object().AddComponent<engine::ui::Outline>().effectColor = UiKit::kCream;
     // The arrow art points up: flipped, it points down at the button.
-    UiKit::Image(hint, "arrow", kHireHintArrow.position, kHireHintArrow.size, sprites::kArrowHint)
-        .object()
-        .transform()
-        .localScale = {1.0f, -1.0f};
+    engine::Object& arrow =
+        UiKit::Image(hint, "arrow", kHireHintArrow.position, kHireHintArrow.size, sprites::kArrowHint)
+            .object();
+    arrow.transform().localScale = {1.0f, -1.0f};
     hint.SetActive(false);
     popup.tutorial_6 = &hint;
+    popup.tutorial_6Text = &hintLabel;
+    popup.tutorial_6Arrow = &arrow;
 
     popup.managerItem = engine::Template("managerItem", BuildEntry);
     popup.sellManager = &BuildSalePanel(holder);

@@ -11,6 +11,8 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "game/boosts/BoostManager.h"
+#include "game/boosts/BoostsConstants.h"
 #include "game/chain/ElevatorController.h"
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
@@ -25,6 +27,7 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/TopRowLayout.h"
 #include "game/scene/UiKit.h"
 
 namespace game {
@@ -37,15 +40,13 @@ using engine::ui::TextAlign;
 
 constexpr Vector2 kScreen{layout::kScreenWidth, layout::kScreenHeight};
 
-// The top bar's button, beside the shop's two.
-constexpr Vector2 kHudButtonSize{52.0f, 52.0f};
-constexpr Vector2 kHudButtonPosition{-43.0f, 32.0f};
-
 // The panel, from the top: title, the kitchens' total, the rows, the activate-all button.
 constexpr Vector2 kBodySize{660.0f, 1080.0f};
 constexpr float kTitleY = -490.0f;
 constexpr float kCloseX = 280.0f;
-constexpr float kTotalY = -418.0f;
+constexpr float kTotalY = -414.0f;
+constexpr Vector2 kTotalSize{600.0f, 84.0f};
+constexpr float kTotalLine = 19.0f;  // each figure's line, above and below the middle
 constexpr float kListY = 5.0f;
 constexpr Vector2 kListSize{620.0f, 740.0f};
 constexpr float kActivateAllY = 450.0f;
@@ -122,14 +123,23 @@ OverviewPopup& OverviewBuilder::Build(engine::Object& hud, engine::Object& overl
     UiKit::Button(body, std::string(buttons::kClose), {kCloseX, kTitleY}, {80.0f, 80.0f},
                   sprites::kButtonClose, "", [target] { target->Close(); });
 
-    Object& total = UiKit::Node(body, "total", {0.0f, kTotalY}, {600.0f, 56.0f});
-    UiKit::Image(total, "back", {}, {600.0f, 56.0f}, "", UiKit::kInk).cornerRadius = 18.0f;
-    UiKit::Label(total, "label", {-140.0f, 0.0f}, {280.0f, 44.0f}, strings::kOverviewTotal, 28.0f,
-                 UiKit::kCream, TextAlign::Left);
-    UiKit::Image(total, "icon", {90.0f, 0.0f}, {40.0f, 40.0f}, sprites::kIconCash);
-    popup.totalExtractionText = &UiKit::Label(total, "value", {200.0f, 0.0f}, {180.0f, 44.0f}, "", 30.0f,
-                                              UiKit::kWhite, TextAlign::Left);
-    popup.totalExtractionText->bold = true;
+    // Two figures, each with what it is: what the kitchens cook, and what the restaurant sells
+    // (the top bar's figure).
+    Object& total = UiKit::Node(body, "total", {0.0f, kTotalY}, kTotalSize);
+    UiKit::Image(total, "back", {}, kTotalSize, "", UiKit::kInk).cornerRadius = 18.0f;
+    engine::ui::Text* caption = nullptr;
+    const auto figure = [&total, &caption](std::string name, float y, std::string_view text) {
+        caption = &UiKit::Label(total, name + "Label", {-112.0f, y}, {350.0f, 36.0f}, text, 22.0f,
+                                UiKit::kCream, TextAlign::Left);
+        UiKit::Image(total, name + "Icon", {90.0f, y}, {34.0f, 34.0f}, sprites::kIconCash);
+        engine::ui::Text& value = UiKit::Label(total, name, {200.0f, y}, {180.0f, 36.0f}, "", 28.0f,
+                                               UiKit::kWhite, TextAlign::Left);
+        value.bold = true;
+        return &value;
+    };
+    popup.totalExtractionText = figure("value", -kTotalLine, strings::kOverviewTotal);
+    popup.salesText = figure("sales", kTotalLine, strings::kOverviewSales);
+    popup.salesCaption = caption;
 
     Object& viewport = UiKit::Node(body, "list", {0.0f, kListY}, kListSize);
     engine::ui::ScrollView& scroll = viewport.AddComponent<engine::ui::ScrollView>();
@@ -175,12 +185,23 @@ OverviewPopup& OverviewBuilder::Build(engine::Object& hud, engine::Object& overl
         return list;
     };
     popup.saveData = [] { ShellLink::RequestSave(); };
+    popup.sales = [gm] { return gm->IncomeNow(); };
+    popup.salesBoost = [gm] {
+        return gm->boostManager != nullptr ? gm->boostManager->totalEffective : boosts::kNeutralFactor;
+    };
 
     root.SetActive(false);
     popup.overviewPopup = &root;
 
-    UiKit::Button(hud, std::string(buttons::kOverview), kHudButtonPosition, kHudButtonSize,
-                  sprites::kIconOverview, "", [target] { target->Show(); });
+    // The top bar's button, beside the shop's two, with its name under its icon.
+    {
+        using namespace layout::toprow;
+        Object& button = UiKit::Button(hud, std::string(buttons::kOverview), {kOverviewX, kIconY}, kIconSize,
+                                       sprites::kIconOverview, "", [target] { target->Show(); })
+                             .object();
+        UiKit::Rimmed(UiKit::Label(button, "name", {0.0f, kLabelY - kIconY}, kLabelSize,
+                                   strings::kTopOverview, kLabelFontSize, UiKit::kWhite));
+    }
     return popup;
 }
 

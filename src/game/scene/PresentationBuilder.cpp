@@ -162,7 +162,6 @@ SettingPopup& BuildSettings(Object& hud, Object& overlay, SoundManager& sound) {
 Rating& BuildRating(Object& overlay) {
     Object& panel = UiKit::Node(overlay, "rating", {}, kFullScreen);
     Rating& r = panel.AddComponent<Rating>();
-    r.marketURL = Rating::StoreUrl();
     Object& body = ShadedPanel(panel, kRatingBodySize);
     UiKit::Label(body, "title", kRatingTitle.position, kRatingTitle.size, strings::kRateTitle,
                  kRatingTitle.fontSize)
@@ -171,13 +170,17 @@ Rating& BuildRating(Object& overlay) {
     UiKit::Label(body, "message", kRatingMessage.position, kRatingMessage.size, strings::kRateMessage,
                  kRatingMessage.fontSize);
     Rating* rating = &r;
-    UiKit::Button(
+    engine::ui::Button& rate = UiKit::Button(
         body, "rate", {-kPairButtonX, kRatingButtonY}, kPairButtonSize, sprites::kButtonGreen,
         strings::kRateYes, [rating] { rating->Rate(); }, kPairButtonFontSize);
+    r.rateButton = &UiKit::PictureOf(rate.object());
+    r.rateLabel = rate.object().Find("label")->GetComponent<engine::ui::Text>();
+    r.enableSprite = std::string(sprites::kButtonGreen);
+    r.disableSprite = std::string(sprites::kButtonGrey);
     UiKit::Button(
         body, std::string(buttons::kClose), {kPairButtonX, kRatingButtonY}, kPairButtonSize,
         sprites::kButtonGrey, strings::kRateLater, [rating] { rating->Close(); }, kPairButtonFontSize);
-    panel.SetActive(false);  // the game never opens it
+    panel.SetActive(false);  // until the barrier offers it
     r.popup = &panel;
     return r;
 }

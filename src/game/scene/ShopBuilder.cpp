@@ -17,6 +17,7 @@
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/TopRowLayout.h"
 #include "game/scene/UiKit.h"
 #include "game/shop/Inventory.h"
 #include "game/shop/InventoryItem.h"
@@ -34,12 +35,6 @@ using engine::ui::TextAlign;
 constexpr Vector2 kScreen{layout::kScreenWidth, layout::kScreenHeight};
 constexpr Vector2 kCloseSize{80.0f, 80.0f};
 
-// The top bar's two buttons, in the free stretch of its second row.
-constexpr Vector2 kHudButtonSize{52.0f, 52.0f};
-constexpr float kHudRow = 32.0f;
-constexpr float kHudShopX = -155.0f;
-constexpr float kHudInventoryX = -99.0f;
-
 // The shop panel, from the top: title, balance, section tabs, the scrolling cards.
 constexpr Vector2 kShopBodySize{660.0f, 1120.0f};
 constexpr float kShopTitleY = -510.0f;
@@ -48,6 +43,8 @@ constexpr float kBalanceY = -445.0f;
 constexpr float kTabsY = -370.0f;
 constexpr Vector2 kTabSize{148.0f, 70.0f};
 constexpr float kTabStep = 156.0f;
+constexpr Vector2 kTabMarkSize{120.0f, 8.0f};
+constexpr float kTabMarkY = kTabsY + kTabSize.y / 2.0f + 6.0f;
 constexpr float kListY = 100.0f;
 constexpr Vector2 kListSize{620.0f, 850.0f};
 constexpr float kListPadding = 10.0f;
@@ -72,6 +69,16 @@ constexpr float kInventoryCloseX = 270.0f;
 constexpr float kInventoryHintY = -350.0f;
 constexpr float kItemListY = 60.0f;
 constexpr Vector2 kItemListSize{620.0f, 760.0f};
+
+// A button of the top bar's second row: its icon, with its name under it.
+void TopRowButton(Object& hud, std::string_view name, float x, std::string_view icon, std::string_view label,
+                  std::function<void()> onClick) {
+    using namespace layout::toprow;
+    Object& button =
+        UiKit::Button(hud, std::string(name), {x, kIconY}, kIconSize, icon, "", std::move(onClick)).object();
+    UiKit::Rimmed(UiKit::Label(button, "name", {0.0f, kLabelY - kIconY}, kLabelSize, label, kLabelFontSize,
+                               UiKit::kWhite));
+}
 
 Object& ShadedBody(Object& root, Vector2 size) {
     UiKit::Panel(root, "shade", {}, kScreen, "", UiKit::kShade);
@@ -283,6 +290,13 @@ ShopManager& BuildShop(Object& overlay, const ShopCatalog& catalog, GameManager&
         UiKit::Button(
             body, std::string(tabs[i].name), {x, kTabsY}, kTabSize, sprites::kShopTab, tabs[i].label,
             [target, section] { target->MoveToBoth(*section); }, 24.0f);
+        // The selected tab is underlined in gold.
+        Object& mark = UiKit::Image(body, std::string(tabs[i].name) + "Mark", {x, kTabMarkY}, kTabMarkSize,
+                                    "", UiKit::kGold)
+                           .object();
+        UiKit::PictureOf(mark).cornerRadius = kTabMarkSize.y / 2.0f;
+        mark.SetActive(false);
+        shop.sectionTabs.push_back({&mark, section});
     }
 
     root.SetActive(false);
@@ -362,10 +376,10 @@ ShopBuilder::Parts ShopBuilder::Build(engine::Object& hud, engine::Object& overl
         },
         28.0f);
 
-    UiKit::Button(hud, std::string(buttons::kShop), {kHudShopX, kHudRow}, kHudButtonSize, sprites::kIconShop,
-                  "", [shop] { shop->ShowPopup(true); });
-    UiKit::Button(hud, std::string(buttons::kInventory), {kHudInventoryX, kHudRow}, kHudButtonSize,
-                  sprites::kIconItems, "", [inventory] { inventory->Show(true); });
+    TopRowButton(hud, buttons::kShop, layout::toprow::kShopX, sprites::kIconShop, strings::kTopShop,
+                 [shop] { shop->ShowPopup(true); });
+    TopRowButton(hud, buttons::kInventory, layout::toprow::kItemsX, sprites::kIconItems, strings::kTopItems,
+                 [inventory] { inventory->Show(true); });
     return parts;
 }
 

@@ -22,6 +22,8 @@ inline constexpr std::int32_t kItemsPerPurchase = 1;
 
 // Jumping to a section leaves this much of the list above its heading.
 inline constexpr float kSectionOffset = 10.0f;
+// How far short of a section's top a list scrolled by hand may stop and still select its tab.
+inline constexpr float kTabGive = 20.0f;
 
 // Analytics texts.
 inline constexpr std::string_view kTrackInventory = "inventory";

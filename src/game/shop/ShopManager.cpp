@@ -40,10 +40,13 @@ const T* At(const std::vector<T>& list, int index) {
                : nullptr;
 }
 
-void Confirm(std::string_view lead, std::int32_t price, std::function<void()> done) {
+// Asks before spending: `what` is what the diamonds buy, named in the question with its amount.
+void Confirm(const std::string& what, std::int32_t price, std::function<void()> done) {
     if (Notification* notice = Notification::instance) {
-        notice->ConfirmSpending(
-            std::move(done), std::string(lead) + std::to_string(price) + std::string(strings::kShopConfirm2));
+        notice->ConfirmSpending(std::move(done), std::string(strings::kShopConfirm1) + what +
+                                                     std::string(strings::kShopConfirmFor) +
+                                                     std::to_string(price) +
+                                                     std::string(strings::kShopConfirm2));
     }
 }
 
@@ -168,7 +171,7 @@ void ShopManager::BuyPack(int index) {
         return;
     }
     const PackProduct product = *pack;
-    Confirm(strings::kShopPackConfirm1, product.price, [this, product] {
+    Confirm(std::string(strings::kShopPackWhat), product.price, [this, product] {
         // The question may have stayed open while the diamonds went, or the pack was bought.
         if (Owned(product.id)) {
             return;
@@ -215,15 +218,19 @@ void ShopManager::BuyCoin(int index) {
         return;
     }
     const CoinProduct product = *coin;
-    Confirm(strings::kShopCoinConfirm1, product.price, [this, product] {
+    const double asked = GetInstantCash() * product.value;
+    const std::string what = std::string(strings::kCashSign) + GameUtilities::Currencies::Convert(asked) +
+                             std::string(strings::kShopCoinWhat);
+    Confirm(what, product.price, [this, product, asked] {
         // The diamonds may have gone while the question was open: they are counted again.
         if (!CanPay(product.price)) {
             NotEnoughDiamonds();
             return;
         }
         gameManager->SetDiamond(-product.price);
-        // The amount follows the idle income at the moment of paying.
-        const double amount = GetInstantCash() * product.value;
+        // The amount follows the idle income at the moment of paying, and is never less than
+        // the question named.
+        const double amount = std::max(asked, GetInstantCash() * product.value);
         if (coinItemPool != nullptr && coinTargetLabel != nullptr) {
             // The coins fly to the shop's own cash figure, over the open shop.
             if (coinItemPool->coinParent != nullptr) {
@@ -247,7 +254,12 @@ void ShopManager::BuyBoost(int index) {
         return;
     }
     const BoostProduct product = *boost;
-    Confirm(strings::kShopBoostConfirm1, product.price, [this, product] {
+    std::string what(strings::kShopBoostWhat1);
+    what += std::to_string(product.value);
+    what += strings::kShopBoostWhat2;
+    GameUtilities::DateTime::Append(product.time, what);
+    what += strings::kShopBoostWhat3;
+    Confirm(what, product.price, [this, product] {
         if (!CanPay(product.price)) {
             NotEnoughDiamonds();
             return;
@@ -293,16 +305,61 @@ void ShopManager::ShowPopup(bool value) {
     }
 }
 
-void ShopManager::MoveToBoth(const engine::Object& section) {
-    if (shopRectransform == nullptr || shopScroll == nullptr) {
-        return;
-    }
+float ShopManager::SectionTop(const engine::Object& section) const {
     // Both positions are within the content, whose top edge stands at the viewport's top when
     // the list is not scrolled.
     const engine::Transform& content = shopRectransform->transform();
     const engine::Transform& at = section.transform();
-    const float top = (at.localPosition.y - at.size.y * 0.5f) - (-content.size.y * 0.5f);
-    shopScroll->ScrollTo(top - shop::kSectionOffset);
+    return (at.localPosition.y - at.size.y * 0.5f) - (-content.size.y * 0.5f) - shop::kSectionOffset;
+}
+
+void ShopManager::MoveToBoth(const engine::Object& section) {
+    if (shopRectransform == nullptr || shopScroll == nullptr) {
+        return;
+    }
+    shopScroll->ScrollTo(SectionTop(section));
+    // A section near the end of the list may not reach the top: its tab stays selected while
+    // the list stays where the tab took it.
+    pressedTab_ = -1;
+    for (std::size_t i = 0; i < sectionTabs.size(); ++i) {
+        if (sectionTabs[i].section == &section) {
+            pressedTab_ = static_cast<int>(i);
+        }
+    }
+    pressedOffset_ = shopScroll->offset();
+}
+
+int ShopManager::SelectedTab() const {
+    if (shopRectransform == nullptr || shopScroll == nullptr) {
+        return -1;
+    }
+    const float offset = shopScroll->offset();
+    if (pressedTab_ >= 0 && offset == pressedOffset_) {
+        return pressedTab_;
+    }
+    // Otherwise the last shown section whose top the list has reached (half a line of give, so
+    // a list scrolled by hand to just short of a heading already counts it).
+    int selected = -1;
+    for (std::size_t i = 0; i < sectionTabs.size(); ++i) {
+        const engine::Object* section = sectionTabs[i].section;
+        if (section == nullptr || !section->activeSelf()) {
+            continue;
+        }
+        if (selected < 0 || SectionTop(*section) <= offset + shop::kTabGive) {
+            selected = static_cast<int>(i);
+        }
+    }
+    return selected;
+}
+
+void ShopManager::Update() {
+    if (targetPopup == nullptr || !targetPopup->activeSelf() || sectionTabs.empty()) {
+        return;
+    }
+    const int selected = SelectedTab();
+    for (std::size_t i = 0; i < sectionTabs.size(); ++i) {
+        engine::SetShown(sectionTabs[i].mark, static_cast<int>(i) == selected);
+    }
 }
 
 }  // namespace game

@@ -93,7 +93,24 @@ class ShopManager : public engine::Behaviour {
     // Whether the saved game owns the pack of that id.
     bool Owned(const std::string& id) const;
 
+    // The section tabs, in order: each tab's mark and the heading its section starts with. The
+    // tab of the section at the top of the list shows its mark, whether a tab or a drag took the
+    // list there.
+    struct SectionTab {
+        engine::Object* mark = nullptr;
+        const engine::Object* section = nullptr;
+    };
+    std::vector<SectionTab> sectionTabs;
+    // The tab whose mark shows; -1 when there is none (no tabs, or none of their sections shown).
+    int SelectedTab() const;
+    void Update() override;
+
   private:
+    // Where the list's offset puts the top of `section`, a child of the content.
+    float SectionTop(const engine::Object& section) const;
+    int pressedTab_ = -1;         // the tab last pressed, while the list stays where it took it
+    float pressedOffset_ = 0.0f;  // the offset it took the list to
+
     std::int32_t Diamonds() const;
     bool CanPay(std::int32_t price) const;
     void NotEnoughDiamonds() const;

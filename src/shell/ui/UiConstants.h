@@ -89,6 +89,9 @@ inline constexpr std::string_view kDeleteQuestion =
     "Enter your password to delete your account and its data on the server.";
 inline constexpr std::string_view kRateQuestion = "Enjoying Stockpot? Rate it!";
 inline constexpr std::string_view kRate = "Rate";
+// The rate button without a store page, and the tip of a page that did not open.
+inline constexpr std::string_view kRateNoStore = "No store page";
+inline constexpr std::string_view kRateNotOpened = "The store page could not be opened.";
 inline constexpr std::string_view kLater = "Later";
 inline constexpr std::string_view kKeepQuestion =
     "The saved game on this device and the one on the server differ. Which one do you keep?";

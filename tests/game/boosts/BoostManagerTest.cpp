@@ -117,7 +117,7 @@ TEST_F(BoostTest, ItemFactorsAddUpAndEqualFactorsShareASlot) {
     EXPECT_EQ(boosts->totalEffective, 5);
     EXPECT_TRUE(Badge());
     EXPECT_EQ(boosts->mainScreenEffective->text(), "x5");
-    EXPECT_EQ(boosts->inventoryEffective->text(), "x5");
+    EXPECT_EQ(boosts->inventoryEffective->text(), "x5 income");
     EXPECT_TRUE(boosts->enablePanel->activeSelf());
     EXPECT_FALSE(boosts->disablePanel->activeSelf());
     ASSERT_EQ(ShownSlots(), 2);
@@ -166,7 +166,7 @@ TEST_F(BoostTest, TheAdBoostIsCappedAndThePanelShowsWhatOneMoreAdAdds) {
     EXPECT_EQ(boosts->totalEffective, 2);
     EXPECT_FLOAT_EQ(boosts->currentBoostFill->fillAmount, 0.3f);
     EXPECT_FLOAT_EQ(boosts->nextBoostFill->fillAmount, 0.6f);
-    EXPECT_EQ(boosts->boostBarText->text(), "5m left, +5m with the next ad");  // the bar in words
+    EXPECT_EQ(boosts->boostBarText->text(), "Ad boost: 5m left, +5m with the next ad");  // the bar in words
 
     Saved().boostRemaining = 850;
     ASSERT_TRUE(watch()->Click());
@@ -179,7 +179,7 @@ TEST_F(BoostTest, TheAdBoostIsCappedAndThePanelShowsWhatOneMoreAdAdds) {
     Saved().boostRemaining = 880;
     boosts->AdBoostPopupDisplay();
     EXPECT_EQ(boosts->boostDescription->text(), "Watch an ad to earn x2 income for 2m");
-    EXPECT_EQ(boosts->boostBarText->text(), "14m40s left, +2m with the next ad");
+    EXPECT_EQ(boosts->boostBarText->text(), "Ad boost: 14m40s left, +2m with the next ad");
 }
 
 TEST_F(BoostTest, TheCountdownEndsTheEarliestBoostFirstAndGoesOnWithTheRest) {

@@ -14,6 +14,7 @@
 #include "game/chain/ChainFixture.h"
 #include "game/data/BarrierData.h"
 #include "game/presentation/Notification.h"
+#include "game/presentation/Rating.h"
 #include "game/rules/GameProcess.h"
 #include "game/rules/GameUtilities.h"
 #include "game/scene/ButtonNames.h"
@@ -54,6 +55,37 @@ class BarrierTest : public ChainScene {
     bool WarningShown() { return scene.notification->warningPopup->activeSelf(); }
     double FloorPrice(std::int32_t n) { return GameProcess::Instance().GetFloorPrice(n); }
 };
+
+// The rating prompt is offered once, when the second barrier is dismissed: the first comes a
+// few minutes into a game, too early to ask. Where a shell takes the prompt the game's own
+// stays hidden.
+TEST_F(BarrierTest, TheSecondBarrierPassedOffersTheRatingPromptOnce) {
+    struct Case {
+        const char* name;
+        int barrier;  // 1 or 2
+        bool shell;   // a shell takes the prompt
+        int offered;
+        bool gamePrompt;
+    };
+    const Case cases[] = {
+        {"first barrier", 1, false, 0, false},
+        {"second barrier, no shell", 2, false, 1, true},
+        {"second barrier, with the shell", 2, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        link.rateUs = 0;
+        link.shellPrompt = c.shell;
+        Database d = WithFloors(step() * c.barrier);
+        d.played().barrier.state = BarrierState::Unlocked;
+        d.played().barrier.nextBarrierFloor = step() * (c.barrier + 1);
+        Save(d);
+        Start();
+        ASSERT_TRUE(Press(barrier().object(), buttons::kDismiss)) << c.name;
+        EXPECT_EQ(link.rateUs, c.offered) << c.name;
+        EXPECT_EQ(scene.rating->popup->activeSelf(), c.gamePrompt) << c.name;
+        app.UnloadScene(*scene.scene);
+    }
+}
 
 TEST_F(BarrierTest, TheBarrierStandsWhereTheFloorsReachIt) {
     Save(AtBarrier());

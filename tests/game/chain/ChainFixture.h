@@ -33,7 +33,11 @@ struct CountingShellLink : ShellLink {
         }
         ++saves;
     }
-    void OpenRateUs() override { ++rateUs; }
+    bool OpenRateUs() override {
+        ++rateUs;
+        return shellPrompt;
+    }
+    bool shellPrompt = true;  // whether the shell takes the rating prompt
     void OnValueChangedEvent() override { ++valueChanged; }
 };
 

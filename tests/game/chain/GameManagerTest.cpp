@@ -126,8 +126,8 @@ TEST_F(GameManagerTest, FloorsAreAddedInOrderUpToTheLimit) {
     EXPECT_FALSE(barrier.general.barrierDisable->activeSelf());
     barrier.UnlockKitchenWithCoin();
     EXPECT_EQ(manager().kitchenController.size(), 12u);
-    // The shell's rating prompt is offered at the third and the tenth floor.
-    EXPECT_EQ(link.rateUs, 2);
+    // Floors alone never offer the rating prompt: the barriers do.
+    EXPECT_EQ(link.rateUs, 0);
 }
 
 TEST_F(GameManagerTest, TheFirstFloorStartsAManagedElevator) {

@@ -5,11 +5,13 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Text.h"
 #include "game/chain/BarrierController.h"
 #include "game/chain/ChainConstants.h"
 #include "game/chain/ChainFixture.h"
 #include "game/chain/RandomChef.h"
 #include "game/panels/ManagerPopup.h"
+#include "game/rules/GameProcess.h"
 #include "game/scene/ButtonNames.h"
 
 namespace game::test {
@@ -80,6 +82,62 @@ TEST_F(TutorialTest, TheHintsLeadThroughTheChain) {
     EXPECT_FALSE(Shown(floor(0).tutorial_5));
     EXPECT_FALSE(Shown(elevator().tutorial_3));
     EXPECT_FALSE(Shown(elevator().tutorial_4));
+}
+
+// A new player who does what the hints say, and otherwise keeps the chain going, over the first
+// ten minutes of the test clock: no hint ever points at what the cash cannot pay, the cash
+// never runs short of the next step's price, and the last step is reached.
+TEST_F(TutorialTest, AFollowedTutorialNeverPointsAtWhatTheCashCannotPay) {
+    Start();
+    ManagerPopup& panel = *scene.managerPopup;
+    const auto hirePrice = [&] {
+        return GameProcess::Instance().GetManagerPrice(database().played().kitchenRecruitment,
+                                                       Location::Kitchen);
+    };
+    const auto earn = [&] {
+        for (engine::Object* station : {&floor(0).object(), &elevator().object(), &restaurant().object()}) {
+            ASSERT_TRUE(Press(*station, buttons::kTap));
+        }
+    };
+    bool sawShortfall = false;
+    int second = 0;
+    for (; second < 600 && !Done(chain::kTutorial6); ++second) {
+        ASSERT_GE(database().cash, 0.0) << "at " << second << " s";
+        if (Shown(scene.barrier->tutorial_1)) {
+            ASSERT_GE(database().cash, GameProcess::Instance().GetFloorPrice(0)) << "at " << second << " s";
+            ASSERT_TRUE(Press(scene.barrier->object(), buttons::kUnlockCash));
+        } else if (Shown(floor(0).tutorial_2)) {
+            ASSERT_TRUE(Press(floor(0).object(), buttons::kTap));
+        } else if (Shown(elevator().tutorial_3)) {
+            ASSERT_TRUE(Press(elevator().object(), buttons::kTap));
+        } else if (Shown(restaurant().tutorial_4)) {
+            ASSERT_TRUE(Press(restaurant().object(), buttons::kTap));
+        } else if (Shown(panel.tutorial_6)) {
+            ASSERT_TRUE(Shown(panel.tutorial_6Arrow)) << "the panel opens only once the hire is affordable";
+            ASSERT_GE(database().cash, hirePrice());
+            ASSERT_TRUE(Press(*panel.targetPopup, buttons::kHire));
+        } else if (Shown(floor(0).tutorial_5)) {
+            if (Shown(floor(0).tutorial_5Arrow)) {
+                ASSERT_GE(database().cash, hirePrice()) << "at " << second << " s";
+                ASSERT_TRUE(Press(floor(0).object(), buttons::kManager));
+            } else {
+                // Until the hire is affordable the hint says how much is missing.
+                EXPECT_EQ(floor(0).tutorial_5Text->text(),
+                          KitchenController::CashMissingHint(hirePrice() - database().cash));
+                sawShortfall = true;
+                earn();
+            }
+        } else if (Done(chain::kTutorial4)) {
+            earn();
+        }
+        app.StepSeconds(1);
+    }
+    EXPECT_TRUE(Done(chain::kTutorial6))
+        << "the tutorial ends within ten minutes, not after " << second << " s";
+    EXPECT_TRUE(sawShortfall) << "the first sale does not pay for a manager: the wait is told";
+    EXPECT_FALSE(Shown(floor(0).tutorial_5));
+    EXPECT_FALSE(Shown(panel.tutorial_6));
+    EXPECT_GE(database().cash, 0.0);
 }
 
 // A saved game's finished steps, and the floor's hints that show when the game starts: a hint

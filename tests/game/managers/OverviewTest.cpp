@@ -12,6 +12,7 @@
 #include "game/data/ManagerProfile.h"
 #include "game/managers/ManagerController.h"
 #include "game/managers/OverviewItem.h"
+#include "game/presentation/Strings.h"
 #include "game/rules/GameProcess.h"
 #include "game/rules/GameUtilities.h"
 #include "game/scene/ButtonNames.h"
@@ -81,6 +82,9 @@ TEST_F(OverviewTest, RowsStandElevatorRestaurantThenFloorsAndShowOnlyTitlesWitho
         total += floor(i).kitchenProperties.totalExtraction;
     }
     EXPECT_EQ(Text(overview().totalExtractionText), GameUtilities::Currencies::Convert(total) + "/s");
+    // Beside it, what the restaurant sells: the top bar's figure, under its own caption.
+    EXPECT_EQ(Text(overview().salesText), Text(manager().idleCashText));
+    EXPECT_EQ(Text(overview().salesCaption), strings::kOverviewSales);
 }
 
 TEST_F(OverviewTest, ActivateAllStartsTheReadyManagersOnlyAndOnce) {

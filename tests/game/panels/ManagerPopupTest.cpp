@@ -26,6 +26,7 @@
 #include "game/panels/ManagerPanelConstants.h"
 #include "game/panels/SellManagerPopup.h"
 #include "game/presentation/Notification.h"
+#include "game/presentation/Strings.h"
 #include "game/rules/GameProcess.h"
 #include "game/rules/GameUtilities.h"
 #include "game/scene/ButtonNames.h"
@@ -184,6 +185,9 @@ TEST_F(ManagerPanelTest, TooLittleCashHiresNobodyAndTheStepIsNotDone) {
     ASSERT_TRUE(OpenFloor(0));  // T5: the panel step
     EXPECT_TRUE(popup().tutorial_6->activeSelf());
     EXPECT_EQ(popup().hireManagerButton->sprite, sprites::kButtonGrey);
+    // The hint says what is missing and points at nothing the player cannot pay.
+    EXPECT_EQ(popup().tutorial_6Text->text(), "$1 more to hire");
+    EXPECT_FALSE(popup().tutorial_6Arrow->activeSelf());
     ASSERT_TRUE(Hire());
     EXPECT_TRUE(played().profile.empty());
     EXPECT_EQ(db().cash, 499.0);
@@ -191,14 +195,44 @@ TEST_F(ManagerPanelTest, TooLittleCashHiresNobodyAndTheStepIsNotDone) {
     EXPECT_FALSE(GameManager::IsDoneTutorial(managers::kTutorialHire));
     EXPECT_TRUE(popup().tutorial_6->activeSelf());
 
-    // Cash that arrives while the panel is open turns the button green.
+    // Cash that arrives while the panel is open turns the button green, and the hint points at it.
     scene.gameManager->SetCash(1.0);
     EXPECT_EQ(popup().hireManagerButton->sprite, sprites::kButtonGreen);
+    EXPECT_EQ(popup().tutorial_6Text->text(), strings::kManagerHintHire);
+    EXPECT_TRUE(popup().tutorial_6Arrow->activeSelf());
     ASSERT_TRUE(Hire());
     EXPECT_EQ(played().profile.size(), 1u);
     EXPECT_TRUE(GameManager::IsDoneTutorial(managers::kTutorialHire));
     EXPECT_FALSE(popup().tutorial_6->activeSelf());
     EXPECT_FALSE(popup().hireSpecialButton->activeSelf());
+}
+
+// A hire from anywhere ends both manager steps: no hint stays to ask for what was done.
+TEST_F(ManagerPanelTest, AnyHireEndsTheManagerStepsAndTheirHints) {
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> done;
+        bool elevatorPanel;
+        bool special;
+    };
+    const std::vector<Case> cases = {
+        {"the free hire on the floor's panel", {1, 2, 3, 4, 5}, false, true},
+        {"a hire on the elevator's panel", {1, 2, 3, 4}, true, false},
+    };
+    for (const Case& c : cases) {
+        Start(1e9, c.done);
+        ASSERT_TRUE(c.elevatorPanel ? OpenElevator() : OpenFloor(0)) << c.name;
+        ASSERT_TRUE(c.special ? HireSpecial() : Hire()) << c.name;
+        EXPECT_TRUE(GameManager::IsDoneTutorial(managers::kTutorialOpenPanel)) << c.name;
+        EXPECT_TRUE(GameManager::IsDoneTutorial(managers::kTutorialHire)) << c.name;
+        EXPECT_FALSE(popup().tutorial_6->activeSelf()) << c.name;
+        EXPECT_FALSE(floor(0).tutorial_5->activeSelf()) << c.name;
+        // A later sale does not bring the floor's hint back.
+        ASSERT_TRUE(Close());
+        scene.restaurant->SetCash(10.0);
+        EXPECT_FALSE(floor(0).tutorial_5->activeSelf()) << c.name;
+        app.UnloadScene(*scene.scene);
+    }
 }
 
 TEST_F(ManagerPanelTest, TheRosterListsTheSameManagersNewestFirstAfterReopening) {
@@ -283,6 +317,10 @@ TEST_F(ManagerPanelTest, SellingRefundsHalfOrAllOfThePriceAndForgetsTheManager) 
     engine::Object& sale = *popup().sellManager->popup;
     EXPECT_TRUE(sale.activeSelf());
     EXPECT_EQ(popup().sellManager->price->text(), GameUtilities::Currencies::Convert(3125.0));
+    // Each answer names the cash it pays.
+    EXPECT_EQ(popup().sellManager->halfLabel->text(),
+              "Sell for $" + GameUtilities::Currencies::Convert(1562.0));
+    EXPECT_EQ(popup().sellManager->fullLabel->text(), "Ad: $" + GameUtilities::Currencies::Convert(3125.0));
     ASSERT_TRUE(Press(sale, buttons::kSellHalf));
     EXPECT_FALSE(sale.activeSelf());
     EXPECT_EQ(db().cash, cash + 1562.0);

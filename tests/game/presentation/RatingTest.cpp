@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "engine/platform/Log.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Text.h"
+#include "game/data/Configuration.h"
+#include "game/presentation/Notification.h"
 #include "game/presentation/PresentationConstants.h"
 #include "game/presentation/PresentationFixture.h"
+#include "game/presentation/Strings.h"
 #include "game/scene/ButtonNames.h"
+#include "game/scene/Sprites.h"
 
 namespace game {
 namespace {
@@ -42,18 +48,25 @@ class ScopedVariable {
     bool had_ = false;
 };
 
-TEST(RatingStoreUrlTest, ComesFromTheEnvironmentWithTheGamesPageAsDefault) {
-    {
-        ScopedVariable unset(presentation::kStoreUrlVariable, nullptr);
-        EXPECT_EQ(Rating::StoreUrl(), presentation::kDefaultStoreUrl);
-        EXPECT_TRUE(Rating::StoreUrl().starts_with("https://"));
+TEST(RatingStoreUrlTest, ComesFromTheEnvironmentElseTheConfigurationAndMayBeNone) {
+    Configuration config;
+    config.general.storeUrl = "https://store.example/configured";
+    struct Case {
+        const char* variable;  // null: not set
+        const char* url;
+    };
+    const Case cases[] = {
+        {nullptr, "https://store.example/configured"},
+        {"https://store.example/stockpot", "https://store.example/stockpot"},
+        {"", ""},  // set to nothing: no store page
+    };
+    for (const Case& c : cases) {
+        ScopedVariable variable(presentation::kStoreUrlVariable, c.variable);
+        EXPECT_EQ(Rating::StoreUrl(config), c.url) << (c.variable != nullptr ? c.variable : "(unset)");
     }
-    {
-        ScopedVariable empty(presentation::kStoreUrlVariable, "");
-        EXPECT_EQ(Rating::StoreUrl(), presentation::kDefaultStoreUrl);
-    }
-    ScopedVariable set(presentation::kStoreUrlVariable, "https://store.example/stockpot");
-    EXPECT_EQ(Rating::StoreUrl(), "https://store.example/stockpot");
+    ScopedVariable unset(presentation::kStoreUrlVariable, nullptr);
+    config.general.storeUrl.clear();
+    EXPECT_EQ(Rating::StoreUrl(config), "");
 }
 
 class RatingTest : public test::PresentationScene {
@@ -68,22 +81,41 @@ class RatingTest : public test::PresentationScene {
     engine::Log::Sink previous;
 };
 
-TEST_F(RatingTest, ThePromptIsNeverShownAndItsButtonsKeepItHidden) {
+// Without a shell to take it, the game shows its own prompt; its rate button tells whether there
+// is a store page to open.
+TEST_F(RatingTest, ThePromptShowsWhetherItsButtonCanOpenAStorePage) {
     Rating& rating = *parts.rating;
     EXPECT_FALSE(rating.popup->activeSelf());
+
+    rating.marketURL = "https://store.example/stockpot";
     rating.Show(true);
-    EXPECT_FALSE(rating.popup->activeSelf());
+    EXPECT_TRUE(rating.popup->activeSelf());
+    EXPECT_EQ(rating.rateLabel->text(), strings::kRateYes);
+    EXPECT_EQ(rating.rateButton->sprite, sprites::kButtonGreen);
     rating.Close();
     EXPECT_FALSE(rating.popup->activeSelf());
+
+    // No store page: the button says so, and a press opens nothing and keeps the question.
+    rating.marketURL.clear();
+    rating.Show(true);
+    EXPECT_EQ(rating.rateLabel->text(), strings::kRateNoStore);
+    EXPECT_EQ(rating.rateButton->sprite, sprites::kButtonGrey);
+    Press(*rating.popup, "rate");
+    EXPECT_TRUE(rating.popup->activeSelf());
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(RatingTest, AStoreLinkThatIsNotAWebAddressIsNotOpened) {
     Rating& rating = *parts.rating;
     rating.marketURL = "file:///bin/sh";
+    rating.Show(true);
     rating.Rate();
     EXPECT_FALSE(rating.popup->activeSelf());
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("refused"), std::string::npos) << logged[0];
+    // ... and the player is told the page did not open.
+    EXPECT_TRUE(parts.notification->warningPopup->activeSelf());
+    EXPECT_EQ(parts.notification->warning->text(), strings::kRateNotOpened);
 }
 
 }  // namespace

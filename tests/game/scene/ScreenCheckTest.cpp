@@ -462,6 +462,60 @@ INSTANTIATE_TEST_SUITE_P(BotPlay, ScreenCheckScientific,
                          ::testing::Values("half_hour.json", "six_hours.json", "three_days.json",
                                            "three_days_away.json", "a_week.json", "a_month.json"));
 
+// Every tutorial hint at its step, on what it stands on (the new-floor slot, the floor, the
+// shaft's side, the restaurant, the manager's desk with and without the cash for the hire, the
+// manager panel): each reads, fits and stands clear.
+TEST_F(ScreenCheckGame, EveryTutorialHintReadsWhereItStands) {
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> done;
+        double cash;
+        bool openPanel;
+    };
+    const std::vector<Case> cases = {
+        {"open the first floor", {}, 100.0, false},
+        {"tap the floor", {1}, 0.0, false},
+        {"tap the elevator", {1, 2}, 0.0, false},
+        {"tap the restaurant", {1, 2, 3}, 0.0, false},
+        {"the manager, short of cash", {1, 2, 3, 4}, 90.0, false},
+        {"the manager", {1, 2, 3, 4}, 900.0, false},
+        {"the hire, short of cash", {1, 2, 3, 4, 5}, 90.0, true},
+        {"the hire", {1, 2, 3, 4, 5}, 900.0, true},
+    };
+    for (const Case& c : cases) {
+        Database d = WithFloors(c.done.empty() ? 0 : 1);
+        d.cash = c.cash;
+        d.tutorialCompleted = c.done;
+        Save(d);
+        Start();
+        if (c.openPanel) {
+            ASSERT_TRUE(Press(floor(0).object(), buttons::kManager)) << c.name;
+            app.Step();
+        }
+        // The hint of the step is up.
+        bool hint = false;
+        std::vector<const engine::Object*> stack{scene.root};
+        while (!stack.empty()) {
+            const engine::Object* o = stack.back();
+            stack.pop_back();
+            if (!o->activeInHierarchy()) {
+                continue;
+            }
+            hint = hint || o->name().starts_with("tutorial_");
+            for (std::size_t i = 0; i < o->ChildCount(); ++i) {
+                stack.push_back(&o->Child(i));
+            }
+        }
+        EXPECT_TRUE(hint) << c.name;
+        std::string found;
+        for (const ScreenCheck::Finding& f : ScreenCheck::Run(*scene.root)) {
+            found += ScreenCheck::Describe(f) + "\n";
+        }
+        EXPECT_EQ(found, "") << c.name;
+        app.UnloadScene(*scene.scene);
+    }
+}
+
 TEST_F(ScreenCheckGame, AGameAtTheManagerStepShowsNothingCoveredOrCutWhilePlayedAndInEveryPanel) {
     StartMid();
     EXPECT_EQ(CheckWhilePlaying(20.0), "");

@@ -148,7 +148,10 @@ TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(Buy("coin", 0));
     ASSERT_TRUE(confirmBox().activeInHierarchy());
-    EXPECT_EQ(scene.notification->confirm->text(), "Buy this cash for 10 diamonds?");
+    // The question names the cash it buys.
+    const double asked = CoinAmount(0);
+    EXPECT_EQ(scene.notification->confirm->text(),
+              "Buy $" + GameUtilities::Currencies::Convert(asked) + " cash for 10 diamonds?");
     EXPECT_EQ(database().diamond, kCoinPrice);  // nothing is paid before the answer
 
     // The income grew while the question was open: the larger amount is paid.
@@ -162,11 +165,61 @@ TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
     EXPECT_NEAR(database().cash - before, amount, static_cast<double>(scene.coinPool->itemCount));
 }
 
+// The tab of the section at the top of the list is marked, whether a tab or a drag took the
+// list there; a tab whose section cannot reach the top stays marked while the list rests.
+TEST_F(ShopTest, TheSelectedTabFollowsTheList) {
+    const auto marked = [this] {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < shop().sectionTabs.size(); ++i) {
+            if (shop().sectionTabs[i].mark->activeSelf()) {
+                shown.push_back(static_cast<int>(i));
+            }
+        }
+        return shown;
+    };
+    Start(0);
+    ASSERT_TRUE(OpenShop());
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    ASSERT_TRUE(Press(shopPanel(), buttons::kTabCoins));
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{1});
+    ASSERT_TRUE(Press(shopPanel(), buttons::kTabDiamonds));
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{3});
+    shop().shopScroll->ScrollTo(0.0f);  // dragged back to the top
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{0});
+    app.UnloadScene(*scene.scene);
+
+    // With every pack owned their section is gone: the list starts with the cash.
+    Start(0, {std::string(boosts::kBoostPackId), std::string(boosts::kOfflinePackId)});
+    ASSERT_TRUE(OpenShop());
+    app.Step();
+    EXPECT_EQ(marked(), std::vector<int>{1});
+}
+
+// An income that fell while the question was open never pays less than the question said.
+TEST_F(ShopTest, CashBoughtIsNeverLessThanTheQuestionNamed) {
+    Start(kCoinPrice);
+    database().played().idleCash = 25.0;
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Buy("coin", 0));
+    const double asked = CoinAmount(0);
+    database().played().idleCash = 1.0;
+    const double before = database().cash;
+    ASSERT_TRUE(Yes());
+    LandCoins(before, asked);
+    EXPECT_NEAR(database().cash - before, asked, static_cast<double>(scene.coinPool->itemCount));
+}
+
 TEST_F(ShopTest, ExactlyEnoughDiamondsBuyABoostItemAndTwoOfAKindShareOneEntry) {
     Start(2 * kBoostPrice);
     ASSERT_TRUE(OpenShop());
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Buy("boost", 0));
+        EXPECT_EQ(scene.notification->confirm->text(),
+                  "Buy a boost item, x2 income for 10m, for " + std::to_string(kBoostPrice) + " diamonds?");
         ASSERT_TRUE(Yes());
     }
     EXPECT_EQ(database().diamond, 0);

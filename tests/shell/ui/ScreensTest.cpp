@@ -9,12 +9,15 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "shell/model/GameModel.h"
 #include "shell/net/PayLink.h"
 #include "shell/support/ShellFixture.h"
 #include "shell/ui/UIMgr.h"
+#include "shell/ui/UiConstants.h"
 #include "shell/ui/screens/UIAccount.h"
 #include "shell/ui/screens/UIExit.h"
 #include "shell/ui/screens/UIPay.h"
+#include "shell/ui/screens/UIRateUs.h"
 #include "shell/ui/screens/UIShop.h"
 #include "support/TempDir.h"
 
@@ -169,6 +172,41 @@ TEST_F(ScreensTest, TheShopMarksItsTabAndScrollsALongList) {
     EXPECT_EQ(view.FindDescendant("item1"), nullptr);
     ASSERT_NE(view.FindDescendant("item20"), nullptr);
     EXPECT_TRUE(inView(*view.FindDescendant("item20")));
+}
+
+// The rate button opens the store page and takes the answer; without a page it says so, opens
+// nothing and keeps the question.
+TEST_F(ScreensTest, TheRatePromptOpensTheStorePageOrSaysThereIsNone) {
+    NewDevice("a");
+    testsupport::TempDir bin("stockpot-rate");
+    const std::string urls = bin.Path() + "/urls.txt";
+    ASSERT_TRUE(engine::TextFile::WriteAtomically(bin.Path() + "/xdg-open",
+                                                  "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + urls + "'\n"));
+    ::chmod((bin.Path() + "/xdg-open").c_str(), 0755);
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (bin.Path() + ":" + path).c_str(), 1);
+
+    UIRateUs& rate = UIMgr::instance().GetUI<UIRateUs>();
+    UIRateUs::storeUrl.clear();
+    rate.Open();
+    const auto label = [&rate] {
+        return rate.view()->FindDescendant("rate")->Find("label")->GetComponent<engine::ui::Text>()->text();
+    };
+    EXPECT_EQ(label(), ui::kRateNoStore);
+    rate.OnAnswer(true);
+    EXPECT_TRUE(rate.IsShow());
+    EXPECT_FALSE(GameModel::Instance().IsRateUs());
+
+    UIRateUs::storeUrl = "https://store.example/stockpot";
+    rate.Close();
+    rate.Open();
+    EXPECT_EQ(label(), ui::kRate);
+    rate.OnAnswer(true);
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(rate.IsShow());
+    EXPECT_TRUE(GameModel::Instance().IsRateUs());
+    EXPECT_EQ(engine::TextFile::Read(urls).value_or(""), "https://store.example/stockpot\n");
+    UIRateUs::storeUrl.clear();
 }
 
 }  // namespace
