@@ -6,9 +6,13 @@
 #include "shell/ui/UIBase.h"
 #include "shell/ui/screens/ShopItemType.h"
 
+namespace wire {
+struct shopdetail;
+}  // namespace wire
+
 namespace shell {
 
-struct shopdetail;
+using wire::shopdetail;
 
 // The server shop: a gem tab and a coin tab listing the entries of the server's list by type;
 // buying an entry opens the pay screen.
