@@ -294,6 +294,31 @@ void HttpDataManager::GetConfigInfo(std::function<void(const getconfig_Json&)> c
     });
 }
 
+void HttpDataManager::GetSaves(const std::string& userID, const std::string& token,
+                               std::function<void(const std::vector<savedetail>&)> cb,
+                               std::function<void(Failure)> errcb) {
+    if (userID.empty() || token.empty()) {
+        Logger().Info(net::kLogNoIdentity);
+        return;
+    }
+    Send(wire::kSaves, {userID, token}, false,
+         [cb = std::move(cb), errcb = std::move(errcb)](const HttpRequest& r) {
+             const auto record = r.error.empty() ? ServerRecords::ReadListSave(r.text) : std::nullopt;
+             if (record && record->code == wire::kSuccess) {
+                 if (cb) {
+                     cb(record->saves);
+                 }
+                 return;
+             }
+             if (record) {
+                 Logger().Info(CodeLine("earlier saves", record->code));
+             }
+             if (errcb) {
+                 errcb(record ? Failure::Refused : Failure::NoAnswer);
+             }
+         });
+}
+
 void HttpDataManager::DeleteAccount(const std::string& email, const std::string& passwd,
                                     const std::string& token, std::function<void()> cb,
                                     std::function<void(const std::string&)> errcb) {

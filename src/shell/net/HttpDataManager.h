@@ -69,6 +69,9 @@ class HttpDataManager : public engine::Behaviour {
                        std::function<void(Failure)> errcb = {});
     void DeleteAccount(const std::string& email, const std::string& passwd, const std::string& token,
                        std::function<void()> cb, std::function<void(const std::string&)> errcb = {});
+    // The account's earlier uploads, newest first; `errcb` when refused or unanswered.
+    void GetSaves(const std::string& userID, const std::string& token,
+                  std::function<void(const std::vector<savedetail>&)> cb, std::function<void(Failure)> errcb = {});
 
     // Hands the local store to the player data model.
     void SetDataMgr(DataMgrBase& dataMgr);
