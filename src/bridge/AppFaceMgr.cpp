@@ -112,8 +112,17 @@ void AppFaceMgr::Init(std::function<void()> cb) {
             RestartGameScene();
         }
     };
-    model.chooseStore = [](const shell::PlayerDataModel::StoreConflict&, std::function<void(bool)> answer) {
-        shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(std::move(answer));
+    model.chooseStore = [](const shell::PlayerDataModel::StoreConflict& conflict,
+                           std::function<void(bool)> answer) {
+        shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(conflict.localText, conflict.serverText,
+                                                                   std::move(answer));
+    };
+    model.storeReplacedAction = [] {
+        // A restore, or a new game for a new account, under a running game: the game scene
+        // starts again on the store now in place, so the old record is not written back over it.
+        if (GameSceneRuns()) {
+            RestartGameScene();
+        }
     };
     shell::TopUpPoller::Ensure();
     model.GetConfigInfo(std::move(cb));

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "shell/model/LoginType.h"
+#include "shell/model/SaveSummary.h"
+#include "shell/model/StoreBackups.h"
 #include "shell/net/ServerRecords.h"
 
 namespace engine {
@@ -36,6 +38,22 @@ class PlayerDataModel {
         std::string serverText;
         bool otherPlayer = false;  // the local copy is a guest's, or another account's
     };
+    // One saved game the player can bring back: an earlier upload of the account, or a game
+    // this device kept aside.
+    struct EarlierSave {
+        bool onServer = false;
+        bool current = false;   // the upload a log-in hands out
+        std::int64_t when = 0;  // uploaded or kept aside, ms since the Unix epoch
+        std::string why;        // for a device backup: what it was kept aside for
+        std::int64_t bytes = 0;
+        std::string text;  // the written-out store; empty when it did not come along
+        SaveSummary summary;
+    };
+    // What a sign-up while logged in does with the game being played.
+    enum class NewAccountGame {
+        Move,      // the game goes to the new account
+        StartNew,  // the new account starts a new game; this one is kept aside on this device
+    };
     // Shows the conflict to the player and calls the answer with true to keep the local copy.
     using StoreChooser = std::function<void(const StoreConflict&, std::function<void(bool keepLocal)>)>;
 
@@ -56,6 +74,9 @@ class PlayerDataModel {
     void LogOutUserData();
     bool IsLogin() const { return !userID.empty() && !userToken.empty(); }
     bool IsLoggedIn() const { return isLoggedIn && IsLogin(); }
+    // Whether the game on this device is an account's: logged in, or an account's game played
+    // on as a guest after a log-out. A sign-up then asks what the new account plays.
+    bool GameBelongsToAnAccount() const;
 
     void SetData(const std::string& json, std::function<void(bool)> cb);
     void SetData(const std::string& userid, const std::string& token, const std::string& json,
@@ -63,7 +84,21 @@ class PlayerDataModel {
     void UserLogin(const std::string& email, const std::string& passwd, std::function<void()> cb,
                    std::function<void(int code, const std::string& msg)> errorCb);
     void UserRegister(const std::string& email, const std::string& passwd, std::function<void()> cb,
-                      std::function<void(const std::string&)> errorCb);
+                      std::function<void(const std::string&)> errorCb,
+                      NewAccountGame game = NewAccountGame::Move);
+    // Logs out on the player's word: the identity goes, and the game plays on as a guest on this
+    // device's saved game (which stays, with every backup).
+    void LogOut();
+    // The saved games the player can bring back: the account's earlier uploads (when logged
+    // in and the server answered) and this device's backups, newest first within each. `cb`
+    // runs once, with what could be gathered.
+    void GetEarlierSaves(std::function<void(std::vector<EarlierSave>)> cb);
+    // Puts a saved game in place of the one being played, which is kept aside first; with an
+    // account the restored game is uploaded and becomes the account's current one. False when
+    // the text is not a store text (nothing changes then).
+    bool RestoreSave(const std::string& storeText);
+    // This device's backups.
+    StoreBackups Backups() const { return StoreBackups(prefs_); }
     // Asks for top-ups at most once per interval, one query at a time.
     void GetShopInfo(std::function<void(std::int32_t coin, std::int32_t gem)> cb);
     void GetShopList(std::function<void()> cb);
@@ -102,6 +137,9 @@ class PlayerDataModel {
     DataMgrBase* dataMgr = nullptr;
     std::function<void(std::int32_t, std::int32_t)> topUpCoinAndGemAction;
     std::function<void(LoginType)> getNewDataAction;
+    // Told after the store was replaced under a running game (a restore, a new game for a new
+    // account), so that whoever runs on the old data reads it again.
+    std::function<void()> storeReplacedAction;
     StoreChooser chooseStore;
     bool isLoggedIn = false;
     std::string userID, userToken, email, passwd;
@@ -122,6 +160,11 @@ class PlayerDataModel {
     // Decides between the local store and the server's copy after a log-in, then runs `done`.
     void ReconcileStore(const std::string& serverText, std::function<void()> done);
     void TakeServerCopy(const std::string& localText, const std::string& serverText);
+    // Keeps a store text aside on this device.
+    void KeepAside(const std::string& storeText, std::string_view why);
+    // Loads a store text in place of the local store and writes the local copy, without asking
+    // the game for its record first (a game still running on the old data would write it back).
+    void ReplaceStore(const std::string& storeText);
     void KeepLocalCopy(const std::string& serverText);
     void AfterLogin(const login_Json& answer, std::function<void()> cb);
     std::string Pref(std::string_view key) const;
