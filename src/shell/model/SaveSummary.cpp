@@ -96,8 +96,7 @@ SaveSummary SaveSummary::FromStoreText(std::string_view storeText) {
                 return summary;
             }
             brokenRecord = true;
-        } else if (entry.is_discarded() && text.find("\"cash\"") != std::string::npos &&
-                   text.find("\"restaurant\"") != std::string::npos) {
+        } else if (entry.is_discarded() && text.find("\"cash\"") != std::string::npos) {
             brokenRecord = true;  // a game record cut short or damaged
         }
     }
