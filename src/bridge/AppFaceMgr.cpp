@@ -269,6 +269,14 @@ std::string AppFaceMgr::ReadInNotice() const {
     return link_ != nullptr ? link_->ReadInNotice() : std::string();
 }
 
+bool AppFaceMgr::LoggedIn() const {
+    return shell::PlayerDataModel::GetInstance().IsLogin();
+}
+
+void AppFaceMgr::LogOut() {
+    shell::PlayerDataModel::GetInstance().LogOut();
+}
+
 void AppFaceMgr::OpenRateUs() {
     shell::PorticoHelper::OpenRateUs();
 }

@@ -59,6 +59,8 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     // reach the disk, and what the start did with a damaged store.
     std::string SaveError() const override;
     std::string ReadInNotice() const override;
+    bool LoggedIn() const override;
+    void LogOut() override;
 
     // The diamonds bought and not yet paid.
     std::int32_t PendingGems() const;

@@ -24,6 +24,10 @@ class ShellLink {
     // What was wrong with the player's store when it was read in at start and what was kept of
     // it, for the player; empty when nothing was.
     virtual std::string ReadInNotice() const { return {}; }
+    // Whether the player is logged in to an account (the settings then offer to log out).
+    virtual bool LoggedIn() const { return false; }
+    // Logs out of the account; the game plays on as a guest on this device's saved game.
+    virtual void LogOut() {}
 
     static ShellLink* Current() { return current_; }
     static void Install(ShellLink* link) { current_ = link; }
