@@ -218,6 +218,11 @@ void AppFaceMgr::PayPending() {
 }
 
 void AppFaceMgr::OnValueChangedEvent() {
+    // The game scene has just started (again, after a restore under an open screen, say): the
+    // shell's open screens stay over it rather than under it.
+    if (shell::UIMgr::Exists() && shell::UIMgr::instance().HasOpenUI()) {
+        shell::UIMgr::instance().BringToFront();
+    }
     if (OnValueChanged) {
         auto action = std::move(OnValueChanged);
         OnValueChanged = {};

@@ -122,7 +122,7 @@ inline constexpr std::string_view kLogOut = "Log out";
 inline constexpr std::string_view kLoggedOut = "Logged out: you play on as a guest on this device.";
 inline constexpr std::string_view kLoggedInAs = "Logged in as ";
 inline constexpr std::string_view kNewAccountQuestion =
-    "This game belongs to your current account. What should the new account play?";
+    "The game on this device belongs to an account. What should the new account play?";
 inline constexpr std::string_view kNewAccountFresh = "A new game";
 inline constexpr std::string_view kNewAccountMove = "Move this game";
 inline constexpr std::string_view kNewAccountNote =
