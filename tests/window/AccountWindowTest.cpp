@@ -32,6 +32,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
+#include "game/presentation/SettingPopup.h"
 #include "game/presentation/SoundClips.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameLayout.h"
@@ -121,7 +122,7 @@ TEST_F(AccountWindowTest, KeepOneGameBringTheOtherBackLogOutAndSignUpAnew) {
     const std::string url = "http://" + server.Host() + ":" + std::to_string(server.Port());
     testsupport::TempDir dataA("stockpot-window-a");
     testsupport::TempDir dataB("stockpot-window-b");
-    RegisterDeviceB(url, dataB.Path(), StoreWithGame(config, 4.2e6, 6, 310));
+    RegisterDeviceB(url, dataB.Path(), StoreWithGame(config, 4.2e6, 4, 310));
 
     // Device A: a game of its own, played as a guest.
     auto prefs = std::move(engine::Preferences::Open(dataA.Path()).store);
@@ -229,7 +230,7 @@ TEST_F(AccountWindowTest, KeepOneGameBringTheOtherBackLogOutAndSignUpAnew) {
     EXPECT_EQ(text(keep, "localFigure2"), "Floors 2");
     EXPECT_EQ(text(keep, "serverFigure0"), "Cash 4.20M");
     EXPECT_EQ(text(keep, "serverFigure1"), "Diamonds 310");
-    EXPECT_EQ(text(keep, "serverFigure3"), "Top kitchen level 55");
+    EXPECT_EQ(text(keep, "serverFigure3"), "Top kitchen level 35");
     EXPECT_EQ(text(keep, "serverFigure5"), "Played 2027-01-03 18:30");
     click(keep, "local");
     ASSERT_TRUE(until([&] { return game::DataManager::Exists() && !account.IsShow(); })) << "in the game";
@@ -278,12 +279,23 @@ TEST_F(AccountWindowTest, KeepOneGameBringTheOtherBackLogOutAndSignUpAnew) {
     ASSERT_FALSE(backups.empty());
     EXPECT_EQ(shell::SaveSummary::FromStoreText(backups.front().text).cash, 1500.0);
     click(earlier, "close");
+    click(account, "close");
+    // The game's settings offer the log-out too.
+    auto* settings = app.ActiveScene()->FindObjectOfType<game::SettingPopup>();
+    ASSERT_NE(settings, nullptr);
+    settings->Show(true);
+    frames(10);
+    EXPECT_TRUE(settings->logOutButton->activeInHierarchy());
+    shot("6-settings-log-out");
+    settings->Show(false);
+    face.OpenUIAccount({});
+    frames(5);
 
-    // Log out: the game plays on as a guest.
+    // Log out on the account screen: the game plays on as a guest.
     click(account, "logout");
     EXPECT_FALSE(shell::PlayerDataModel::GetInstance().IsLogin());
     EXPECT_EQ(text(account, "who"), "Playing as a guest");
-    shot("6-logged-out");
+    shot("7-logged-out");
     EXPECT_EQ(cash(), 4.2e6);
 
     // A second account: asked what it plays, a new game by default.
@@ -295,13 +307,13 @@ TEST_F(AccountWindowTest, KeepOneGameBringTheOtherBackLogOutAndSignUpAnew) {
     click(account, "signup");
     auto& choice = ui->GetUI<shell::UINewAccountChoice>();
     ASSERT_TRUE(choice.IsShow()) << "the game here is an account's";
-    shot("7-new-account-question");
+    shot("8-new-account-question");
     click(choice, "fresh");
     ASSERT_TRUE(
         until([&] { return shell::PlayerDataModel::GetInstance().IsLoggedIn() && !account.IsShow(); }));
     ASSERT_TRUE(until([&] { return cash() >= 0.0 && cash() < 4.2e6; }, 2400)) << "a new game";
     frames(30);
-    shot("8-new-account-new-game");
+    shot("9-new-account-new-game");
     EXPECT_EQ(cash(), config.general.startCash);
     EXPECT_EQ(shell::PlayerDataModel::GetInstance().Email(), kSecondEmail);
     app.SendQuit();

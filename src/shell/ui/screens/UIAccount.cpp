@@ -88,6 +88,10 @@ void UIAccount::ShowIdentity() {
             button->SetActive(logged);
         }
     }
+    // Alone on its row for a guest, the saved games button stands in the middle.
+    if (engine::Object* earlier = Find("earlier")) {
+        earlier->transform().localPosition = logged ? L::kEarlierPosition : L::kEarlierGuestPosition;
+    }
     if (whoText != nullptr) {
         whoText->SetText(logged ? std::string(ui::kLoggedInAs) + model.Email() : std::string(ui::kGuest));
     }

@@ -40,6 +40,7 @@ inline constexpr float kSmallButtonFontSize = 22.0f;
 
 inline constexpr Vector2 kEarlierPosition{-125.0f, 258.0f};
 inline constexpr Vector2 kEarlierSize{300.0f, 60.0f};
+inline constexpr Vector2 kEarlierGuestPosition{0.0f, 258.0f};  // a guest has no log-out beside it
 inline constexpr Vector2 kLogOutPosition{165.0f, 258.0f};
 inline constexpr Vector2 kLogOutSize{220.0f, 60.0f};
 inline constexpr Vector2 kDeletePosition{0.0f, 336.0f};
