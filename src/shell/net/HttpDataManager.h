@@ -71,7 +71,8 @@ class HttpDataManager : public engine::Behaviour {
                        std::function<void()> cb, std::function<void(const std::string&)> errcb = {});
     // The account's earlier uploads, newest first; `errcb` when refused or unanswered.
     void GetSaves(const std::string& userID, const std::string& token,
-                  std::function<void(const std::vector<savedetail>&)> cb, std::function<void(Failure)> errcb = {});
+                  std::function<void(const std::vector<savedetail>&)> cb,
+                  std::function<void(Failure)> errcb = {});
 
     // Hands the local store to the player data model.
     void SetDataMgr(DataMgrBase& dataMgr);
