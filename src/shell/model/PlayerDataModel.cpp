@@ -378,7 +378,6 @@ void PlayerDataModel::LogOut() {
     // Whatever was in flight for the account is not applied to the guest's game.
     ++uploadSequence_;
     _lastShopRequestTime.reset();
-    GameModel::Instance().DataUpdate(static_cast<int>(GameModelEventType::LogSuccess));
 }
 
 void PlayerDataModel::GetEarlierSaves(std::function<void(std::vector<EarlierSave>)> cb) {
