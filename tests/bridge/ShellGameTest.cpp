@@ -25,6 +25,7 @@
 #include "game/presentation/SettingPopup.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/ScreenCheck.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerAddress.h"
@@ -275,10 +276,18 @@ TEST_F(ShellGameTest, TheSettingsLogOutAndTheGamePlaysOnAsAGuestOnItsSave) {
     ASSERT_NE(settings, nullptr);
     settings->Show(true);
     ASSERT_TRUE(settings->logOutButton->activeInHierarchy()) << "a logged-in player is offered to log out";
+    // The button, and the line that takes its place, fit the panel and cover nothing.
+    auto check = [&] {
+        for (const game::ScreenCheck::Finding& f : game::ScreenCheck::Run(run.app.ActiveScene()->root())) {
+            ADD_FAILURE() << game::ScreenCheck::Describe(f);
+        }
+    };
+    check();
     ASSERT_TRUE(settings->logOutButton->GetComponent<engine::ui::Button>()->Click());
     EXPECT_FALSE(shell::PlayerDataModel::GetInstance().IsLogin());
     EXPECT_FALSE(settings->logOutButton->activeInHierarchy());
     EXPECT_TRUE(settings->loggedOutLabel->activeInHierarchy());
+    check();
     run.app.StepFrames(3);
     EXPECT_EQ(run.Diamonds(), 77);  // the same game plays on
     settings->Show(false);
