@@ -381,6 +381,16 @@ void PlayerDataModel::LogOut() {
 }
 
 void PlayerDataModel::GetEarlierSaves(std::function<void(std::vector<EarlierSave>)> cb) {
+    // Each listed game is marked when it is the one being played (bringing it back changes
+    // nothing), compared by content.
+    const std::optional<std::string> played = dataMgr != nullptr && dataMgr->dataModel != nullptr
+                                                  ? StoreText::Canonical(dataMgr->dataModel->SerializeData())
+                                                  : std::nullopt;
+    auto mark = [played](std::vector<EarlierSave>& list) {
+        for (EarlierSave& save : list) {
+            save.playing = played && !save.text.empty() && StoreText::Canonical(save.text) == played;
+        }
+    };
     std::vector<EarlierSave> device;
     for (StoreBackup& backup : StoreBackups(prefs_).List()) {
         EarlierSave save;
@@ -391,6 +401,7 @@ void PlayerDataModel::GetEarlierSaves(std::function<void(std::vector<EarlierSave
         save.text = std::move(backup.text);
         device.push_back(std::move(save));
     }
+    mark(device);
     if (!IsLogin()) {
         cb(std::move(device));
         return;
@@ -399,7 +410,7 @@ void PlayerDataModel::GetEarlierSaves(std::function<void(std::vector<EarlierSave
     auto local = std::make_shared<std::vector<EarlierSave>>(std::move(device));
     HttpDataManager::instance().GetSaves(
         userID, userToken,
-        [shared, local](const std::vector<savedetail>& saves) {
+        [shared, local, mark](const std::vector<savedetail>& saves) {
             std::vector<EarlierSave> all;
             for (const savedetail& detail : saves) {
                 EarlierSave save;
@@ -415,6 +426,7 @@ void PlayerDataModel::GetEarlierSaves(std::function<void(std::vector<EarlierSave
                 }
                 all.push_back(std::move(save));
             }
+            mark(all);
             all.insert(all.end(), std::make_move_iterator(local->begin()),
                        std::make_move_iterator(local->end()));
             (*shared)(std::move(all));

@@ -43,6 +43,7 @@ class PlayerDataModel {
     struct EarlierSave {
         bool onServer = false;
         bool current = false;   // the upload a log-in hands out
+        bool playing = false;   // the same game as the one being played
         std::int64_t when = 0;  // uploaded or kept aside, ms since the Unix epoch
         std::string why;        // for a device backup: what it was kept aside for
         std::int64_t bytes = 0;

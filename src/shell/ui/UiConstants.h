@@ -115,6 +115,7 @@ inline constexpr std::string_view kOnServer = "On the server, ";
 inline constexpr std::string_view kOnDevice = "On this device, ";
 inline constexpr std::string_view kCurrentSave = " (the account's current game)";
 inline constexpr std::string_view kBringBack = "Bring back";
+inline constexpr std::string_view kPlayingSave = "The game you are playing";
 inline constexpr std::string_view kBroughtBack = "That game is back; the one it replaced is kept here too.";
 inline constexpr std::string_view kNewer = "Newer";
 inline constexpr std::string_view kOlder = "Older";

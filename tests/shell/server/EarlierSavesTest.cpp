@@ -89,6 +89,9 @@ TEST_F(EarlierSavesTest, TheGameNotKeptAtLogInComesBackAndTheRestoreKeepsWhatItR
     ASSERT_NE(kept, earlier.end());
     EXPECT_EQ(kept->why, model::kWhyReplacedAtLogIn);
     EXPECT_EQ(kept->summary.floors, 1);
+    EXPECT_FALSE(kept->playing);
+    // The account's upload is the game being played here.
+    EXPECT_TRUE(std::any_of(earlier.begin(), earlier.end(), [](auto& s) { return s.onServer && s.playing; }));
 
     ASSERT_TRUE(PlayerDataModel::GetInstance().RestoreSave(kept->text));
     ASSERT_TRUE(Settle());

@@ -110,12 +110,18 @@ void UIEarlierSaves::ShowPage(std::size_t first) {
         const PlayerDataModel::EarlierSave& save = saves[index];
         row.root->SetActive(true);
         row.where->SetText(std::string(save.onServer ? ui::kOnServer : ui::kOnDevice) + WhenText(save.when));
-        row.why->SetText(save.onServer
-                             ? (save.current ? std::string(ui::kCurrentSave.substr(1)) : std::string())
-                             : save.why);
+        if (save.playing) {
+            row.why->SetText(ui::kPlayingSave);
+        } else {
+            row.why->SetText(save.onServer
+                                 ? (save.current ? std::string(ui::kCurrentSave.substr(1)) : std::string())
+                                 : save.why);
+        }
         row.figures->SetText(SaveCard::OneLine(save.summary));
         // A game that cannot be read, or did not come along, is listed but cannot be brought back.
-        row.bringBack->SetActive(!save.text.empty() && save.summary.state != SaveSummary::State::Broken);
+        // Nor can the game being played: it is here already.
+        row.bringBack->SetActive(!save.text.empty() && !save.playing &&
+                                 save.summary.state != SaveSummary::State::Broken);
     }
     newer_->SetActive(firstShown > 0);
     older_->SetActive(firstShown + rows_.size() < saves.size());
