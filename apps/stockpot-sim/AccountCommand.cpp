@@ -1,7 +1,9 @@
 #include "AccountCommand.h"
 
 #include <wire/Wire.h>
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/Preferences.h"
+#include "shell/model/ModelConstants.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerAddress.h"
@@ -111,6 +114,27 @@ struct Outcome {
         error = why.empty() ? std::string("the server refused without a message") : std::move(why);
     }
 };
+
+std::int64_t PendingGems(shell::PlayerPerfsDataMgr& store) {
+    return store.dataModel->GetInt(std::string(bridge::constants::kPendingGemsEntry), 0);
+}
+
+// Credits a top-up answer to the folder's store as the game does before its scene runs: the
+// gems wait as pending gems for the game to pay, and the answer's stamp goes in beside them, so
+// the same top-ups are never credited twice. Returns the gems credited, or -1 when the answer
+// hands out nothing new (nothing is written then).
+std::int64_t CreditTopUp(shell::PlayerPerfsDataMgr& store, const shell::getcoin_Json& answer,
+                         std::int64_t stamp) {
+    if ((answer.coin <= 0 && answer.gem <= 0) || answer.uptime <= stamp) {
+        return -1;
+    }
+    store.dataModel->SetString(std::string(shell::model::kTopUpStampEntry), std::to_string(answer.uptime));
+    const std::int64_t gems = std::clamp<std::int64_t>(answer.gem, 0, INT32_MAX);
+    const std::int64_t total = std::min<std::int64_t>(PendingGems(store) + gems, INT32_MAX);
+    store.dataModel->SetInt(std::string(bridge::constants::kPendingGemsEntry),
+                            static_cast<std::int32_t>(total));
+    return gems;
+}
 
 // A log-in that only fetches a token, for the exchanges that need one; the data folder's
 // saved data is not touched.
@@ -239,19 +263,32 @@ bool AccountCommand::Run(const SimArgs& args, std::istream& in, std::ostream& ou
                              o.record = {{"code", wire::kSuccess}, {"bytes", bytes}};
                          });
         } else if (action == "topups") {
-            http.GetShopInfo(userid, login.token, model.TopUpStamp(),
-                             [&](const shell::ServerResult<shell::getcoin_Json>& result) {
+            const std::int64_t before = model.TopUpStamp();
+            http.GetShopInfo(userid, login.token, before,
+                             [&, userid, before](const shell::ServerResult<shell::getcoin_Json>& result) {
                                  if (!result.ok()) {
                                      o.Fail(std::string(result.Message()));
                                      return;
                                  }
                                  const shell::getcoin_Json& answer = result.record;
                                  o.done = o.ok = true;
+                                 const std::int64_t credited = CreditTopUp(s.store, answer, before);
+                                 if (credited >= 0) {
+                                     // Kept with the stamp in one write-out, and uploaded when the
+                                     // folder is this account's, as the game does after a top-up.
+                                     if (model.UserID() == userid) {
+                                         model.SaveData();
+                                     } else {
+                                         s.store.SaveData2Json();
+                                     }
+                                 }
                                  o.record = {{"code", answer.code},
                                              {"msg", answer.msg},
                                              {"coin", answer.coin},
                                              {"gem", answer.gem},
-                                             {"uptime", answer.uptime}};
+                                             {"uptime", answer.uptime},
+                                             {"credited_gems", std::max<std::int64_t>(credited, 0)},
+                                             {"pending_gems", PendingGems(s.store)}};
                              });
         } else {
             http.DeleteAccount(*email, password, login.token,

@@ -1,7 +1,5 @@
 #include "api/Api.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -13,12 +11,11 @@
 #include "pay/PayPage.h"
 #include "text/Base64.h"
 #include "text/SaveCheck.h"
+#include "wire/Records.h"
 
 namespace server {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kHtmlContentType = "text/html; charset=utf-8";
 constexpr std::string_view kFieldOrder = "order";
@@ -31,16 +28,18 @@ constexpr std::size_t kMaxSaveBase64Bytes = (wire::kMaxSaveBytes + 2) / 3 * 4;
 // The most top-ups handed out by one answer; the rest come with the next query.
 constexpr std::size_t kMaxGrantsPerAnswer = 1000;
 
-ApiResponse JsonAnswer(const Json& record) {
-    int code = record.at(wire::kKeyCode).get<int>();
-    return ApiResponse{wire::HttpStatusFor(code), std::string(wire::kJsonContentType), record.dump(), {}};
+ApiResponse JsonAnswer(int code, std::string body) {
+    return ApiResponse{wire::HttpStatusFor(code), std::string(wire::kJsonContentType), std::move(body), {}};
 }
 
-Json Record(int code, std::string_view msg) {
-    Json record;
-    record[wire::kKeyCode] = code;
-    record[wire::kKeyMsg] = msg;
-    return record;
+// A record of `code` and `msg` alone.
+ApiResponse CodeMsg(int code, std::string_view msg) {
+    return JsonAnswer(code, wire::Records::WriteCodeMsg(code, msg));
+}
+
+template <class Record>
+ApiResponse Answer(const Record& record) {
+    return JsonAnswer(record.code, wire::Records::Write(record));
 }
 
 ApiResponse Html(int status, std::string body) {
@@ -74,16 +73,10 @@ bool ValidDevice(std::string_view device) {
     return true;
 }
 
-Json ShopJson(const ServerData& data) {
-    Json list = Json::array();
+std::vector<wire::shopdetail> ShopEntries(const ServerData& data) {
+    std::vector<wire::shopdetail> list;
     for (const ShopEntry& entry : data.Shop()) {
-        Json item;
-        item[wire::kKeyGoodsId] = entry.goodsid;
-        item[wire::kKeyCoin] = entry.coin;
-        item[wire::kKeyImage] = entry.image;
-        item[wire::kKeyPrice] = entry.price;
-        item[wire::kKeyType] = entry.type;
-        list.push_back(std::move(item));
+        list.push_back({entry.goodsid, entry.coin, entry.image, entry.price, entry.type});
     }
     return list;
 }
@@ -156,7 +149,7 @@ std::int64_t Api::SystemNow() {
 }
 
 ApiResponse Api::Refusal(int code, std::string_view msg) {
-    return JsonAnswer(Record(code, msg));
+    return CodeMsg(code, msg);
 }
 
 ApiResponse Api::ForHttpStatus(int status) {
@@ -198,7 +191,7 @@ std::vector<std::string_view> Api::Paths() {
 }
 
 std::span<const Api::Route> Api::Routes() {
-    static constexpr std::array<Route, 10> kRoutes{{
+    static constexpr std::array<Route, 11> kRoutes{{
         {"upload", wire::kUpload, false, &Api::Upload},
         {"login", wire::kLogin, true, &Api::Login},
         {"register", wire::kRegister, true, &Api::Register},
@@ -206,6 +199,7 @@ std::span<const Api::Route> Api::Routes() {
         {"shop", wire::kShopList, false, &Api::ShopList},
         {"config", wire::kConfig, false, &Api::Config},
         {"delete", wire::kDeleteAccount, true, &Api::DeleteAccount},
+        {"saves", wire::kSaves, false, &Api::Saves},
         {"pay", wire::kPayPage, false, &Api::PayPageFor},
         {"pay_complete", kPayComplete, true, &Api::CompletePurchase},
         {"health", wire::kHealth, false, &Api::Health},
@@ -341,7 +335,7 @@ ApiResponse Api::Upload(const ApiRequest&, const Form& form) {
         return BadForm(*problem);
     }
     storage_.AddSave(*account, *text, clock_(), settings_.savesKept);
-    return JsonAnswer(Record(wire::kSuccess, "saved"));
+    return CodeMsg(wire::kSuccess, "saved");
 }
 
 ApiResponse Api::Login(const ApiRequest& request, const Form& form) {
@@ -366,17 +360,19 @@ ApiResponse Api::Login(const ApiRequest& request, const Form& form) {
     storage_.ReplaceToken(account->id, token.hash, clock_() + settings_.tokenLifetimeMs);
     std::optional<CurrentSave> save = storage_.FindCurrentSave(account->id);
 
-    Json record = Record(wire::kSuccess, "logged in");
-    record[wire::kKeyUserId] = account->id;
-    record[wire::kKeyToken] = token.text;
-    record[wire::kKeyConfig] = save ? Base64::Encode(save->data) : std::string();
+    wire::login_Json record;
+    record.code = wire::kSuccess;
+    record.msg = "logged in";
+    record.userid = account->id;
+    record.token = token.text;
+    record.config = save ? Base64::Encode(save->data) : std::string();
     // Top-ups come only through the top-up query, which can be repeated safely; the client
     // credits whatever arrives here, so nothing does.
-    record[wire::kKeyCoin] = 0;
-    record[wire::kKeyGem] = 0;
-    record[wire::kKeyUptime] = save ? save->uploadedAt : 0;
-    record[wire::kKeyListCoin] = ShopJson(data_);
-    return JsonAnswer(record);
+    record.coin = 0;
+    record.gem = 0;
+    record.uptime = save ? save->uploadedAt : 0;
+    record.listcoin = ShopEntries(data_);
+    return Answer(record);
 }
 
 ApiResponse Api::Register(const ApiRequest&, const Form& form) {
@@ -409,12 +405,14 @@ ApiResponse Api::Register(const ApiRequest&, const Form& form) {
     IssuedToken token = Tokens::Issue();
     storage_.ReplaceToken(*id, token.hash, clock_() + settings_.tokenLifetimeMs);
 
-    Json record = Record(wire::kSuccess, "registered");
-    record[wire::kKeyUserId] = *id;
-    record[wire::kKeyEmail] = *email;
-    record[wire::kKeyToken] = token.text;
-    record[wire::kKeyListCoin] = ShopJson(data_);
-    return JsonAnswer(record);
+    wire::register_Json record;
+    record.code = wire::kSuccess;
+    record.msg = "registered";
+    record.userid = *id;
+    record.email = *email;
+    record.token = token.text;
+    record.listcoin = ShopEntries(data_);
+    return Answer(record);
 }
 
 ApiResponse Api::TopUps(const ApiRequest&, const Form& form) {
@@ -448,34 +446,18 @@ ApiResponse Api::TopUps(const ApiRequest&, const Form& form) {
         gems += grant.gems;
         stamp = grant.stamp;
     }
-    Json record = Record(wire::kSuccess, "ok");
-    record[wire::kKeyCoin] = coins;
-    record[wire::kKeyGem] = gems;
-    record[wire::kKeyUptime] = stamp;
-    return JsonAnswer(record);
+    return Answer(wire::getcoin_Json{wire::kSuccess, "ok", coins, gems, stamp});
 }
 
 ApiResponse Api::ShopList(const ApiRequest&, const Form&) {
-    Json record = Record(wire::kSuccess, "ok");
-    record[wire::kKeyData] = ShopJson(data_);
-    return JsonAnswer(record);
+    return Answer(wire::listcoin_Json{wire::kSuccess, "ok", ShopEntries(data_)});
 }
 
 ApiResponse Api::Config(const ApiRequest&, const Form&) {
     const ShellConfig& config = data_.Config();
-    Json record = Record(wire::kSuccess, "ok");
-    record[wire::kKeyAddress] = config.address;
-    record[wire::kKeyEmail] = config.email;
-    record[wire::kKeyCompany] = config.company;
-    record[wire::kKeyPrivacyPolicy] = config.privacypolicy;
-    record[wire::kKeyTermsOfUse] = config.termsofuse;
-    record[wire::kKeyRefundPolicy] = config.refundpolicy;
-    record[wire::kKeyPayment] = Json::object();
-    for (const auto& [key, name] : config.payment) {
-        record[wire::kKeyPayment][key] = name;
-    }
-    record[wire::kKeyRating] = config.rating;
-    return JsonAnswer(record);
+    return Answer(wire::getconfig_Json{wire::kSuccess, "ok", config.address, config.email, config.company,
+                                       config.privacypolicy, config.termsofuse, config.refundpolicy,
+                                       config.payment, config.rating});
 }
 
 ApiResponse Api::DeleteAccount(const ApiRequest& request, const Form& form) {
@@ -499,7 +481,41 @@ ApiResponse Api::DeleteAccount(const ApiRequest& request, const Form& form) {
         return BadToken();
     }
     storage_.DeleteAccount(account->id);
-    return JsonAnswer(Record(wire::kSuccess, "the account and its data are deleted"));
+    return CodeMsg(wire::kSuccess, "the account and its data are deleted");
+}
+
+ApiResponse Api::Saves(const ApiRequest&, const Form& form) {
+    Fields fields(form, wire::kSaves);
+    if (fields.refusal) {
+        return *fields.refusal;
+    }
+    const std::string_view userid = fields.values[0];
+    if (!ParseNumber(userid)) {
+        return BadForm("the field userid is not a number");
+    }
+    // The token names the account: a player sees only their own uploads.
+    std::optional<std::int64_t> account = Authorise(userid, fields.values[1]);
+    if (!account) {
+        return BadToken();
+    }
+    wire::listsave_Json record;
+    record.code = wire::kSuccess;
+    record.msg = "ok";
+    // Newest first, each with its data while the answer has room; an older one past the room
+    // is listed without it, so the answer stays bounded whatever the saves weigh.
+    std::size_t room = wire::kMaxSavesAnswerBytes;
+    for (const SaveRecord& save : storage_.ListSaves(*account)) {
+        wire::savedetail detail{
+            save.id, save.uploadedAt, static_cast<std::int64_t>(save.bytes), save.current, {}};
+        if (save.bytes <= room) {
+            if (std::optional<std::string> data = storage_.FindSave(*account, save.id)) {
+                room -= std::min(room, data->size());
+                detail.config = Base64::Encode(*data);
+            }
+        }
+        record.saves.push_back(std::move(detail));
+    }
+    return Answer(record);
 }
 
 ApiResponse Api::PayPageFor(const ApiRequest& request, const Form&) {
@@ -580,7 +596,7 @@ ApiResponse Api::Health(const ApiRequest&, const Form&) {
     if (!storage_.Ping()) {
         return Refusal(wire::kServerError, "the database does not answer");
     }
-    return JsonAnswer(Record(wire::kSuccess, "ok"));
+    return CodeMsg(wire::kSuccess, "ok");
 }
 
 }  // namespace server

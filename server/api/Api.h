@@ -71,6 +71,7 @@ class Api {
     ApiResponse ShopList(const ApiRequest& request, const Form& form);
     ApiResponse Config(const ApiRequest& request, const Form& form);
     ApiResponse DeleteAccount(const ApiRequest& request, const Form& form);
+    ApiResponse Saves(const ApiRequest& request, const Form& form);
     ApiResponse PayPageFor(const ApiRequest& request, const Form& form);
     ApiResponse CompletePurchase(const ApiRequest& request, const Form& form);
     ApiResponse Health(const ApiRequest& request, const Form& form);

@@ -21,9 +21,9 @@ namespace server {
 namespace {
 
 // The exchange names of Api::Describe; the last one takes every name it does not know.
-constexpr std::array<std::string_view, 11> kExchanges{"upload",       "login",  "register", "topups",
-                                                      "shop",         "config", "delete",   "pay",
-                                                      "pay_complete", "health", "other"};
+constexpr std::array<std::string_view, 12> kExchanges{"upload", "login",        "register", "topups",
+                                                      "shop",   "config",       "delete",   "saves",
+                                                      "pay",    "pay_complete", "health",   "other"};
 constexpr std::size_t kOtherExchange = kExchanges.size() - 1;
 
 // Statuses 100 to 599 have a counter each; any other number is counted in one slot of its own.

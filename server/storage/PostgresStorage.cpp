@@ -132,7 +132,8 @@ constexpr PostgresStatement kClearFailures{24, "DELETE FROM login_failures WHERE
 constexpr PostgresStatement kRemoveFailure{25,
                                            "UPDATE login_failures SET failures = failures - 1 WHERE key_hash "
                                            "= $1 AND window_start > $2 AND failures > 0"};
-constexpr std::size_t kStatementSlots = 26;
+constexpr PostgresStatement kFindSave{26, "SELECT data FROM saves WHERE account_id = $1 AND id = $2"};
+constexpr std::size_t kStatementSlots = 27;
 
 // The server waits this much longer than the database's statement_timeout, so that the
 // database's own refusal, which leaves the connection usable, normally comes first.
@@ -371,6 +372,15 @@ std::vector<SaveRecord> PostgresStorage::ListSaves(std::int64_t accountId) {
                                    static_cast<std::size_t>(result.Int(row, 2)), result.Int(row, 3) != 0});
     }
     return saves;
+}
+
+std::optional<std::string> PostgresStorage::FindSave(std::int64_t accountId, std::int64_t saveId) {
+    Lease lease(*this);
+    PostgresResult result = lease.Run(kFindSave, {P(accountId), P(saveId)});
+    if (result.Rows() == 0) {
+        return std::nullopt;
+    }
+    return result.Text(0, 0);
 }
 
 bool PostgresStorage::MakeSaveCurrent(std::int64_t accountId, std::int64_t saveId) {

@@ -80,6 +80,7 @@ enum class Sql : std::size_t {
     kTrimSaves,
     kFindCurrentSave,
     kListSaves,
+    kFindSave,
     kMakeSaveCurrent,
     kBumpTopUpStamp,
     kInsertGrant,
@@ -120,6 +121,7 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::kCount)> kSql{
     "SELECT s.data, s.uploaded_at FROM accounts a JOIN saves s ON s.id = a.current_save WHERE a.id = ?",
     "SELECT s.id, s.uploaded_at, LENGTH(CAST(s.data AS BLOB)), s.id = a.current_save "
     "FROM saves s JOIN accounts a ON a.id = s.account_id WHERE s.account_id = ? ORDER BY s.id DESC",
+    "SELECT data FROM saves WHERE account_id = ? AND id = ?",
     "UPDATE accounts SET current_save = ? WHERE id = ? AND EXISTS "
     "(SELECT 1 FROM saves WHERE id = ? AND account_id = ?) RETURNING id",
     "UPDATE accounts SET top_up_stamp = MAX(top_up_stamp + 1, ?) WHERE id = ? RETURNING top_up_stamp",
@@ -623,6 +625,16 @@ std::vector<SaveRecord> SqliteStorage::ListSaves(std::int64_t accountId) {
             SaveRecord{list.Int(0), list.Int(1), static_cast<std::size_t>(list.Int(2)), list.Int(3) != 0});
     }
     return saves;
+}
+
+std::optional<std::string> SqliteStorage::FindSave(std::int64_t accountId, std::int64_t saveId) {
+    Reader reader(*this);
+    Statement find = reader.Use(Sql::kFindSave);
+    find.Bind(accountId).Bind(saveId);
+    if (!find.Step()) {
+        return std::nullopt;
+    }
+    return find.Text(0);
 }
 
 bool SqliteStorage::MakeSaveCurrent(std::int64_t accountId, std::int64_t saveId) {

@@ -42,6 +42,7 @@ class SqliteStorage : public Storage {
                          std::size_t keep) override;
     std::optional<CurrentSave> FindCurrentSave(std::int64_t accountId) override;
     std::vector<SaveRecord> ListSaves(std::int64_t accountId) override;
+    std::optional<std::string> FindSave(std::int64_t accountId, std::int64_t saveId) override;
     bool MakeSaveCurrent(std::int64_t accountId, std::int64_t saveId) override;
     std::optional<std::int64_t> AddGrant(std::int64_t accountId, std::int64_t coins, std::int64_t gems,
                                          std::int64_t now, std::string_view orderRef) override;

@@ -81,6 +81,8 @@ class Storage {
     virtual std::optional<CurrentSave> FindCurrentSave(std::int64_t accountId) = 0;
     // Newest first.
     virtual std::vector<SaveRecord> ListSaves(std::int64_t accountId) = 0;
+    // The data of one of the account's saves; nothing when the account has no save with that id.
+    virtual std::optional<std::string> FindSave(std::int64_t accountId, std::int64_t saveId) = 0;
     // False when the account has no save with that id.
     virtual bool MakeSaveCurrent(std::int64_t accountId, std::int64_t saveId) = 0;
 

@@ -1,17 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
+#include <wire/Base64.h>
 
 namespace server {
 
-// Standard Base64 with padding.
-class Base64 {
-  public:
-    static std::string Encode(std::string_view bytes);
-    // Nothing when the text is not exactly one Base64 text (stray characters, bad padding).
-    static std::optional<std::string> Decode(std::string_view text);
-};
+// The wire's Base64, under the server's name.
+using Base64 = wire::Base64;
 
 }  // namespace server

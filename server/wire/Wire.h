@@ -65,13 +65,16 @@ inline constexpr Exchange kShopList{kGet, "/api/v1/shop", {}};
 inline constexpr Exchange kConfig{kGet, "/api/v1/config", {}};
 // Account deletion. Answer: UtilConfig_Json.
 inline constexpr Exchange kDeleteAccount{kPost, "/api/v1/delete", {kFieldEmail, kFieldPassword, kFieldToken}};
+// The player's own earlier uploads (the last ten), newest first, each with its data, so that the
+// player can see what each holds and bring one back. Answer: listsave_Json.
+inline constexpr Exchange kSaves{kPost, "/api/v1/saves", {kFieldUserId, kFieldToken}};
 // Pay page (an HTML page, opened in a browser): query fields userid, goodsid, payment.
 inline constexpr Exchange kPayPage{kGet, "/pay", {kFieldUserId, kFieldGoodsId, kFieldPayment}};
 // Liveness of the server and its database: {"code":0,"msg":"ok"}.
 inline constexpr Exchange kHealth{kGet, "/healthz", {}};
 
-inline constexpr std::array<Exchange, 7> kClientExchanges{kUpload,   kLogin,  kRegister,     kTopUps,
-                                                          kShopList, kConfig, kDeleteAccount};
+inline constexpr std::array<Exchange, 8> kClientExchanges{kUpload,   kLogin,  kRegister,      kTopUps,
+                                                          kShopList, kConfig, kDeleteAccount, kSaves};
 
 // Result codes (`code`).
 inline constexpr int kSuccess = 0;
@@ -137,6 +140,11 @@ inline constexpr std::string_view kKeyPrice = "price";
 inline constexpr std::string_view kKeyType = "type";
 inline constexpr std::string_view kShopTypeCoin = "coin";
 inline constexpr std::string_view kShopTypeGem = "gem";
+// listsave_Json and its savedetail entries (`uptime` and `config` as above)
+inline constexpr std::string_view kKeySaves = "saves";
+inline constexpr std::string_view kKeySaveId = "saveid";
+inline constexpr std::string_view kKeyBytes = "bytes";
+inline constexpr std::string_view kKeyCurrent = "current";
 // getconfig_Json
 inline constexpr std::string_view kKeyAddress = "address";
 inline constexpr std::string_view kKeyCompany = "company";
@@ -154,6 +162,9 @@ inline constexpr std::string_view kRatingOn = "on";
 // plus the other fields.
 inline constexpr std::size_t kMaxSaveBytes = 2 * 1024 * 1024;
 inline constexpr std::size_t kMaxBodyBytes = (kMaxSaveBytes + 2) / 3 * 4 * 3 + 64 * 1024;
+// The earlier uploads answered carry their data, newest first, up to this many bytes in all
+// (once decoded); older ones beyond it come with an empty `config`.
+inline constexpr std::size_t kMaxSavesAnswerBytes = 2 * kMaxSaveBytes;
 
 // The password rule of registration, in bytes of its UTF-8 text: the server refuses any other
 // with kBadRequest, and the client checks it before sending.

@@ -130,6 +130,7 @@ void AppFaceMgr::Subscribe() {
     model.OnNewData.Remove(subscriptions_.newData);
     model.OnStoreConflict.Remove(subscriptions_.conflict);
     model.OnSessionTaken.Remove(subscriptions_.session);
+    model.OnStoreReplaced.Remove(subscriptions_.replaced);
     subscriptions_.topUp = model.OnTopUp.Add([this](std::int32_t coin, std::int32_t gem) {
         Logger().Info("bridge: top-up of " + std::to_string(coin) + " coins and " + std::to_string(gem) +
                       " gems");
@@ -144,10 +145,18 @@ void AppFaceMgr::Subscribe() {
         }
     });
     subscriptions_.conflict = model.OnStoreConflict.Add(
-        [](const shell::PlayerDataModel::StoreConflict&, std::function<void(bool)> answer) {
-            shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(std::move(answer));
+        [](const shell::PlayerDataModel::StoreConflict& conflict, std::function<void(bool)> answer) {
+            shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(conflict.localText, conflict.serverText,
+                                                                       std::move(answer));
         });
     subscriptions_.session = model.OnSessionTaken.Add([this] { OnSessionTaken(); });
+    subscriptions_.replaced = model.OnStoreReplaced.Add([] {
+        // A restore, or a new game for a new account, under a running game: the game scene
+        // starts again on the store now in place, so the old record is not written back over it.
+        if (GameSceneRuns()) {
+            RestartGameScene();
+        }
+    });
     shell::HttpDataManager& http = shell::HttpDataManager::instance();
     if (subscriptions_.http != &http) {
         subscriptions_.http = &http;
@@ -325,6 +334,11 @@ void AppFaceMgr::PayPending() {
 }
 
 void AppFaceMgr::OnValueChangedEvent() {
+    // The game scene has just started (again, after a restore under an open screen, say): the
+    // shell's open screens stay over it rather than under it.
+    if (shell::UIMgr::Exists() && shell::UIMgr::instance().HasOpenUI()) {
+        shell::UIMgr::instance().BringToFront();
+    }
     if (OnValueChanged) {
         auto action = std::move(OnValueChanged);
         OnValueChanged = {};
@@ -457,6 +471,15 @@ std::string AppFaceMgr::SaveError() const {
 std::string AppFaceMgr::ReadInNotice() const {
     return link_ != nullptr ? link_->ReadInNotice() : std::string();
 }
+
+bool AppFaceMgr::LoggedIn() const {
+    return shell::PlayerDataModel::GetInstance().IsLogin();
+}
+
+void AppFaceMgr::LogOut() {
+    shell::PlayerDataModel::GetInstance().LogOut();
+}
+
 
 // The shell owns the prompt: whether it shows (the server's switch, an earlier answer) is its call.
 bool AppFaceMgr::OpenRateUs() {

@@ -77,6 +77,8 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     std::vector<game::MoneyOffer> MoneyOffers() const override;
     void RefreshShop(std::function<void()> changed) override;
     void BuyWithMoney(std::int64_t goodsid) override;
+    bool LoggedIn() const override;
+    void LogOut() override;
 
     // The diamonds and the cash bought and not yet paid.
     std::int32_t PendingGems() const;
@@ -102,7 +104,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     void AskToSignInAgain();
 
     struct Subscriptions {
-        std::uint64_t topUp = 0, newData = 0, conflict = 0, session = 0, offline = 0;
+        std::uint64_t topUp = 0, newData = 0, conflict = 0, session = 0, replaced = 0, offline = 0;
         shell::HttpDataManager* http = nullptr;
     };
     Subscriptions subscriptions_;

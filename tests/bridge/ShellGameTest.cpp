@@ -22,8 +22,10 @@
 #include "engine/ui/Button.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
+#include "game/presentation/SettingPopup.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/ScreenCheck.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerAddress.h"
@@ -263,6 +265,34 @@ TEST_F(ShellGameTest, ALogInFromInsideTheGameRestartsItOnTheServersCopy) {
     stored.LoadFromJson(run.prefs->GetString("portico.store"));
     EXPECT_NE(stored.dataModel->GetString(config.general.dataName, "").find("1000"), std::string::npos);
     EXPECT_NE(run.prefs->GetString("portico.store.backup"), "");  // the guest's game, kept aside
+}
+
+TEST_F(ShellGameTest, TheSettingsLogOutAndTheGamePlaysOnAsAGuestOnItsSave) {
+    GameRun run(first.Path(), url);
+    ASSERT_TRUE(Register(run));
+    run.EnterGame(config);
+    run.Diamonds() = 77;
+    auto* settings = run.app.ActiveScene()->FindObjectOfType<game::SettingPopup>();
+    ASSERT_NE(settings, nullptr);
+    settings->Show(true);
+    ASSERT_TRUE(settings->logOutButton->activeInHierarchy()) << "a logged-in player is offered to log out";
+    // The button, and the line that takes its place, fit the panel and cover nothing.
+    auto check = [&] {
+        for (const game::ScreenCheck::Finding& f : game::ScreenCheck::Run(run.app.ActiveScene()->root())) {
+            ADD_FAILURE() << game::ScreenCheck::Describe(f);
+        }
+    };
+    check();
+    ASSERT_TRUE(settings->logOutButton->GetComponent<engine::ui::Button>()->Click());
+    EXPECT_FALSE(shell::PlayerDataModel::GetInstance().IsLogin());
+    EXPECT_FALSE(settings->logOutButton->activeInHierarchy());
+    EXPECT_TRUE(settings->loggedOutLabel->activeInHierarchy());
+    check();
+    run.app.StepFrames(3);
+    EXPECT_EQ(run.Diamonds(), 77);  // the same game plays on
+    settings->Show(false);
+    settings->Show(true);
+    EXPECT_FALSE(settings->logOutButton->activeInHierarchy()) << "a guest has nothing to log out of";
 }
 
 }  // namespace

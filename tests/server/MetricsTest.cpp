@@ -223,8 +223,8 @@ void ExpectCumulative(const Exposition& text, const std::string& exchange) {
         << exchange;
 }
 
-const std::vector<std::string> kExchanges{"upload", "login", "register",     "topups", "shop", "config",
-                                          "delete", "pay",   "pay_complete", "health", "other"};
+const std::vector<std::string> kExchanges{"upload", "login", "register", "topups",       "shop",   "config",
+                                          "delete", "saves", "pay",      "pay_complete", "health", "other"};
 
 TEST(MetricsTest, CountsFromManyThreadsAddUpInTheText) {
     Metrics metrics;

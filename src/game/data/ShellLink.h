@@ -44,6 +44,10 @@ class ShellLink {
     // account, and on to the payment once logged in. Nothing is credited here: the purchase
     // arrives as a top-up once the payment is complete.
     virtual void BuyWithMoney(std::int64_t goodsid) { (void)goodsid; }
+    // Whether the player is logged in to an account (the settings then offer to log out).
+    virtual bool LoggedIn() const { return false; }
+    // Logs out of the account; the game plays on as a guest on this device's saved game.
+    virtual void LogOut() {}
 
     static ShellLink* Current() { return current_; }
     static void Install(ShellLink* link) { current_ = link; }

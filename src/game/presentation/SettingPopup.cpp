@@ -8,6 +8,7 @@
 #include "game/data/DataConstants.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameSetting.h"
+#include "game/data/ShellLink.h"
 #include "game/presentation/SoundManager.h"
 #include "game/presentation/SoundNames.h"
 #include "game/presentation/Strings.h"
@@ -100,9 +101,20 @@ void SettingPopup::ReducedMotionChange() {
     DataManager::Changed(kSaveDelay);
 }
 
+void SettingPopup::LogOut() {
+    if (ShellLink* link = ShellLink::Current(); link != nullptr && link->LoggedIn()) {
+        link->LogOut();
+    }
+    engine::SetShown(logOutButton, false);
+    engine::SetShown(loggedOutLabel, true);
+}
+
 void SettingPopup::Show(bool value) {
     if (value) {
         SoundManager::Instance().Play(sounds::kPanelOpen);
+        const ShellLink* link = ShellLink::Current();
+        engine::SetShown(logOutButton, link != nullptr && link->LoggedIn());
+        engine::SetShown(loggedOutLabel, false);
     }
     engine::SetShown(popup, value);
 }

@@ -44,6 +44,10 @@ class SettingPopup : public engine::Behaviour {
     engine::ui::Picture* notationButtonImage = nullptr;
     engine::ui::Picture* confirmButtonImage = nullptr;
     engine::ui::Picture* motionButtonImage = nullptr;
+    // The log-out button, shown while the player is logged in, and the line that says they
+    // logged out.
+    engine::Object* logOutButton = nullptr;
+    engine::Object* loggedOutLabel = nullptr;
     // Writes every amount on screen again after the notation changed, set by the scene.
     std::function<void()> redrawNumbers;
 
@@ -57,6 +61,8 @@ class SettingPopup : public engine::Behaviour {
     void NotationChange();
     void ConfirmDiamondsChange();
     void ReducedMotionChange();
+    // Logs out through the shell; the game plays on as a guest.
+    void LogOut();
 
   private:
     void TakeSetting();

@@ -259,6 +259,8 @@ inline constexpr std::string_view kSettingsShort = "Short";
 inline constexpr std::string_view kSettingsScientific = "Scientific";
 inline constexpr std::string_view kSettingsConfirmDiamonds = "Confirm diamonds: ";
 inline constexpr std::string_view kSettingsReducedMotion = "Reduced motion: ";
+inline constexpr std::string_view kSettingsLogOut = "Log out";
+inline constexpr std::string_view kSettingsLoggedOut = "Logged out: you play on as a guest.";
 // The rating prompt.
 inline constexpr std::string_view kRateTitle = "Enjoying Stockpot?";
 inline constexpr std::string_view kRateMessage = "A quick rating helps a lot!";

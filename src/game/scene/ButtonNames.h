@@ -44,6 +44,7 @@ inline constexpr std::string_view kNo = "no";
 
 // The top bar, the settings panel and the boost panel.
 inline constexpr std::string_view kSettings = "settingsButton";
+inline constexpr std::string_view kLogOut = "logOutButton";
 inline constexpr std::string_view kMusic = "musicButton";
 inline constexpr std::string_view kSound = "soundButton";
 inline constexpr std::string_view kNotation = "notationButton";

@@ -148,6 +148,15 @@ SettingPopup& BuildSettings(Object& hud, Object& overlay, SoundManager& sound) {
     SwitchRow(body, kMotionRowY, "reducedMotion", buttons::kReducedMotion, icon, p.motionStatusLabel,
               p.motionButtonImage, [settings] { settings->ReducedMotionChange(); });
     icon->sprite = std::string(sprites::kIconMotion);
+    p.logOutButton =
+        &UiKit::Button(body, std::string(buttons::kLogOut), kSettingsLogOut.position, kSettingsLogOut.size,
+                       sprites::kButtonBlue, strings::kSettingsLogOut, [settings] { settings->LogOut(); })
+             .object();
+    p.loggedOutLabel = &UiKit::Label(body, "loggedOut", kSettingsLoggedOut.position, kSettingsLoggedOut.size,
+                                     strings::kSettingsLoggedOut, kSettingsLoggedOut.fontSize)
+                            .object();
+    p.logOutButton->SetActive(false);
+    p.loggedOutLabel->SetActive(false);
     p.redrawNumbers = [] { GameManager::Instance().RedrawNumbers(); };
     panel.SetActive(false);
     p.popup = &panel;

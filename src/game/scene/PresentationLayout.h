@@ -30,8 +30,9 @@ inline constexpr engine::Color kToastColor{1.0f, 1.0f, 1.0f, 0.95f};  // the str
 
 // --- The settings panel -----------------------------------------------------------------------
 
-// Five switch rows under the title: music, sound, then how the game shows itself.
-inline constexpr Vector2 kSettingsBodySize{640.0f, 760.0f};
+// Five switch rows under the title: music, sound, then how the game shows itself; under them
+// the log-out button of a player with an account, or the line that says they logged out.
+inline constexpr Vector2 kSettingsBodySize{640.0f, 840.0f};
 inline constexpr Place kSettingsTitle{{0.0f, -310.0f}, {400.0f, 50.0f}, 34.0f};
 inline constexpr Place kSettingsClose{{260.0f, -310.0f}, {80.0f, 80.0f}};
 inline constexpr float kMusicRowY = -200.0f;
@@ -39,6 +40,8 @@ inline constexpr float kSoundRowY = -85.0f;
 inline constexpr float kNotationRowY = 30.0f;
 inline constexpr float kConfirmRowY = 145.0f;
 inline constexpr float kMotionRowY = 260.0f;
+inline constexpr Place kSettingsLogOut{{0.0f, 350.0f}, {280.0f, 64.0f}, 26.0f};
+inline constexpr Place kSettingsLoggedOut{{0.0f, 350.0f}, {560.0f, 50.0f}, 24.0f};
 // One switch row, from the row's centre: icon, label, switch button. The label
 // holds the longest one, "Confirm diamonds: Off", on one line.
 inline constexpr Vector2 kSwitchRowSize{580.0f, 100.0f};

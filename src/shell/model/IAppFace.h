@@ -4,9 +4,13 @@
 #include <functional>
 #include <string>
 
+namespace wire {
+struct shopdetail;
+}  // namespace wire
+
 namespace shell {
 
-struct shopdetail;
+using wire::shopdetail;
 
 // What the shell asks of the game around it: start-up, its screens, the policy pages, and the
 // hand-over of bought coins and gems. The game's bridge implements it.

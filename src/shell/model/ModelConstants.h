@@ -35,6 +35,13 @@ inline constexpr std::string_view kStoreOwnerKey = "portico.store.owner";
 inline constexpr std::string_view kStoreSyncedKey = "portico.store.synced";
 // The store that a log-in replaced (or the server copy that the player chose not to take).
 inline constexpr std::string_view kStoreBackupKey = "portico.store.backup";
+// The saved games kept aside on this device, one entry each: this prefix and a slot number.
+inline constexpr std::string_view kBackupKeyPrefix = "portico.store.backups.";
+// What a backup was kept aside for, as the list of earlier saved games shows it.
+inline constexpr std::string_view kWhyReplacedAtLogIn = "Replaced by the account's game at log-in";
+inline constexpr std::string_view kWhyNotChosen = "The account's game not chosen at log-in";
+inline constexpr std::string_view kWhyRestore = "Replaced by a restored game";
+inline constexpr std::string_view kWhyNewAccount = "Played before a new account's new game";
 
 // Inside the player's store: the server's time stamp of the last top-up credited. It travels
 // with the diamonds it paid for, in the same written-out text.

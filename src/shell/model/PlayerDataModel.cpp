@@ -2,7 +2,9 @@
 
 #include <wire/Wire.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,7 @@
 #include "shell/model/GameModel.h"
 #include "shell/model/ModelConstants.h"
 #include "shell/model/StoreText.h"
+#include "shell/net/Base64.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerMessages.h"
 #include "store/DataMgrBase.h"
@@ -23,6 +26,12 @@ namespace {
 
 engine::Log& Logger() {
     return engine::Log::Instance();
+}
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 std::int32_t ToInt32(std::int64_t value) {
@@ -376,34 +385,44 @@ void PlayerDataModel::ReconcileStore(const std::string& serverText, std::functio
                            });
 }
 
-void PlayerDataModel::TakeServerCopy(const std::string& localText, const std::string& serverText) {
-    SetPref(model::kStoreBackupKey, localText);
-    dataMgr->LoadFromJson(serverText);
-    SetPref(model::kStoreOwnerKey, userID);
-    SetPref(model::kStoreSyncedKey, StoreText::Digest(serverText));
-    storeReplacedAtLogin = true;
-    // The local copy now holds the server's data. It is written without asking the game for its
-    // record first: a game still running on the replaced data would write it back over.
+void PlayerDataModel::KeepAside(const std::string& storeText, std::string_view why) {
+    if (storeText.empty()) {
+        return;
+    }
+    SetPref(model::kStoreBackupKey, storeText);  // the latest, where earlier versions kept it
+    if (!StoreBackups(prefs_).Keep(storeText, why, NowMs())) {
+        Logger().Error("account: a saved game could not be kept aside on this device");
+    }
+}
+
+void PlayerDataModel::ReplaceStore(const std::string& storeText) {
+    dataMgr->LoadFromJson(storeText);
     if (auto* store = dynamic_cast<PlayerPerfsDataMgr*>(dataMgr);
         store != nullptr && store->saveLocalAction) {
         store->saveLocalAction(store->dataModel->SerializeData());
     } else {
         dataMgr->SaveData2Json();
     }
+}
+
+void PlayerDataModel::TakeServerCopy(const std::string& localText, const std::string& serverText) {
+    KeepAside(localText, model::kWhyReplacedAtLogIn);
+    ReplaceStore(serverText);
+    SetPref(model::kStoreOwnerKey, userID);
+    SetPref(model::kStoreSyncedKey, StoreText::Digest(serverText));
+    storeReplacedAtLogin = true;
     Logger().Info("account: the server's saved data is in place; the one it replaced is kept as a backup");
 }
 
 void PlayerDataModel::KeepLocalCopy(const std::string& serverText) {
-    if (!serverText.empty()) {
-        SetPref(model::kStoreBackupKey, serverText);
-    }
+    KeepAside(serverText, model::kWhyNotChosen);
     SetPref(model::kStoreOwnerKey, userID);
     SaveData();
 }
 
 void PlayerDataModel::UserRegister(const std::string& mail, const std::string& password,
                                    std::function<void()> cb,
-                                   std::function<void(const std::string&)> errorCb) {
+                                   std::function<void(const std::string&)> errorCb, NewAccountGame game) {
     if (const auto why = ServerMessages::CheckPassword(password)) {
         if (errorCb) {
             errorCb(std::string(*why));
@@ -412,7 +431,7 @@ void PlayerDataModel::UserRegister(const std::string& mail, const std::string& p
     }
     HttpDataManager::instance().UserRegister(
         mail, password,
-        [this, mail, password, cb = std::move(cb),
+        [this, mail, password, game, cb = std::move(cb),
          errorCb = std::move(errorCb)](const ServerResult<register_Json>& result) {
             if (!result.ok()) {
                 if (errorCb) {
@@ -427,13 +446,115 @@ void PlayerDataModel::UserRegister(const std::string& mail, const std::string& p
             shopList = answer.listcoin;
             SetPref(model::kShopListKey, ServerRecords::WriteShopList(shopList));
             SetPref(model::kStoreOwnerKey, userID);
+            const bool startNew =
+                game == NewAccountGame::StartNew && dataMgr != nullptr && dataMgr->dataModel != nullptr;
+            if (startNew) {
+                // The game played so far (with what was bought for it) stays with its own
+                // account and on this device; the new account starts from nothing.
+                KeepAside(dataMgr->dataModel->SerializeData(), model::kWhyNewAccount);
+                ReplaceStore("{}");
+                SetPref(model::kStoreSyncedKey, "");
+                OnStoreReplaced.Invoke();
+            }
             OnNewData.Invoke(LoginType::Register);
             GameModel::Instance().DataUpdate(static_cast<int>(GameModelEventType::LogSuccess));
-            SaveData();
+            if (!startNew) {
+                SaveData();  // the game goes to the new account
+            }
             if (cb) {
                 cb();
             }
         });
+}
+
+bool PlayerDataModel::GameBelongsToAnAccount() const {
+    if (IsLogin()) {
+        return true;
+    }
+    if (Pref(model::kStoreOwnerKey).empty() || dataMgr == nullptr || dataMgr->dataModel == nullptr) {
+        return false;
+    }
+    return !StoreText::Empty(StoreText::Canonical(dataMgr->dataModel->SerializeData()).value_or("{}"));
+}
+
+void PlayerDataModel::LogOut() {
+    LogOutUserData();
+    _lastShopRequestTime.reset();
+}
+
+void PlayerDataModel::GetEarlierSaves(std::function<void(std::vector<EarlierSave>)> cb) {
+    // Each listed game is marked when it is the one being played (bringing it back changes
+    // nothing), compared by content.
+    const std::optional<std::string> played = dataMgr != nullptr && dataMgr->dataModel != nullptr
+                                                  ? StoreText::Canonical(dataMgr->dataModel->SerializeData())
+                                                  : std::nullopt;
+    auto mark = [played](std::vector<EarlierSave>& list) {
+        for (EarlierSave& save : list) {
+            save.playing = played && !save.text.empty() && StoreText::Canonical(save.text) == played;
+        }
+    };
+    std::vector<EarlierSave> device;
+    for (StoreBackup& backup : StoreBackups(prefs_).List()) {
+        EarlierSave save;
+        save.when = backup.keptAt;
+        save.why = std::move(backup.why);
+        save.bytes = static_cast<std::int64_t>(backup.text.size());
+        save.summary = SaveSummary::FromStoreText(backup.text);
+        save.text = std::move(backup.text);
+        device.push_back(std::move(save));
+    }
+    mark(device);
+    if (!IsLogin()) {
+        cb(std::move(device));
+        return;
+    }
+    auto shared = std::make_shared<std::function<void(std::vector<EarlierSave>)>>(std::move(cb));
+    auto local = std::make_shared<std::vector<EarlierSave>>(std::move(device));
+    HttpDataManager::instance().GetSaves(
+        userID, userToken,
+        [shared, local, mark](const ServerResult<listsave_Json>& result) {
+            if (!result.ok()) {
+                // Refused or unanswered: this device's backups are what can be gathered.
+                (*shared)(std::move(*local));
+                return;
+            }
+            std::vector<EarlierSave> all;
+            for (const savedetail& detail : result.record.saves) {
+                EarlierSave save;
+                save.onServer = true;
+                save.current = detail.current;
+                save.when = detail.uptime;
+                save.bytes = detail.bytes;
+                if (std::optional<std::string> text = Base64::Decode(detail.config); text && !text->empty()) {
+                    save.summary = SaveSummary::FromStoreText(*text);
+                    save.text = std::move(*text);
+                } else {
+                    save.summary.state = SaveSummary::State::Broken;
+                }
+                all.push_back(std::move(save));
+            }
+            mark(all);
+            all.insert(all.end(), std::make_move_iterator(local->begin()),
+                       std::make_move_iterator(local->end()));
+            (*shared)(std::move(all));
+        });
+}
+
+bool PlayerDataModel::RestoreSave(const std::string& storeText) {
+    if (dataMgr == nullptr || dataMgr->dataModel == nullptr || !StoreText::Canonical(storeText)) {
+        Logger().Warning("account: a saved game to restore is not a store text; nothing changes");
+        return false;
+    }
+    KeepAside(dataMgr->dataModel->SerializeData(), model::kWhyRestore);
+    ReplaceStore(storeText);
+    OnStoreReplaced.Invoke();
+    Logger().Info("account: an earlier saved game is in place; the one it replaced is kept as a backup");
+    if (IsLogin() && !sessionTaken_) {
+        // Uploaded as it is, so it becomes the account's current game; the game being played
+        // is not asked for its record first (it is the one just replaced).
+        Upload({});
+    }
+    return true;
 }
 
 std::int64_t PlayerDataModel::TopUpStamp() const {

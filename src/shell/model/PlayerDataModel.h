@@ -12,6 +12,8 @@
 #include "shell/model/LoginType.h"
 #include "shell/model/ModelEvent.h"
 #include "shell/net/ServerMessages.h"
+#include "shell/model/SaveSummary.h"
+#include "shell/model/StoreBackups.h"
 #include "shell/net/ServerRecords.h"
 
 namespace engine {
@@ -50,6 +52,23 @@ class PlayerDataModel {
     };
     // The answer to a conflict: true keeps the local copy. Only the first call counts.
     using KeepAnswer = std::function<void(bool keepLocal)>;
+    // One saved game the player can bring back: an earlier upload of the account, or a game
+    // this device kept aside.
+    struct EarlierSave {
+        bool onServer = false;
+        bool current = false;   // the upload a log-in hands out
+        bool playing = false;   // the same game as the one being played
+        std::int64_t when = 0;  // uploaded or kept aside, ms since the Unix epoch
+        std::string why;        // for a device backup: what it was kept aside for
+        std::int64_t bytes = 0;
+        std::string text;  // the written-out store; empty when it did not come along
+        SaveSummary summary;
+    };
+    // What a sign-up while logged in does with the game being played.
+    enum class NewAccountGame {
+        Move,      // the game goes to the new account
+        StartNew,  // the new account starts a new game; this one is kept aside on this device
+    };
 
     static PlayerDataModel& GetInstance();
 
@@ -70,6 +89,9 @@ class PlayerDataModel {
     bool IsLoggedIn() const { return isLoggedIn && IsLogin(); }
     // Whether another device took this account's session over (until a log-in here).
     bool SessionTaken() const { return sessionTaken_; }
+    // Whether the game on this device is an account's: logged in, or an account's game played
+    // on as a guest after a log-out. A sign-up then asks what the new account plays.
+    bool GameBelongsToAnAccount() const;
 
     // Uploads `json` for the current or the given account; `cb(true)` once the server kept it,
     // `cb(false)` after a failure when HttpDataManager::IsSaveFailedCallback is set.
@@ -82,7 +104,21 @@ class PlayerDataModel {
                    std::function<void(int code, const std::string& sentence)> errorCb);
     // A failure gives the sentence to show. The password rule is checked before sending.
     void UserRegister(const std::string& email, const std::string& passwd, std::function<void()> cb,
-                      std::function<void(const std::string& sentence)> errorCb);
+                      std::function<void(const std::string& sentence)> errorCb,
+                      NewAccountGame game = NewAccountGame::Move);
+    // Logs out on the player's word: the identity goes, and the game plays on as a guest on this
+    // device's saved game (which stays, with every backup).
+    void LogOut();
+    // The saved games the player can bring back: the account's earlier uploads (when logged
+    // in and the server answered) and this device's backups, newest first within each. `cb`
+    // runs once, with what could be gathered.
+    void GetEarlierSaves(std::function<void(std::vector<EarlierSave>)> cb);
+    // Puts a saved game in place of the one being played, which is kept aside first; with an
+    // account the restored game is uploaded and becomes the account's current one. False when
+    // the text is not a store text (nothing changes then).
+    bool RestoreSave(const std::string& storeText);
+    // This device's backups.
+    StoreBackups Backups() const { return StoreBackups(prefs_); }
     // Asks for top-ups at most once per interval, one query at a time. A top-up goes to every
     // OnTopUp subscriber, and to `cb` when one is given.
     void GetShopInfo(std::function<void(std::int32_t coin, std::int32_t gem)> cb = {});
@@ -142,6 +178,9 @@ class PlayerDataModel {
     ModelEvent<const StoreConflict&, KeepAnswer> OnStoreConflict;
     // The server refused this device's token: the account was signed in on another device.
     ModelEvent<> OnSessionTaken;
+    // The store was replaced under a running game (a restore, a new game for a new account):
+    // whoever runs on the old data reads it again.
+    ModelEvent<> OnStoreReplaced;
 
   private:
     PlayerDataModel() = default;
@@ -149,6 +188,11 @@ class PlayerDataModel {
     // Decides between the local store and the server's copy after a log-in, then runs `done`.
     void ReconcileStore(const std::string& serverText, std::function<void()> done);
     void TakeServerCopy(const std::string& localText, const std::string& serverText);
+    // Keeps a store text aside on this device.
+    void KeepAside(const std::string& storeText, std::string_view why);
+    // Loads a store text in place of the local store and writes the local copy, without asking
+    // the game for its record first (a game still running on the old data would write it back).
+    void ReplaceStore(const std::string& storeText);
     void KeepLocalCopy(const std::string& serverText);
     void AfterLogin(const login_Json& answer, std::function<void()> cb);
     // Sends the store's current text, or marks it owed while an upload is on its way.

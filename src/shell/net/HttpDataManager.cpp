@@ -62,6 +62,9 @@ std::optional<listcoin_Json> ReadRecord(std::string_view t, const listcoin_Json*
 std::optional<getconfig_Json> ReadRecord(std::string_view t, const getconfig_Json*) {
     return ServerRecords::ReadGetConfig(t);
 }
+std::optional<listsave_Json> ReadRecord(std::string_view t, const listsave_Json*) {
+    return ServerRecords::ReadListSave(t);
+}
 
 }  // namespace
 
@@ -316,6 +319,18 @@ void HttpDataManager::GetShopList(const std::string& userID, const std::string& 
 
 void HttpDataManager::GetConfigInfo(ServerReply<getconfig_Json> cb) {
     Exchange<getconfig_Json>(wire::kConfig, {}, false, true, std::move(cb));
+}
+
+void HttpDataManager::GetSaves(const std::string& userID, const std::string& token,
+                               ServerReply<listsave_Json> cb) {
+    if (userID.empty() || token.empty()) {
+        Logger().Info(net::kLogNoIdentity);
+        if (cb) {
+            cb(ServerResult<listsave_Json>{NetFailure::NotSent, kNoCode, {}, "no identity"});
+        }
+        return;
+    }
+    Exchange<listsave_Json>(wire::kSaves, {userID, token}, false, false, std::move(cb));
 }
 
 void HttpDataManager::DeleteAccount(const std::string& email, const std::string& passwd,

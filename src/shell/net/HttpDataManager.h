@@ -73,6 +73,8 @@ class HttpDataManager : public engine::Behaviour {
     void UserRegister(const std::string& email, const std::string& passwd, ServerReply<register_Json> cb);
     void DeleteAccount(const std::string& email, const std::string& passwd, const std::string& token,
                        ServerReply<UtilConfig_Json> cb);
+    // The account's earlier uploads, newest first.
+    void GetSaves(const std::string& userID, const std::string& token, ServerReply<listsave_Json> cb);
 
     // Hands the local store to the player data model.
     void SetDataMgr(DataMgrBase& dataMgr);

@@ -97,6 +97,40 @@ inline constexpr std::string_view kKeepQuestion =
     "The saved game on this device and the one on the server differ. Which one do you keep?";
 inline constexpr std::string_view kKeepLocal = "This device";
 inline constexpr std::string_view kKeepServer = "Server";
+inline constexpr std::string_view kKeepThis = "Keep this";
+inline constexpr std::string_view kKeepNote =
+    "The other one is kept too: bring it back any time from Account, Earlier saved games.";
+inline constexpr std::string_view kSaveCash = "Cash ";
+inline constexpr std::string_view kSaveDiamonds = "Diamonds ";
+inline constexpr std::string_view kSaveFloors = "Floors ";
+inline constexpr std::string_view kSaveTopLevel = "Top kitchen level ";
+inline constexpr std::string_view kSaveTopLevelShort = "Top level ";
+inline constexpr std::string_view kSaveManagers = "Managers ";
+inline constexpr std::string_view kSaveLastPlayed = "Played ";
+inline constexpr std::string_view kSaveBroken = "This saved game cannot be read.";
+inline constexpr std::string_view kSaveNoGame = "No game played yet.";
+inline constexpr std::string_view kEarlierSaves = "Earlier saved games";
+inline constexpr std::string_view kEarlierLoading = "Looking for earlier saved games...";
+inline constexpr std::string_view kEarlierNone = "No earlier saved games yet.";
+inline constexpr std::string_view kEarlierOffline =
+    "The server did not answer: only this device's games are listed.";
+inline constexpr std::string_view kOnServer = "On the server, ";
+inline constexpr std::string_view kOnDevice = "On this device, ";
+inline constexpr std::string_view kCurrentSave = " (the account's current game)";
+inline constexpr std::string_view kBringBack = "Bring back";
+inline constexpr std::string_view kPlayingSave = "The game you are playing";
+inline constexpr std::string_view kBroughtBack = "That game is back; the one it replaced is kept here too.";
+inline constexpr std::string_view kNewer = "Newer";
+inline constexpr std::string_view kOlder = "Older";
+inline constexpr std::string_view kLogOut = "Log out";
+inline constexpr std::string_view kLoggedOut = "Logged out: you play on as a guest on this device.";
+inline constexpr std::string_view kLoggedInAs = "Logged in as ";
+inline constexpr std::string_view kNewAccountQuestion =
+    "The game on this device belongs to an account. What should the new account play?";
+inline constexpr std::string_view kNewAccountFresh = "A new game";
+inline constexpr std::string_view kNewAccountMove = "Move this game";
+inline constexpr std::string_view kNewAccountNote =
+    "A new game keeps this one on this device and with its own account.";
 
 // The exit screen quits after this many seconds, so its button press is seen.
 inline constexpr double kExitDelaySeconds = 0.2;

@@ -107,6 +107,37 @@ TEST(AccountCommand, RegistersLogsInUploadsQueriesAndDeletes) {
     EXPECT_NE(noPassword.out.find("standard input"), std::string::npos);
 }
 
+TEST(AccountCommand, TopUpsAreCreditedToTheFolderOnceAsPendingGemsWithTheirStamp) {
+    LiveServer server;
+    testsupport::TempDir data("stockpot-sim-topups");
+    auto account = [&](const std::string& action) {
+        return Sim({"account", "--server", server.Url(), action, "--email", "gems@example.com", "--data-dir",
+                    data.Path()},
+                   "Gems-secret-pw-7\n");
+    };
+    ASSERT_EQ(account("register").status, 0);
+    server.Grant("gems@example.com", 5);
+    server.Grant("gems@example.com", 7);
+    auto record = [](const SimRun& run) { return nlohmann::json::parse(run.out, nullptr, false); };
+
+    const SimRun first = account("topups");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(record(first).value("credited_gems", -1), 12) << first.out;
+    EXPECT_EQ(record(first).value("pending_gems", -1), 12) << first.out;
+
+    // The stamp went in with the gems: the same top-ups are not credited again.
+    const SimRun second = account("topups");
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(record(second).value("credited_gems", -1), 0) << second.out;
+    EXPECT_EQ(record(second).value("pending_gems", -1), 12) << second.out;
+
+    // A later grant adds to what waits, and the folder's store holds both on disk.
+    server.Grant("gems@example.com", 1);
+    const SimRun third = account("topups");
+    EXPECT_EQ(record(third).value("credited_gems", -1), 1) << third.out;
+    EXPECT_EQ(record(third).value("pending_gems", -1), 13) << third.out;
+}
+
 TEST(AccountCommand, LeavesAFolderAGameHoldsAsItIs) {
     LiveServer server;
     testsupport::TempDir data("stockpot-sim-locked");

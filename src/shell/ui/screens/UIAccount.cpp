@@ -11,37 +11,56 @@
 #include "shell/ui/LinkJumpHelper.h"
 #include "shell/ui/ShellKit.h"
 #include "shell/ui/UIMgr.h"
+#include "shell/ui/screens/UIAccountLayout.h"
 #include "shell/ui/screens/UIDelAccount.h"
+#include "shell/ui/screens/UIEarlierSaves.h"
+#include "shell/ui/screens/UINewAccountChoice.h"
 
 namespace shell {
 
+namespace L = layout::account;
+
 void UIAccount::BuildView(engine::Object& view) {
     ShellKit::Shade(view);
-    ShellKit::Panel(view, "panel", {0, 0}, {640, 940}, ui::kSpritePanel);
-    ShellKit::Label(view, "title", {0, -400}, {560, 60}, ui::kAccount, 40.0f, ui::kWarm).bold = true;
-    ShellKit::Button(view, "close", {270, -410}, {64, 64}, ui::kSpriteClose, "", [this] { Close(); });
-    emailInput = &ShellKit::Input(view, "email", {0, -300}, {520, 70}, ui::kEmailHint, false);
-    passwordInput = &ShellKit::Input(view, "password", {0, -210}, {520, 70}, ui::kPasswordHint, true);
-    ShellKit::Toggle(view, "agreeTerms", {0, -120}, ui::kAgreeTerms, agreeTerms);
-    ShellKit::Toggle(view, "agreePrivacy", {0, -55}, ui::kAgreePrivacy, agreePrivacy);
-    ShellKit::Button(view, "login", {-135, 50}, {240, 84}, ui::kSpriteGreen, ui::kLogIn,
+    ShellKit::Panel(view, "panel", {0, 0}, L::kPanelSize, ui::kSpritePanel);
+    ShellKit::Label(view, "title", L::kTitlePosition, L::kTitleSize, ui::kAccount, L::kTitleFontSize,
+                    ui::kWarm)
+        .bold = true;
+    ShellKit::Button(view, "close", L::kClosePosition, L::kCloseSize, ui::kSpriteClose, "",
+                     [this] { Close(); });
+    whoText = &ShellKit::Label(view, "who", L::kWhoPosition, L::kWhoSize, "", L::kWhoFontSize, ui::kInk);
+    emailInput = &ShellKit::Input(view, "email", L::kEmailPosition, L::kInputSize, ui::kEmailHint, false);
+    passwordInput =
+        &ShellKit::Input(view, "password", L::kPasswordPosition, L::kInputSize, ui::kPasswordHint, true);
+    ShellKit::Toggle(view, "agreeTerms", L::kAgreeTermsPosition, ui::kAgreeTerms, agreeTerms);
+    ShellKit::Toggle(view, "agreePrivacy", L::kAgreePrivacyPosition, ui::kAgreePrivacy, agreePrivacy);
+    ShellKit::Button(view, "login", L::kLogInPosition, L::kFormButtonSize, ui::kSpriteGreen, ui::kLogIn,
                      [this] { OnLogIn(); });
-    ShellKit::Button(view, "signup", {135, 50}, {240, 84}, ui::kSpriteBlue, ui::kSignUp,
+    ShellKit::Button(view, "signup", L::kSignUpPosition, L::kFormButtonSize, ui::kSpriteBlue, ui::kSignUp,
                      [this] { OnSignUp(); });
-    stateText = &ShellKit::Label(view, "state", {0, 140}, {560, 80}, "", 24.0f, ui::kWarm);
+    stateText =
+        &ShellKit::Label(view, "state", L::kStatePosition, L::kStateSize, "", L::kStateFontSize, ui::kWarm);
     ShellKit::Button(
-        view, "terms", {-150, 240}, {250, 56}, ui::kSpriteGrey, ui::kTermsLink,
-        [] { LinkJumpHelper::UserProtocolOnclick(); }, 22.0f);
+        view, "terms", L::kTermsPosition, L::kLinkSize, ui::kSpriteGrey, ui::kTermsLink,
+        [] { LinkJumpHelper::UserProtocolOnclick(); }, L::kSmallButtonFontSize);
     ShellKit::Button(
-        view, "privacy", {150, 240}, {250, 56}, ui::kSpriteGrey, ui::kPrivacyLink,
-        [] { LinkJumpHelper::PrivacyPolicyOnclick(); }, 22.0f);
+        view, "privacy", L::kPrivacyPosition, L::kLinkSize, ui::kSpriteGrey, ui::kPrivacyLink,
+        [] { LinkJumpHelper::PrivacyPolicyOnclick(); }, L::kSmallButtonFontSize);
     ShellKit::Button(
-        view, "delete", {0, 330}, {300, 56}, ui::kSpriteGrey, ui::kDeleteAccount,
-        [] { UIMgr::instance().GetUI<UIDelAccount>().Open(); }, 22.0f);
+        view, "earlier", L::kEarlierPosition, L::kEarlierSize, ui::kSpriteBlue, ui::kEarlierSaves,
+        [] { UIMgr::instance().GetUI<UIEarlierSaves>().Open(); }, L::kSmallButtonFontSize);
+    ShellKit::Button(
+        view, "logout", L::kLogOutPosition, L::kLogOutSize, ui::kSpriteGrey, ui::kLogOut,
+        [this] { OnLogOut(); }, L::kSmallButtonFontSize);
+    ShellKit::Button(
+        view, "delete", L::kDeletePosition, L::kDeleteSize, ui::kSpriteGrey, ui::kDeleteAccount,
+        [] { UIMgr::instance().GetUI<UIDelAccount>().Open(); }, L::kSmallButtonFontSize);
     const PlayerDataModel& model = PlayerDataModel::GetInstance();
-    ShellKit::Label(view, "company", {0, 400}, {560, 34}, model.EnterpriseCompany(), 20.0f, ui::kInk);
-    ShellKit::Label(view, "contact", {0, 432}, {560, 34},
-                    model.EnterpriseEmail() + "  " + model.EnterpriseAddress(), 18.0f, ui::kInk);
+    ShellKit::Label(view, "company", L::kCompanyPosition, L::kCompanySize, model.EnterpriseCompany(),
+                    L::kCompanyFontSize, ui::kInk);
+    ShellKit::Label(view, "contact", L::kContactPosition, L::kContactSize,
+                    model.EnterpriseEmail() + "  " + model.EnterpriseAddress(), L::kContactFontSize,
+                    ui::kInk);
 }
 
 void UIAccount::Open(std::function<void()> loginAction, std::function<void()> registerAction) {
@@ -55,12 +74,39 @@ void UIAccount::OnShow() {
     if (stateText != nullptr) {
         stateText->SetText("");
     }
-    if (engine::Object* del = Find("delete")) {
-        del->SetActive(PlayerDataModel::GetInstance().IsLogin());
-    }
+    ShowIdentity();
     if (emailInput != nullptr && emailInput->text.empty()) {
         emailInput->text = PlayerDataModel::GetInstance().Email();
     }
+}
+
+void UIAccount::ShowIdentity() {
+    const PlayerDataModel& model = PlayerDataModel::GetInstance();
+    const bool logged = model.IsLogin();
+    for (const char* name : {"delete", "logout"}) {
+        if (engine::Object* button = Find(name)) {
+            button->SetActive(logged);
+        }
+    }
+    // Alone on its row for a guest, the saved games button stands in the middle.
+    if (engine::Object* earlier = Find("earlier")) {
+        earlier->transform().localPosition = logged ? L::kEarlierPosition : L::kEarlierGuestPosition;
+    }
+    if (whoText != nullptr) {
+        whoText->SetText(logged ? std::string(ui::kLoggedInAs) + model.Email() : std::string(ui::kGuest));
+    }
+}
+
+void UIAccount::OnLogOut() {
+    if (busy || !PlayerDataModel::GetInstance().IsLogin()) {
+        return;
+    }
+    PlayerDataModel::GetInstance().LogOut();
+    if (passwordInput != nullptr) {
+        passwordInput->text.clear();
+    }
+    ShowIdentity();
+    stateText->SetText(ui::kLoggedOut);
 }
 
 bool UIAccount::IsEmail(const std::string& text) {
@@ -125,6 +171,21 @@ void UIAccount::OnSignUp() {
         Failed(why);
         return;
     }
+    if (PlayerDataModel::GetInstance().GameBelongsToAnAccount()) {
+        // The game here is an account's (with what was bought for it): the player says whether
+        // the new account plays it or starts anew.
+        UIMgr::instance().GetUI<UINewAccountChoice>().Open(
+            [this](PlayerDataModel::NewAccountGame game) { SignUp(game); });
+        return;
+    }
+    SignUp(PlayerDataModel::NewAccountGame::Move);
+}
+
+void UIAccount::SignUp(PlayerDataModel::NewAccountGame game) {
+    std::string why;
+    if (busy || !CheckForm(why)) {
+        return;
+    }
     busy = true;
     stateText->SetText(ui::kLoggingIn);
     PlayerDataModel::GetInstance().UserRegister(
@@ -137,7 +198,7 @@ void UIAccount::OnSignUp() {
             }
             LogAccountSuccess();
         },
-        [this](const std::string& msg) { Failed(msg); });
+        [this](const std::string& msg) { Failed(msg); }, game);
 }
 
 void UIAccount::LogAccountSuccess() {

@@ -11,10 +11,13 @@ class Button;
 class ScrollView;
 class Text;
 }  // namespace engine::ui
+namespace wire {
+struct shopdetail;
+}  // namespace wire
 
 namespace shell {
 
-struct shopdetail;
+using wire::shopdetail;
 
 // The server shop: a gem tab and a coin tab listing the entries of the server's list by type,
 // each with its own picture, in a list that scrolls when it holds more than fit; the player's

@@ -1,8 +1,8 @@
-#include "text/Base64.h"
+#include "wire/Base64.h"
 
 #include <sodium.h>
 
-namespace server {
+namespace wire {
 
 std::string Base64::Encode(std::string_view bytes) {
     constexpr int kVariant = sodium_base64_VARIANT_ORIGINAL;
@@ -26,4 +26,4 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     return bytes;
 }
 
-}  // namespace server
+}  // namespace wire
