@@ -146,8 +146,8 @@ void AppFaceMgr::Subscribe() {
     });
     subscriptions_.conflict = model.OnStoreConflict.Add(
         [](const shell::PlayerDataModel::StoreConflict& conflict, std::function<void(bool)> answer) {
-            shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(conflict.localText, conflict.serverText,
-                                                                       std::move(answer));
+            shell::UIMgr::instance().GetUI<shell::UIKeepChoice>().Open(
+                conflict.localText, conflict.serverText, std::move(answer));
         });
     subscriptions_.session = model.OnSessionTaken.Add([this] { OnSessionTaken(); });
     subscriptions_.replaced = model.OnStoreReplaced.Add([] {
@@ -479,7 +479,6 @@ bool AppFaceMgr::LoggedIn() const {
 void AppFaceMgr::LogOut() {
     shell::PlayerDataModel::GetInstance().LogOut();
 }
-
 
 // The shell owns the prompt: whether it shows (the server's switch, an earlier answer) is its call.
 bool AppFaceMgr::OpenRateUs() {

@@ -421,8 +421,8 @@ void PlayerDataModel::KeepLocalCopy(const std::string& serverText) {
 }
 
 void PlayerDataModel::UserRegister(const std::string& mail, const std::string& password,
-                                   std::function<void()> cb,
-                                   std::function<void(const std::string&)> errorCb, NewAccountGame game) {
+                                   std::function<void()> cb, std::function<void(const std::string&)> errorCb,
+                                   NewAccountGame game) {
     if (const auto why = ServerMessages::CheckPassword(password)) {
         if (errorCb) {
             errorCb(std::string(*why));
@@ -511,8 +511,7 @@ void PlayerDataModel::GetEarlierSaves(std::function<void(std::vector<EarlierSave
     auto shared = std::make_shared<std::function<void(std::vector<EarlierSave>)>>(std::move(cb));
     auto local = std::make_shared<std::vector<EarlierSave>>(std::move(device));
     HttpDataManager::instance().GetSaves(
-        userID, userToken,
-        [shared, local, mark](const ServerResult<listsave_Json>& result) {
+        userID, userToken, [shared, local, mark](const ServerResult<listsave_Json>& result) {
             if (!result.ok()) {
                 // Refused or unanswered: this device's backups are what can be gathered.
                 (*shared)(std::move(*local));

@@ -11,9 +11,9 @@
 
 #include "shell/model/LoginType.h"
 #include "shell/model/ModelEvent.h"
-#include "shell/net/ServerMessages.h"
 #include "shell/model/SaveSummary.h"
 #include "shell/model/StoreBackups.h"
+#include "shell/net/ServerMessages.h"
 #include "shell/net/ServerRecords.h"
 
 namespace engine {
