@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 
 namespace engine::ui {
 class InputField;
@@ -13,7 +13,7 @@ namespace shell {
 
 // Deletes the account on the server after the player types the password; the saved game stays
 // on this device.
-class UIDelAccount : public UIBase {
+class UIDelAccount : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UIDelAccount"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Top; }

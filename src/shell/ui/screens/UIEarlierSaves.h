@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/model/PlayerDataModel.h"
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 #include "shell/ui/screens/UIEarlierSavesLayout.h"
 
 namespace engine::ui {
@@ -18,7 +18,7 @@ namespace shell {
 // "Earlier saved games": the account's last uploads on the server and the games this device
 // kept aside, newest first, each with its figures; "Bring back" puts one in place of the game
 // being played, which is kept aside in its turn, so no choice ever loses a game.
-class UIEarlierSaves : public UIBase {
+class UIEarlierSaves : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UIEarlierSaves"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Top; }

@@ -5,14 +5,14 @@
 
 #include "shell/model/SaveSummary.h"
 #include "shell/ui/SaveCard.h"
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 
 namespace shell {
 
 // Asks which saved game to keep when a log-in finds that this device's and the server's differ,
 // showing both side by side (cash, diamonds, floors, the highest kitchen level, managers, when
 // last played). The one not kept stays as a backup the player can bring back.
-class UIKeepChoice : public UIBase {
+class UIKeepChoice : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UIKeepChoice"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Guide; }

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "shell/model/PlayerDataModel.h"
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 
 namespace shell {
 
 // Asked by a sign-up when the game on this device is an account's: does the new account start
 // a new game (the default, which keeps this one on this device) or take this game along?
-class UINewAccountChoice : public UIBase {
+class UINewAccountChoice : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UINewAccountChoice"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Guide; }

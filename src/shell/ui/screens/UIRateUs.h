@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 
 namespace engine::ui {
 class Picture;
@@ -13,7 +13,7 @@ namespace shell {
 
 // Asks the player to rate the game; either answer stops it from asking again. Without a store
 // page the rate button says so and opens nothing.
-class UIRateUs : public UIBase {
+class UIRateUs : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UIRateUs"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Top; }
