@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/data/ShellLink.h"
 #include "shell/model/IAppFace.h"
 
@@ -104,7 +105,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     void AskToSignInAgain();
 
     struct Subscriptions {
-        std::uint64_t topUp = 0, newData = 0, conflict = 0, session = 0, replaced = 0, offline = 0;
+        engine::Subscription topUp, newData, conflict, session, replaced, offline;
         shell::HttpDataManager* http = nullptr;
     };
     Subscriptions subscriptions_;

@@ -51,7 +51,7 @@ void PlayerDataModel::Attach(engine::Preferences* prefs, engine::CredentialStore
 }
 
 void PlayerDataModel::Reset() {
-    if (watchId_ != 0 && HttpDataManager::Exists()) {
+    if (watchId_ && HttpDataManager::Exists()) {
         HttpDataManager::instance().OnOfflineChange.Remove(watchId_);
     }
     PlayerDataModel fresh;
@@ -256,7 +256,7 @@ void PlayerDataModel::OnUploadAnswered(bool, const std::string& owner, const std
 }
 
 void PlayerDataModel::WatchConnection() {
-    if (watchId_ != 0 || !HttpDataManager::Exists()) {
+    if (watchId_ || !HttpDataManager::Exists()) {
         return;
     }
     watchId_ = HttpDataManager::instance().OnOfflineChange.Add([this](bool offline) {
@@ -264,7 +264,7 @@ void PlayerDataModel::WatchConnection() {
             return;
         }
         HttpDataManager::instance().OnOfflineChange.Remove(watchId_);
-        watchId_ = 0;
+        watchId_ = {};
         if (uploadOwed_ && !uploadInFlight_) {
             Upload({});
         }

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "shell/model/LoginType.h"
-#include "shell/model/ModelEvent.h"
 #include "shell/model/SaveSummary.h"
 #include "shell/model/StoreBackups.h"
 #include "shell/net/ServerMessages.h"
@@ -26,7 +26,8 @@ namespace shell {
 class DataMgrBase;
 
 // The player's account state and the bridge between the player's store and the game server.
-// Its state is read through methods and changes are told through events (add and remove by id).
+// Its state is read through methods and changes are told through events (add, and remove by
+// the token Add gave).
 //
 // The identity is cached: user id and e-mail in the engine's preference store, token and
 // password in the protected credential storage. Every save writes the store's local copy
@@ -170,17 +171,17 @@ class PlayerDataModel {
     void SetShopInfoInterval(double seconds) { shopInfoIntervalSeconds_ = seconds; }
 
     // Coins and gems arrived for the player (a top-up query answered with a grant).
-    ModelEvent<std::int32_t, std::int32_t> OnTopUp;
+    engine::Event<std::int32_t, std::int32_t> OnTopUp;
     // Fresh account data arrived: a log-in or a registration succeeded.
-    ModelEvent<LoginType> OnNewData;
+    engine::Event<LoginType> OnNewData;
     // The copies here and on the server disagree: a subscriber shows the conflict and answers.
     // Without a subscriber the server's copy is taken (the local one stays as a backup entry).
-    ModelEvent<const StoreConflict&, KeepAnswer> OnStoreConflict;
+    engine::Event<const StoreConflict&, KeepAnswer> OnStoreConflict;
     // The server refused this device's token: the account was signed in on another device.
-    ModelEvent<> OnSessionTaken;
+    engine::Event<> OnSessionTaken;
     // The store was replaced under a running game (a restore, a new game for a new account):
     // whoever runs on the old data reads it again.
-    ModelEvent<> OnStoreReplaced;
+    engine::Event<> OnStoreReplaced;
 
   private:
     PlayerDataModel() = default;
@@ -224,7 +225,7 @@ class PlayerDataModel {
     bool uploadOwed_ = false;
     std::vector<std::function<void()>> uploadCallbacks_;  // run when the owed copy is kept
     double shopInfoIntervalSeconds_ = -1.0;
-    std::uint64_t watchId_ = 0;  // the subscription that sends an owed upload once back online
+    engine::Subscription watchId_;  // the subscription that sends an owed upload once back online
 };
 
 }  // namespace shell

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "shell/model/ModelEvent.h"
+#include "engine/core/Event.h"
 #include "shell/net/NetConstants.h"
 #include "shell/net/ServerRecords.h"
 #include "shell/net/ServerResult.h"
@@ -87,7 +87,7 @@ class HttpDataManager : public engine::Behaviour {
     // Whether the server could not be reached by the last exchange that tried.
     bool Offline() const { return offline_; }
     // Raised with true when the client goes offline and with false when it is back.
-    ModelEvent<bool> OnOfflineChange;
+    engine::Event<bool> OnOfflineChange;
     // Seconds of game time until the next health check while offline.
     double RetryDelay() const { return retryDelay_; }
 
