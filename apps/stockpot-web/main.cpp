@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "bridge/AppFaceMgr.h"
 #include "bridge/LocalStore.h"
@@ -169,7 +170,53 @@ int Start(Game& g) {
     return 0;
 }
 
+// The last shown object of this name in the tree (later siblings are drawn over earlier ones).
+const engine::Object* LastShown(const engine::Object& object, std::string_view name) {
+    for (std::size_t i = object.ChildCount(); i-- > 0;) {
+        const engine::Object& child = object.Child(i);
+        if (!child.activeInHierarchy()) {
+            continue;
+        }
+        if (const engine::Object* found = LastShown(child, name)) {
+            return found;
+        }
+        if (child.name() == name) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+Game* theGame = nullptr;  // for the page's checks below
+
 }  // namespace
+
+// For the browser test, which taps the real buttons as a player does: where the shown object
+// `name` is on the canvas (its centre, in CSS pixels, into xy[0], xy[1]); 0 when none is shown.
+extern "C" EMSCRIPTEN_KEEPALIVE int stockpot_web_locate(const char* name, float* xy) {
+    if (theGame == nullptr || theGame->backend == nullptr || theGame->backend->window() == nullptr) {
+        return 0;
+    }
+    const auto& scenes = theGame->app.Scenes();
+    for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
+        if (const engine::Object* o = LastShown((*it)->root(), name)) {
+            const engine::Vector2 p = o->transform().Position();
+            int wx = 0;
+            int wy = 0;
+            SDL_RenderLogicalToWindow(SDL_GetRenderer(theGame->backend->window()), p.x, p.y, &wx, &wy);
+            const auto ratio = static_cast<float>(EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; }));
+            xy[0] = static_cast<float>(wx) / ratio;
+            xy[1] = static_cast<float>(wy) / ratio;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The text of the game's last save, and whether it reached the store (for the browser test).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* stockpot_web_saved_text() {
+    return theGame != nullptr && theGame->store != nullptr ? theGame->store->link().lastText().c_str() : "";
+}
 
 int main() {
     // The page's canvas is the window; SDL's software renderer draws it, and the renderer is
@@ -178,6 +225,6 @@ int main() {
     setenv("STOCKPOT_ASSETS_DIR", "/assets", 1);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     // The game outlives main: the browser runs its frames after main has returned.
-    static Game* game = new Game();
-    return Start(*game);
+    theGame = new Game();
+    return Start(*theGame);
 }

@@ -177,9 +177,28 @@ web_build_game() {
     mkdir -p "$site.new"
     cp "$out/apps/stockpot-web/stockpot.js" "$out/apps/stockpot-web/stockpot.wasm" \
         "$out/apps/stockpot-web/stockpot.data" "$site.new/"
-    cp -r "$STOCKPOT_ROOT/apps/stockpot-web/site/." "$site.new/"
+    cp "$STOCKPOT_ROOT/apps/stockpot-web/site/"{index.html,page.js,manifest.webmanifest,sw.js} "$site.new/"
+    web_make_icons "$site.new"
+    # The service worker's version: the site's files, so that a new build is a new worker.
+    local version
+    version="$(cd "$site.new" && cat index.html page.js stockpot.js stockpot.wasm stockpot.data manifest.webmanifest \
+        | sha256sum | cut -c1-16)"
+    sed -i "s/@STOCKPOT_SITE_VERSION@/$version/" "$site.new/sw.js"
     rm -rf "$site"
     mv "$site.new" "$site"
+}
+
+# The app's icons, from the game's art, drawn by headless Chromium.
+web_make_icons() {
+    local site="$1" tmp size
+    tmp="$(mktemp -d)"
+    cp "$STOCKPOT_ROOT/apps/stockpot-web/site/icon.html" "$STOCKPOT_ROOT/assets/art/chef_wave_0.svg" "$tmp/"
+    for size in 192 512; do
+        chromium --headless --no-sandbox --disable-gpu --hide-scrollbars --window-size="$size,$size" \
+            --screenshot="$site/icon-$size.png" "file://$tmp/icon.html" >/dev/null 2>&1 \
+            || die "headless Chromium could not draw the $size-pixel icon"
+    done
+    rm -rf "$tmp"
 }
 
 # The game server that serves the site, built without the tests in build/web/server.

@@ -8,6 +8,8 @@
 #include "engine/core/App.h"
 #include "engine/sdl/SdlBackend.h"
 
+extern "C" void stockpot_web_listen_visibility();  // WebPage.js
+
 namespace engine::web {
 
 namespace {
@@ -51,14 +53,8 @@ WebLoop::~WebLoop() {
 void WebLoop::Start() {
     running = this;
     SDL_SetEventFilter(DropVisibilityEvents, nullptr);
-    // The page's listeners call back into the loop through the exported functions below.
-    EM_ASM({
-        const hidden = () =
-            > Module._stockpot_web_page_hidden(document.visibilityState == = "hidden" ? 1 : 0);
-        document.addEventListener("visibilitychange", hidden);
-        window.addEventListener("pagehide", () = > Module._stockpot_web_page_hidden(1));
-        window.addEventListener("pageshow", hidden);
-    });
+    // The page's listeners call back into the loop (stockpot_web_page_hidden, below).
+    stockpot_web_listen_visibility();
     // 0 frames a second: the browser's animation frame drives the loop.
     emscripten_set_main_loop_arg(&WebLoop::Tick, this, 0, 0);
 }

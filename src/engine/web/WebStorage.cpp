@@ -2,6 +2,13 @@
 
 #include <emscripten.h>
 
+// WebPage.js
+extern "C" {
+void stockpot_web_flush_storage();
+void stockpot_web_ask_persist();
+int stockpot_web_storage_pending();
+}
+
 namespace engine::web {
 
 namespace {
@@ -12,46 +19,11 @@ int lastResult = 0;
 }  // namespace
 
 void WebStorage::Flush() {
-    EM_ASM({
-        const s =
-            Module.stockpotStorage || (Module.stockpotStorage = {busy : false, again : false, pending : 0});
-        const run = () = > {
-            s.busy = true;
-            s.pending++;
-            FS.syncfs(
-                false, (err) = > {
-                    s.busy = false;
-                    s.pending--;
-                    let code = 0;
-                    if (err) {
-                        const name = (err && (err.name ||
-                                              (err.target && err.target.error && err.target.error.name))) ||
-                                     "";
-                        code = String(name).indexOf("Quota") >= 0 ? 1 : 2;
-                        console.warn("stockpot: the saved data did not reach the browser storage: " + name);
-                    }
-                    Module._stockpot_web_storage_result(code);
-                    if (s.again) {
-                        s.again = false;
-                        run();
-                    }
-                });
-        };
-        if (s.busy) {
-            s.again = true;
-        } else {
-            run();
-        }
-    });
+    stockpot_web_flush_storage();
 }
 
 void WebStorage::AskToPersist() {
-    EM_ASM({
-        if (navigator.storage && navigator.storage.persist) {
-            navigator.storage.persist().then((granted) = > { Module.stockpotPersisted = granted; },
-                                             () = > {});
-        }
-    });
+    stockpot_web_ask_persist();
 }
 
 std::string WebStorage::Error() {
@@ -66,7 +38,7 @@ std::string WebStorage::Error() {
 }
 
 int WebStorage::Pending() {
-    return EM_ASM_INT({ return Module.stockpotStorage ? Module.stockpotStorage.pending : 0; });
+    return stockpot_web_storage_pending();
 }
 
 }  // namespace engine::web

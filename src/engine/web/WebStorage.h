@@ -8,7 +8,7 @@ namespace engine::web {
 // kDataRoot and reads it in before the program starts (web/stockpot.js); the store's files are
 // written there as on a disk, and Flush() writes what changed through to IndexedDB.
 //
-// One write runs at a time; a Flush() while one runs is done again once it ends, so the last
+// One write runs at a time (WebPage.js); a Flush() while one runs is done again once it ends, so the last
 // change always reaches IndexedDB. A write the browser refuses (storage full, storage turned off)
 // is kept as Error() until a later write succeeds.
 class WebStorage {
