@@ -192,14 +192,25 @@ Game* theGame = nullptr;  // for the page's checks below
 }  // namespace
 
 // For the browser test, which taps the real buttons as a player does: where the shown object
-// `name` is on the canvas (its centre, in CSS pixels, into xy[0], xy[1]); 0 when none is shown.
-extern "C" EMSCRIPTEN_KEEPALIVE int stockpot_web_locate(const char* name, float* xy) {
+// `path` is on the canvas (its centre, in CSS pixels, into xy[0], xy[1]); 0 when none is shown.
+// The path is a name, or names separated by '/', each looked for inside the one before
+// ("kitchen/tap").
+extern "C" EMSCRIPTEN_KEEPALIVE int stockpot_web_locate(const char* path, float* xy) {
     if (theGame == nullptr || theGame->backend == nullptr || theGame->backend->window() == nullptr) {
         return 0;
     }
+    auto find = [](const engine::Object& root, std::string_view names) {
+        const engine::Object* at = &root;
+        while (at != nullptr && !names.empty()) {
+            const std::size_t slash = names.find('/');
+            at = LastShown(*at, names.substr(0, slash));
+            names = slash == std::string_view::npos ? std::string_view() : names.substr(slash + 1);
+        }
+        return at;
+    };
     const auto& scenes = theGame->app.Scenes();
     for (auto it = scenes.rbegin(); it != scenes.rend(); ++it) {
-        if (const engine::Object* o = LastShown((*it)->root(), name)) {
+        if (const engine::Object* o = find((*it)->root(), path); o != nullptr && o != &(*it)->root()) {
             const engine::Vector2 p = o->transform().Position();
             int wx = 0;
             int wy = 0;
