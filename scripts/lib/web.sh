@@ -167,11 +167,8 @@ web_build_game() {
     local out="$STOCKPOT_ROOT/build/web/out" site="$STOCKPOT_ROOT/build/web/site" prefix
     prefix="$(web_cache_dir)/prefix"
     mkdir -p "$out"
-    if [ ! -f "$out/CMakeCache.txt" ]; then
-        emcmake cmake -S "$STOCKPOT_ROOT" -B "$out" -DCMAKE_BUILD_TYPE=Release -DSTOCKPOT_WEB_PREFIX="$prefix" \
-            ${STOCKPOT_WEB_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER="$STOCKPOT_WEB_LAUNCHER"} \
-            >"$out.configure.log" 2>&1 || { tail -40 "$out.configure.log" >&2; die "cmake could not configure the web build"; }
-    fi
+    emcmake cmake -S "$STOCKPOT_ROOT" -B "$out" -DCMAKE_BUILD_TYPE=Release -DSTOCKPOT_WEB_PREFIX="$prefix" \
+        >"$out.configure.log" 2>&1 || { tail -40 "$out.configure.log" >&2; die "cmake could not configure the web build"; }
     cmake --build "$out" -j "${STOCKPOT_WEB_JOBS:-$(nproc)}" --target stockpot-web || die "the web build failed"
     rm -rf "$site.new"
     mkdir -p "$site.new"
@@ -211,4 +208,15 @@ web_build_server() {
     mkdir -p "$dir"
     configure "$dir" -DCMAKE_BUILD_TYPE=Release -DSTOCKPOT_TESTS=OFF -DSTOCKPOT_BENCH=OFF
     cmake --build "$dir" -j "$(nproc)" --target stockpot-server || die "the server's build failed"
+}
+
+# The browser test (tests/web/browser-test.js) against SERVER, with its npm packages as the lock
+# file pins them; screenshots of each step go to build/web/shots.
+web_browser_test() {
+    local server="$1" dir="$STOCKPOT_ROOT/tests/web"
+    if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+        (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) || die "npm could not install the browser test's packages"
+    fi
+    node "$dir/browser-test.js" --site "$STOCKPOT_ROOT/build/web/site" --server "$server" \
+        --shots "$STOCKPOT_ROOT/build/web/shots" --chromium /usr/bin/chromium
 }
