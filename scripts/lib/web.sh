@@ -220,3 +220,14 @@ web_browser_test() {
     node "$dir/browser-test.js" --site "$STOCKPOT_ROOT/build/web/site" --server "$server" \
         --shots "$STOCKPOT_ROOT/build/web/shots" --chromium /usr/bin/chromium
 }
+
+# The benchmark's site: the game's site with the bare page beside it (bench/web).
+web_build_bench() {
+    web_env
+    local out="$STOCKPOT_ROOT/build/web/out" bench="$STOCKPOT_ROOT/build/web/bench-site"
+    cmake --build "$out" -j "${STOCKPOT_WEB_JOBS:-$(nproc)}" --target stockpot-web-bare || die "the bare page's build failed"
+    rm -rf "$bench"
+    cp -r "$STOCKPOT_ROOT/build/web/site" "$bench"
+    cp "$out/bench/web/bare.js" "$out/bench/web/bare.wasm" "$STOCKPOT_ROOT/bench/web/bare.html" \
+        "$STOCKPOT_ROOT/bench/web/bare-page.js" "$bench/"
+}
