@@ -82,6 +82,7 @@ struct Game {
     std::unique_ptr<engine::sdl::SdlBackend> backend;
     std::unique_ptr<engine::web::WebLoop> loop;
     std::string flushedText;
+    std::string storageError;  // the browser's refusal, as told to the player
     double nextCheck = 0.0;
     double nextFlush = 0.0;
 };
@@ -101,10 +102,18 @@ void AfterFrame(Game& g) {
     if (g.store->link().lastText() != g.flushedText || now >= g.nextFlush) {
         Flush(g);
     }
-    // Storage the browser refuses is told as a save that failed on the desktop.
+    // Storage the browser refuses is told as a save that failed on the desktop, until a write
+    // reaches it again.
     const std::string error = engine::web::WebStorage::Error();
-    if (!error.empty() && g.store->link().SaveError().empty()) {
-        g.store->link().SetSaveError(error);
+    bridge::StoreLink& link = g.store->link();
+    if (!error.empty() && link.SaveError().empty()) {
+        link.SetSaveError(error);
+        g.storageError = error;
+    } else if (error.empty() && !g.storageError.empty()) {
+        if (link.SaveError() == g.storageError) {
+            link.SetSaveError({});
+        }
+        g.storageError.clear();
     }
 }
 
