@@ -130,8 +130,17 @@ const busyGame = async (page) => {
               (transfer(bare) / 1e6).toFixed(2) + " MB (goal: game under 3 MB)");
   const { server, base } = await startServer();
   const browser = await chromium.launch({ executablePath: args.chromium || "/usr/bin/chromium" });
-  const b = await measure(browser, base + "bare.html", 4, null, 3);
-  const g = await measure(browser, base, 4, busyGame, 5);
+  let b;
+  let g;
+  try {
+    b = await measure(browser, base + "bare.html", 4, null, 3);
+    g = await measure(browser, base, 4, busyGame, 5);
+  } catch (e) {
+    console.log("the benchmark stopped: " + e.message);
+    await browser.close();
+    server.kill("SIGTERM");
+    process.exit(1);
+  }
   console.log("first frame at 4x slowdown: game " + g.first.toFixed(0) + " ms, bare page " + b.first.toFixed(0) +
               " ms: " + (g.first / b.first).toFixed(2) + "x (goal: within 2x)");
   console.log("busy frame CPU at 4x slowdown: game " + g.busy.toFixed(2) + " ms (" + g.frames + " frames), bare page " +
