@@ -1,7 +1,7 @@
 # Common compile settings for every target of the project.
 function(stockpot_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wshadow -Wpedantic -Wconversion -Wsign-conversion
-                                           -Wold-style-cast -Wnon-virtual-dtor)
+                                           -Wold-style-cast -Wnon-virtual-dtor ${STOCKPOT_WEB_WARNINGS})
   if(STOCKPOT_FUZZ)
     # Every library is built with the fuzzer's coverage; only the targets link its main. Of
     # UndefinedBehaviorSanitizer's checks, clang 14 cannot compile the call-type check together

@@ -18,7 +18,7 @@ STOCKPOT_TEST_PACKAGES=(
     libcpp-httplib-dev
     libgtest-dev libbenchmark-dev clang-format
     clang-14 clang libclang-rt-14-dev
-    postgresql libpq-dev libssl-dev openssl iproute2 libboost-dev haproxy
+    postgresql libpq-dev libssl-dev openssl iproute2 libboost-dev haproxy zlib1g-dev
     xvfb xauth xdotool chromium python3
 )
 

@@ -11,6 +11,7 @@
 #include "pay/PayPage.h"
 #include "text/Base64.h"
 #include "text/SaveCheck.h"
+#include "web/StaticSite.h"
 #include "wire/Records.h"
 
 namespace server {
@@ -231,6 +232,12 @@ ApiResponse Api::Handle(const ApiRequest& request) {
     try {
         const Route* route = FindRoute(path);
         if (route == nullptr) {
+            if (site_ != nullptr && (request.method == "GET" || request.method == "HEAD")) {
+                if (std::optional<ApiResponse> file =
+                        site_->Find(path, StaticSite::TakesGzip(request.acceptEncoding))) {
+                    return std::move(*file);
+                }
+            }
             return Refusal(wire::kNotFound, "no such path");
         }
         if (!MethodFits(request.method, route->exchange)) {

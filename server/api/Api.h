@@ -30,6 +30,8 @@ struct RouteInfo {
     bool hashesPassword = false;
 };
 
+class StaticSite;
+
 class Api {
   public:
     using Clock = std::function<std::int64_t()>;  // ms since the Unix epoch
@@ -37,6 +39,10 @@ class Api {
     Api(Storage& storage, PasswordHasher& hasher, const ServerData& data, ApiSettings settings, Clock clock);
 
     ApiResponse Handle(const ApiRequest& request);
+
+    // Serves the files of `site` (GET and HEAD) at the paths that are no exchange's; null serves
+    // none. The site must outlive the Api.
+    void ServeSite(const StaticSite* site) { site_ = site; }
 
     // The route of a method and target (path with its query), without handling it.
     static RouteInfo Describe(std::string_view method, std::string_view target);
@@ -90,6 +96,7 @@ class Api {
     Storage& storage_;
     PasswordHasher& hasher_;
     const ServerData& data_;
+    const StaticSite* site_ = nullptr;
     ApiSettings settings_;
     Clock clock_;
     LoginThrottle throttle_;

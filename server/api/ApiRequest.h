@@ -11,6 +11,7 @@ struct ApiRequest {
     std::string contentType;
     std::string body;
     std::string remoteAddress;
+    std::string acceptEncoding = {};  // the Accept-Encoding header (the web site's files)
 };
 
 }  // namespace server

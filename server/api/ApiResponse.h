@@ -12,6 +12,13 @@ struct ApiResponse {
     std::string logNote;
     // The database failed (counted by the operator's metrics).
     bool storageFailed = false;
+    // For the web site's files (empty for the API's answers): "gzip" for a compressed body, the
+    // cache rule (the API's is "no-store"), the page's content security policy, and whether the
+    // body depends on the request's Accept-Encoding.
+    std::string contentEncoding = {};
+    std::string cacheControl = {};
+    std::string contentSecurityPolicy = {};
+    bool varyOnEncoding = false;
 };
 
 }  // namespace server

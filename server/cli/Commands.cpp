@@ -10,6 +10,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <tuple>
@@ -24,6 +25,7 @@
 #include "metrics/Metrics.h"
 #include "storage/OpenStorage.h"
 #include "storage/SqliteBackup.h"
+#include "web/StaticSite.h"
 
 namespace server {
 
@@ -161,6 +163,8 @@ std::string Commands::Help() {
       --data FILE               shop list and shell configuration (default: the built-in data)
       --tls-cert FILE --tls-key FILE   serve HTTPS with this certificate chain and key (PEM)
       --sandbox-payments        the pay page completes purchases itself (testing only)
+      --web DIR                 also serve the files of DIR (the game's web build, ./scripts/web)
+                                at every other path, read once at start; "/" is DIR/index.html
       --metrics-listen HOST:PORT   serve GET /metrics (Prometheus text) there; off by default
       --io-threads N            event-loop threads that read and write connections (default 2)
       --workers N               threads handling requests that hash no password (default 16)
@@ -266,7 +270,8 @@ int Commands::Serve(const std::vector<std::string>& args) {
                                            "db-connect-timeout",
                                            "db-statement-timeout",
                                            "db-lease-timeout",
-                                           "db-keepalive-idle"},
+                                           "db-keepalive-idle",
+                                           "web"},
                                           {"sandbox-payments", "test-weak-password-hashing"});
     auto [host, port] = ParseListen(line.Get("listen", "127.0.0.1:8420"));
     unsigned cores = std::thread::hardware_concurrency();
@@ -316,6 +321,12 @@ int Commands::Serve(const std::vector<std::string>& args) {
     PasswordHasher hasher(weak ? PasswordHasher::WeakTestCost() : PasswordHasher::StandardCost(),
                           hashWorkers);
     Api api(*storage, hasher, data, settings, Api::SystemNow);
+    // The game's web build, served beside the API (read whole now: a bad folder stops the start).
+    std::optional<StaticSite> site;
+    if (line.Has("web")) {
+        site = StaticSite::Load(line.Get("web", ""));
+        api.ServeSite(&*site);
+    }
     Metrics metrics;
     metrics.SetHashQueueProbe([&hasher] { return hasher.QueueLength(); });
     HttpServer httpServer(api, log, metrics, http);
@@ -328,6 +339,10 @@ int Commands::Serve(const std::vector<std::string>& args) {
     }
     log.Line(std::string("listening on ") + (http.tlsCert.empty() ? "http://" : "https://") + host + ":" +
              std::to_string(bound) + " with " + (dbAddress.starts_with("sqlite:") ? "SQLite" : "PostgreSQL"));
+    if (site) {
+        log.Line("serving the web site of " + line.Get("web", "") + " (" + std::to_string(site->FileCount()) +
+                 " files)");
+    }
     if (httpServer.MetricsPort() >= 0) {
         log.Line("metrics at http://" + http.metricsHost + ":" + std::to_string(httpServer.MetricsPort()) +
                  "/metrics");

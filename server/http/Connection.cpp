@@ -71,8 +71,19 @@ std::string Serialize(const ApiResponse& answer, bool keepAlive, bool withBody) 
         out += "Content-Type: " + answer.contentType + "\r\n";
     }
     out += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
-    out += "Cache-Control: no-store\r\n";
-    if (answer.contentType.starts_with("text/html")) {
+    out += "Cache-Control: " + (answer.cacheControl.empty() ? std::string("no-store") : answer.cacheControl) +
+           "\r\n";
+    if (!answer.contentEncoding.empty()) {
+        out += "Content-Encoding: " + answer.contentEncoding + "\r\n";
+    }
+    if (answer.varyOnEncoding) {
+        out += "Vary: Accept-Encoding\r\n";
+    }
+    if (!answer.contentSecurityPolicy.empty()) {
+        // A file of the web site (--web).
+        out += "Content-Security-Policy: " + answer.contentSecurityPolicy + "\r\n";
+        out += "X-Content-Type-Options: nosniff\r\n";
+    } else if (answer.contentType.starts_with("text/html")) {
         // The pay page needs nothing from elsewhere and posts only to this server.
         out += "Content-Security-Policy: default-src 'none'; form-action 'self'; frame-ancestors 'none'\r\n";
         out += "X-Content-Type-Options: nosniff\r\n";
@@ -404,8 +415,9 @@ class Connection final : public TableEntry, public std::enable_shared_from_this<
             }
             return;
         }
-        auto request = std::make_shared<ApiRequest>(ApiRequest{
-            parser_->Method(), parser_->Target(), parser_->ContentType(), parser_->TakeBody(), address_});
+        auto request = std::make_shared<ApiRequest>(ApiRequest{parser_->Method(), parser_->Target(),
+                                                               parser_->ContentType(), parser_->TakeBody(),
+                                                               address_, parser_->AcceptEncoding()});
         WorkerPool& pool = route_.hashesPassword ? context_.hashWorkers : context_.workers;
         bool queued = pool.TryPost([self = Self(), request] {
             ApiResponse answer = self->context_.api.Handle(*request);

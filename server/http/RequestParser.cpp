@@ -31,6 +31,8 @@ void RequestParser::on_field_impl(http::field name, string_view, string_view val
     }
     if (name == http::field::content_type && contentType_.empty()) {
         contentType_.assign(value.data(), value.size());
+    } else if (name == http::field::accept_encoding && acceptEncoding_.empty()) {
+        acceptEncoding_.assign(value.data(), value.size());
     } else if (name == http::field::expect && boost::beast::iequals(value, "100-continue")) {
         expectContinue_ = true;
     }

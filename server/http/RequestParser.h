@@ -22,6 +22,7 @@ class RequestParser : public boost::beast::http::basic_parser<true> {
     const std::string& Method() const { return method_; }
     const std::string& Target() const { return target_; }
     const std::string& ContentType() const { return contentType_; }
+    const std::string& AcceptEncoding() const { return acceptEncoding_; }
     bool ExpectsContinue() const { return expectContinue_; }
     // Why reading failed, when it failed with header_limit or body_limit.
     bool TooManyFields() const { return tooManyFields_; }
@@ -51,6 +52,7 @@ class RequestParser : public boost::beast::http::basic_parser<true> {
     std::string method_;
     std::string target_;
     std::string contentType_;
+    std::string acceptEncoding_;
     std::string body_;
     std::optional<std::size_t> contentLength_;
     std::size_t fields_ = 0;

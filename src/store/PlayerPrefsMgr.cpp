@@ -1,12 +1,12 @@
 #include "store/PlayerPrefsMgr.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "engine/platform/JsonWriter.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/NumberText.h"
 #include "store/StoreConstants.h"
 
 namespace shell {
@@ -17,7 +17,7 @@ template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
     T value{};
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    const auto [ptr, ec] = engine::FromChars(text.data(), end, value);
     if (ec != std::errc() || ptr != end || text.empty()) {
         return std::nullopt;
     }
@@ -77,7 +77,7 @@ std::int32_t PlayerPrefsMgr::GetInt(const std::string& name, std::int32_t defaul
 
 void PlayerPrefsMgr::SetFloat(const std::string& key, float value) {
     char buffer[32];
-    const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto [ptr, ec] = engine::ToChars(buffer, buffer + sizeof buffer, value);
     SetObject(key, ec == std::errc() ? std::string(buffer, ptr) : std::string("0"));
 }
 

@@ -11,10 +11,12 @@ using Layer = IncludeLayers::Layer;
 // Each layer names the layers directly below it that it uses; what those use it may use too.
 // Inside the game each folder uses the one before it, so every folder stands on all those
 // before it: the saved data and tuning at the bottom, the scene that assembles them all on top.
-const std::array<Layer, 17> kLayers{{
+const std::array<Layer, 18> kLayers{{
     // The platform layer: it knows none of the others. The window backend stands on it.
     {"engine", "src/engine", {}},
     {"engine/sdl", "src/engine/sdl", {"engine"}},
+    // The browser's half of the window backend (the web build only).
+    {"engine/web", "src/engine/web", {"engine/sdl"}},
     // The key-value store of saved data, below both the game and the shell.
     {"store", "src/store", {"engine"}},
     // The game, folder by folder.
@@ -35,7 +37,7 @@ const std::array<Layer, 17> kLayers{{
     // Where game and shell meet.
     {"bridge", "src/bridge", {"game/scene", "shell"}},
     // The programs use everything.
-    {"apps", "apps", {"bridge", "engine/sdl"}},
+    {"apps", "apps", {"bridge", "engine/sdl", "engine/web"}},
 }};
 
 }  // namespace

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-static_assert(offsetof(RoutineSlot, owner) == 64,
+// With 8-byte pointers, what a wake-up reads fills exactly the first cache line of a slot; with
+// 4-byte pointers (the web build) it fits in less.
+static_assert(sizeof(void*) != 8 || offsetof(RoutineSlot, owner) == 64,
               "what a wake-up reads fills the first cache line of a slot");
 
 RoutineScheduler::~RoutineScheduler() {

@@ -2,6 +2,9 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <cstdlib>
 #include <string>
@@ -30,6 +33,13 @@ bool Platform::OpenUrl(std::string_view url) {
         Log::Instance().Warning("refused to open a link that is not a web address");
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser a link opens in a new tab, the game's page staying where it is.
+    const std::string address(url);
+    // (With noopener the browser hands back no window to check.)
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, address.c_str());
+    return true;
+#else
     std::string program = "xdg-open";
     std::string argument(url);
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -42,6 +52,7 @@ bool Platform::OpenUrl(std::string_view url) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <climits>
 #include <ctime>
@@ -12,6 +11,7 @@
 #include <system_error>
 
 #include "engine/platform/DataDirectory.h"
+#include "engine/platform/NumberText.h"
 
 namespace engine {
 
@@ -186,7 +186,7 @@ SetAsideResult SetAside(const std::filesystem::path& file) {
 template <typename Number>
 bool ParseNumber(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
+    const auto [last, error] = engine::FromChars(text.data(), end, value);
     return error == std::errc() && last == end && !text.empty();
 }
 
@@ -382,7 +382,7 @@ bool Preferences::SetInt(std::string_view key, int value) {
 bool Preferences::SetFloat(std::string_view key, float value) {
     // The shortest text that reads back as exactly the same float.
     char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    const auto [end, error] = engine::ToChars(text, text + sizeof text, value);
     if (error != std::errc()) {
         lastError_ = "cannot format float";
         return false;

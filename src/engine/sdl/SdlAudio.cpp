@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Threads.h"
 
 namespace engine::sdl {
 
@@ -113,7 +114,7 @@ const SdlAudio::Clip* SdlAudio::Obtain(std::string_view name) {
     }
     if (e->loop) {
         MakeLater(*e);
-        return nullptr;
+        return Find(name);  // there already where it was made on this thread
     }
     return Keep(Make(*e, rate_, channels_)) ? &clips_.back() : nullptr;
 }
@@ -124,6 +125,10 @@ void SdlAudio::MakeLater(const SoundTable::Entry& entry) {
     }
     ready_ = false;
     made_.clear();
+    if constexpr (!kHasThreads) {
+        Keep(Make(entry, rate_, channels_));  // made now, on this thread
+        return;
+    }
     // The table's entries outlive the player, so the worker may read this one.
     worker_ = std::thread([this, &entry, rate = rate_, channels = channels_] {
         made_.push_back(Make(entry, rate, channels));

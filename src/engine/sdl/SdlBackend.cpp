@@ -127,8 +127,9 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
         Close();
         return false;
     }
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         options.devicePixels ? 0u : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         error = std::string("SDL could not open a window: ") + SDL_GetError();
         Close();
@@ -287,6 +288,10 @@ void SdlBackend::Run() {
             next = now;
         }
     }
+}
+
+double SdlBackend::FramePeriod() {
+    return pacer_.Period(app_.TargetFrameRate(), Now());
 }
 
 bool SdlBackend::PumpEvents() {

@@ -57,6 +57,11 @@ class SdlBackend {
         int height = 800;
         std::string title = "Stockpot";
         bool sound = true;
+        // The size is in device pixels and the window keeps it (the web page's canvas, which the
+        // page's style fits to the screen): not resizable, and not scaled again for a high-DPI
+        // screen. Otherwise the size is in the screen's points, with more pixels where the
+        // screen has more, and the window can be resized.
+        bool devicePixels = false;
     };
 
     static constexpr double kMaxFrameTime = 0.1;  // seconds
@@ -97,6 +102,9 @@ class SdlBackend {
     void DrawNow();
     bool SavePng(const std::string& path, std::string& error);
 
+    // How long until the next frame is due, in seconds, as the screen needs it now (FramePacer):
+    // for a loop that is not Run(), as on the web.
+    double FramePeriod();
     // True until the quit notice has been sent.
     bool Running() const { return !quitSent_; }
     bool Hidden() const { return hidden_; }

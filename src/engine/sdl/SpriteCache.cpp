@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/platform/TextFile.h"
+#include "engine/platform/Threads.h"
 #include "engine/sdl/PixelLadder.h"
 
 namespace engine::sdl {
@@ -195,8 +196,11 @@ void SpriteCache::StartRasterising() {
         }
     }
     nextPiece_ = 0;
-    const std::size_t helpers = std::min<std::size_t>(
-        {pieces_.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers});
+    // Without threads the calling thread does every piece (FinishRasterising).
+    const std::size_t helpers =
+        kHasThreads ? std::min<std::size_t>(
+                          {pieces_.size(), std::max(1u, std::thread::hardware_concurrency()), kMaxHelpers})
+                    : 0;
     workers_.reserve(helpers);
     for (std::size_t i = 0; i < helpers; ++i) {
         workers_.emplace_back([this] { Work(); });

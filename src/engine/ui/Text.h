@@ -1,10 +1,10 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 
@@ -50,8 +50,8 @@ class Text : public Component {
     // Says `number` as `formatter` writes it in `form`. The same number, formatter and form as
     // the widget already says are left alone.
     void SetNumber(double number, Formatter formatter, int form) {
-        const auto bits = std::bit_cast<std::uint64_t>(number);
-        if (formatter == formatter_ && form == form_ && bits == std::bit_cast<std::uint64_t>(number_)) {
+        const auto bits = engine::BitCast<std::uint64_t>(number);
+        if (formatter == formatter_ && form == form_ && bits == engine::BitCast<std::uint64_t>(number_)) {
             return;
         }
         number_ = number;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -45,8 +45,8 @@ Landing Step(engine::Vector2 from, engine::Vector2 target, float step) {
 class LandingCache {
   public:
     Landing Find(engine::Vector2 from, engine::Vector2 target, float step) {
-        const Key key{std::bit_cast<std::uint64_t>(from), std::bit_cast<std::uint64_t>(target),
-                      std::bit_cast<std::uint32_t>(step)};
+        const Key key{engine::BitCast<std::uint64_t>(from), engine::BitCast<std::uint64_t>(target),
+                      engine::BitCast<std::uint32_t>(step)};
         Entry& e = entries_[Slot(key)];
         if (!e.used || e.key.from != key.from || e.key.target != key.target || e.key.step != key.step) {
             e = {key, Step(from, target, step), true};

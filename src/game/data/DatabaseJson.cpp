@@ -1,12 +1,12 @@
 #include "game/data/DatabaseJson.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
 
+#include "engine/core/BitCast.h"
 #include "engine/platform/JsonWriter.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataConstants.h"
@@ -111,7 +111,7 @@ void Array(engine::JsonWriter& w, const engine::JsonWriter::Name& name, const Li
 // differently).
 bool SameButChanging(const ManagerProfile& p, const ManagerProfile& kept) {
     return p.assign == kept.assign &&
-           std::bit_cast<std::uint64_t>(p.price) == std::bit_cast<std::uint64_t>(kept.price) &&
+           engine::BitCast<std::uint64_t>(p.price) == engine::BitCast<std::uint64_t>(kept.price) &&
            p.kitchenFloor == kept.kitchenFloor && p.lastActive == kept.lastActive &&
            p.location == kept.location && p.skill == kept.skill && p.state == kept.state &&
            p.experience == kept.experience;
@@ -128,7 +128,7 @@ bool SameChanging(const ManagerProfile& p, const ManagerProfile& kept) {
 }
 
 bool SameChanging(const KitchenData& k, const KitchenData& kept) {
-    return std::bit_cast<std::uint64_t>(k.cash) == std::bit_cast<std::uint64_t>(kept.cash);
+    return engine::BitCast<std::uint64_t>(k.cash) == engine::BitCast<std::uint64_t>(kept.cash);
 }
 
 char* WriteChanging(char* at, const ManagerProfile& p) {

@@ -1,14 +1,14 @@
 #include "game/data/JsonRecord.h"
 
-#include <charconv>
+#include "engine/platform/NumberText.h"
 
 namespace game {
 
 nlohmann::ordered_json JsonRecord::Value(float v) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    const auto result = engine::ToChars(buffer, buffer + sizeof buffer, v);
     double shortest = static_cast<double>(v);
-    std::from_chars(buffer, result.ptr, shortest);
+    engine::FromChars(buffer, result.ptr, shortest);
     return shortest;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/platform/NumberText.h"
 
 namespace game {
 
@@ -43,7 +44,7 @@ class RuleChecker {
     template <typename T>
     static std::string Text(T v) {
         char buffer[64];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+        const auto result = engine::ToChars(buffer, buffer + sizeof buffer, v);
         return std::string(buffer, result.ptr);
     }
 };

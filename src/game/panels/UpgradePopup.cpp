@@ -1,8 +1,8 @@
 #include "game/panels/UpgradePopup.h"
 
-#include <bit>
 #include <string>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Text.h"
@@ -154,8 +154,8 @@ std::vector<UpgradePopup::RowTexts>& UpgradePopup::TextsOf(const std::int32_t* l
 template <class Make>
 const std::string& UpgradePopup::Compose(Composed& kept, double now, double after, UpgradePanel::Form form,
                                          Notation notation, const Make& make) {
-    const auto from = std::bit_cast<std::uint64_t>(now);
-    const auto to = std::bit_cast<std::uint64_t>(after);
+    const auto from = engine::BitCast<std::uint64_t>(now);
+    const auto to = engine::BitCast<std::uint64_t>(after);
     if (!kept.Holds(from, to, form, notation)) {
         kept = {true, from, to, form, notation, make()};
     }

@@ -1,9 +1,9 @@
 #include "game/rules/ConfigurationCheck.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/platform/NumberText.h"
 #include "game/data/AuthoredFile.h"
 #include "game/data/DataConstants.h"
 #include "game/data/Enumerations.h"
@@ -19,7 +19,7 @@ namespace {
 template <typename T>
 std::string Text(T v) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    const auto result = engine::ToChars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, result.ptr);
 }
 

@@ -33,6 +33,9 @@ void GlobalInit() {
 CURLM* Multi(const std::shared_ptr<void>& p) {
     return static_cast<CURLM*>(p.get());
 }
+CURL* Easy(void* p) {
+    return static_cast<CURL*>(p);
+}
 
 }  // namespace
 
@@ -141,6 +144,23 @@ void HttpClient::Poll() {
         }
         request->Finish();
     }
+}
+
+// Ends the request's transfer: off the multi handle, its handles freed.
+void HttpRequest::Finish() {
+    isDone = true;
+    if (multi_ != nullptr && easy_ != nullptr) {
+        curl_multi_remove_handle(Multi(multi_), Easy(easy_));
+    }
+    if (easy_ != nullptr) {
+        curl_easy_cleanup(Easy(easy_));
+        easy_ = nullptr;
+    }
+    if (headers_ != nullptr) {
+        curl_slist_free_all(static_cast<curl_slist*>(headers_));
+        headers_ = nullptr;
+    }
+    multi_.reset();
 }
 
 }  // namespace shell
