@@ -24,12 +24,14 @@
 #include "engine/web/WebLoop.h"
 #include "engine/web/WebStorage.h"
 #include "game/data/Configuration.h"
+#include "game/presentation/Rating.h"
 #include "game/presentation/SoundClips.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/ui/Portico_Loading.h"
+#include "shell/ui/screens/UIRateUs.h"
 
 namespace {
 
@@ -144,6 +146,10 @@ int Start(Game& g) {
     shell::HttpDataManager::UrlHost = origin;
 
     const game::Configuration& config = *g.config;
+    // The shell reads the saved game's balance through it, and opens the same store page as the
+    // game's rate prompt.
+    face.configuration = &config;
+    shell::UIRateUs::storeUrl = game::Rating::StoreUrl(config);
     g.app.RegisterScene(game::GameScene::kName,
                         [&config](engine::App& a) { game::GameScene::Build(a, config); });
     engine::Scene& first = g.app.CreateScene("start");
