@@ -83,6 +83,9 @@ Json ShopJson(const ServerData& data) {
         item[wire::kKeyImage] = entry.image;
         item[wire::kKeyPrice] = entry.price;
         item[wire::kKeyType] = entry.type;
+        if (!entry.pack.empty()) {
+            item[wire::kKeyPack] = entry.pack;
+        }
         list.push_back(std::move(item));
     }
     return list;
@@ -440,18 +443,26 @@ ApiResponse Api::TopUps(const ApiRequest&, const Form& form) {
     std::int64_t coins = 0;
     std::int64_t gems = 0;
     std::int64_t stamp = *after;
+    Json packs = Json::array();
     for (const GrantRecord& grant : storage_.GrantsAfter(*account, *after, kMaxGrantsPerAnswer)) {
         if (coins + grant.coins > kMaxSum || gems + grant.gems > kMaxSum) {
             break;
         }
         coins += grant.coins;
         gems += grant.gems;
+        if (!grant.pack.empty()) {
+            packs.push_back(grant.pack);
+        }
         stamp = grant.stamp;
     }
     Json record = Record(wire::kSuccess, "ok");
     record[wire::kKeyCoin] = coins;
     record[wire::kKeyGem] = gems;
     record[wire::kKeyUptime] = stamp;
+    // Only when there are any, so the answer of a player who bought none is as it always was.
+    if (!packs.empty()) {
+        record[wire::kKeyPacks] = std::move(packs);
+    }
     return JsonAnswer(record);
 }
 
@@ -568,10 +579,11 @@ ApiResponse Api::CompletePurchase(const ApiRequest& request, const Form& form) {
     if (verdict == Verdict::kWrong || account->id != id) {
         return Html(wire::kHttpUnauthorized, PayPage::Problem(kWrong));
     }
-    std::int64_t amount = ServerData::Amount(*entry);
-    bool gems = entry->type == wire::kShopTypeGem;
+    // A pack is queued as its id alone; coins and gems as their amount.
+    const std::int64_t amount = entry->type == wire::kShopTypePack ? 0 : ServerData::Amount(*entry);
+    const bool gems = entry->type == wire::kShopTypeGem;
     std::optional<std::int64_t> stamp =
-        storage_.AddGrant(id, gems ? 0 : amount, gems ? amount : 0, clock_(), "order:" + *order);
+        storage_.AddGrant(id, gems ? 0 : amount, gems ? amount : 0, entry->pack, clock_(), "order:" + *order);
     PayChoice choice{id, entry, *payment, data_.Config().payment.at(*payment)};
     return Html(wire::kHttpOk, PayPage::Completed(choice, stamp.has_value()));
 }

@@ -55,6 +55,9 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     void LoadConfigData() {}
     void GetShopInfo() override;
     void TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) override;
+    // Bought packs (their ids): granted and told in the game while it runs; before it runs told
+    // by the shell and kept in the player's store until the game scene grants them.
+    void TopUpPacks(const std::vector<std::string>& packs);
     void UserProtocolOnclick() override;
     void PrivacyPolicyOnclick() override;
     void RefundPolicyOnclick() override;
@@ -81,6 +84,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     // The diamonds and the cash bought and not yet paid.
     std::int32_t PendingGems() const;
     std::int32_t PendingCoins() const;
+    std::vector<std::string> PendingPacks() const;
     std::string device() const;
 
     // The game's tuning, for the balance the shell shows while the game scene does not run.
@@ -102,7 +106,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     void AskToSignInAgain();
 
     struct Subscriptions {
-        std::uint64_t topUp = 0, newData = 0, conflict = 0, session = 0, offline = 0;
+        std::uint64_t topUp = 0, packTopUp = 0, newData = 0, conflict = 0, session = 0, offline = 0;
         shell::HttpDataManager* http = nullptr;
     };
     Subscriptions subscriptions_;

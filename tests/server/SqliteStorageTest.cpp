@@ -118,7 +118,7 @@ TEST_F(SqliteStorageTest, AWriteThatFailsInAGroupFailsAloneWhileTheOthersCommit)
     SqliteStorage storage(Path());
     std::int64_t first = Account(storage, "first@example.com");
     std::int64_t second = Account(storage, "second@example.com");
-    ASSERT_EQ(storage.AddGrant(first, 0, 5, 1000, "order-1"), 1000);
+    ASSERT_EQ(storage.AddGrant(first, 0, 5, "", 1000, "order-1"), 1000);
     std::int64_t kept = storage.AddSave(first, R"({"kept":true})", 1, 10);
 
     // Another connection holds the write lock, so that the writes below queue up and go into one
@@ -141,11 +141,11 @@ TEST_F(SqliteStorageTest, AWriteThatFailsInAGroupFailsAloneWhileTheOthersCommit)
         {"save of another account", [&] { return outcome(storage.AddSave(second, R"({"n":2})", 2, 10) > 0); },
          "ok"},
         {"top-up of no account",
-         [&] { return outcome(storage.AddGrant(kNoSuchAccount, 1, 1, 1000, "").has_value()); }, "error"},
+         [&] { return outcome(storage.AddGrant(kNoSuchAccount, 1, 1, "", 1000, "").has_value()); }, "error"},
         {"top-up with a used order",
-         [&] { return outcome(storage.AddGrant(first, 0, 7, 1000, "order-1").has_value()); }, "refused"},
+         [&] { return outcome(storage.AddGrant(first, 0, 7, "", 1000, "order-1").has_value()); }, "refused"},
         {"top-up with a new order",
-         [&] { return outcome(storage.AddGrant(first, 0, 9, 1000, "order-2").has_value()); }, "ok"},
+         [&] { return outcome(storage.AddGrant(first, 0, 9, "", 1000, "order-2").has_value()); }, "ok"},
         {"account with a taken address",
          [&] {
              return outcome(storage.CreateAccount({"first@example.com", "h", "h5", 1}).has_value());
@@ -198,7 +198,7 @@ TEST_F(SqliteStorageTest, AWriteThatFailsInAGroupFailsAloneWhileTheOthersCommit)
     EXPECT_EQ(grants[0].gems, 5);
     EXPECT_EQ(grants[1].stamp, 1001);
     EXPECT_EQ(grants[1].gems, 9);
-    EXPECT_EQ(storage.AddGrant(first, 0, 1, 1000, ""), 1002);
+    EXPECT_EQ(storage.AddGrant(first, 0, 1, "", 1000, ""), 1002);
 }
 
 TEST_F(SqliteStorageTest, AGroupWhoseTransactionIsLostFailsEveryWriteInItAndStoresNone) {
@@ -288,7 +288,7 @@ TEST_F(SqliteStorageTest, ADeletedAccountLeavesNoneOfItsDataInTheFile) {
             storage.AddSave(staying, "{\"n\":" + std::to_string(n) + std::string(6000, 'y') + "}", n, 10);
         }
         storage.ReplaceToken(leaving, "LEAVING-TOKEN-HASH", 1);
-        storage.AddGrant(leaving, 1, 1, 1, "LEAVING-ORDER");
+        storage.AddGrant(leaving, 1, 1, "", 1, "LEAVING-ORDER");
         storage.DeleteAccount(leaving);
         EXPECT_FALSE(storage.AccountExists(leaving));
         EXPECT_TRUE(storage.ListSaves(leaving).empty());

@@ -209,6 +209,8 @@ inline constexpr std::string_view kCreditPlus = "+";
 inline constexpr std::string_view kCreditDiamonds = " diamonds";
 inline constexpr std::string_view kCreditCash = " cash";
 inline constexpr std::string_view kCreditAnd = " and ";
+// "Pack bought: Income x2", "Pack bought: Income x2 and Offline x2"
+inline constexpr std::string_view kCreditPacks = "Pack bought: ";
 inline constexpr std::string_view kShopBoostNotice = "Boost item added to your items";
 // The inventory: "Owned: 3".
 inline constexpr std::string_view kInventoryTitle = "Boost items";

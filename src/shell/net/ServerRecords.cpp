@@ -49,6 +49,7 @@ shopdetail ReadEntry(const Json& json) {
     Read(json, wire::kKeyImage, entry.image);
     Read(json, wire::kKeyPrice, entry.price);
     Read(json, wire::kKeyType, entry.type);
+    Read(json, wire::kKeyPack, entry.pack);
     return entry;
 }
 
@@ -131,6 +132,13 @@ std::optional<getcoin_Json> ServerRecords::ReadGetCoin(std::string_view text) {
     Read(*json, wire::kKeyCoin, r.coin);
     Read(*json, wire::kKeyGem, r.gem);
     Read(*json, wire::kKeyUptime, r.uptime);
+    if (const Json* packs = Member(*json, wire::kKeyPacks); packs != nullptr && packs->is_array()) {
+        for (const Json& pack : *packs) {
+            if (pack.is_string()) {
+                r.packs.push_back(pack.get<std::string>());
+            }
+        }
+    }
     return r;
 }
 
@@ -174,11 +182,15 @@ std::optional<getconfig_Json> ServerRecords::ReadGetConfig(std::string_view text
 std::string ServerRecords::WriteShopList(const std::vector<shopdetail>& list) {
     Json out = Json::array();
     for (const shopdetail& e : list) {
-        out.push_back({{wire::kKeyGoodsId, e.goodsid},
-                       {wire::kKeyCoin, e.coin},
-                       {wire::kKeyImage, e.image},
-                       {wire::kKeyPrice, e.price},
-                       {wire::kKeyType, e.type}});
+        Json entry = {{wire::kKeyGoodsId, e.goodsid},
+                      {wire::kKeyCoin, e.coin},
+                      {wire::kKeyImage, e.image},
+                      {wire::kKeyPrice, e.price},
+                      {wire::kKeyType, e.type}};
+        if (!e.pack.empty()) {
+            entry[wire::kKeyPack] = e.pack;
+        }
+        out.push_back(std::move(entry));
     }
     return out.dump();
 }

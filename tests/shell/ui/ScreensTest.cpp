@@ -124,9 +124,9 @@ TEST_F(ScreensTest, TheShopMarksItsTabAndScrollsALongList) {
     NewDevice("a");
     std::vector<shopdetail> list;
     for (std::int64_t i = 1; i <= 9; ++i) {
-        list.push_back({i, std::to_string(i * 10), "gem_medium", 99 * i, "gem"});
+        list.push_back({i, std::to_string(i * 10), "gem_medium", 99 * i, "gem", ""});
     }
-    list.push_back({20, "5000", "coin_small", 499, "coin"});
+    list.push_back({20, "5000", "coin_small", 499, "coin", ""});
     PlayerDataModel::GetInstance().SetShopList(list);
     UIShop& shop = UIMgr::instance().GetUI<UIShop>();
     shop.Open();
