@@ -25,6 +25,16 @@ void UIMain::BuildView(engine::Object& view) {
                     ui::kCream)
         .bold = true;
     ShellKit::Image(view, "chef", L::kChefPosition, L::kChefSize, ui::kSpriteChef);
+    engine::Object& balance = ShellKit::Node(view, "balance", L::kBalancePosition, L::kBalanceSize);
+    ShellKit::Image(balance, "back", {}, L::kBalanceSize, "", ui::kInk).cornerRadius = L::kBalanceRadius;
+    ShellKit::Image(balance, "cashIcon", L::kCashIconPosition, L::kBalanceIconSize, ui::kSpriteCash);
+    cashText = &ShellKit::Label(balance, "cash", L::kCashTextPosition, L::kBalanceTextSize, "",
+                                L::kBalanceFontSize, ui::kWhite, engine::ui::TextAlign::Left);
+    cashText->bold = true;
+    ShellKit::Image(balance, "diamondIcon", L::kDiamondIconPosition, L::kBalanceIconSize, ui::kSpriteDiamond);
+    diamondText = &ShellKit::Label(balance, "diamonds", L::kDiamondTextPosition, L::kBalanceTextSize, "",
+                                   L::kBalanceFontSize, ui::kWhite, engine::ui::TextAlign::Left);
+    diamondText->bold = true;
     ShellKit::Button(
         view, "head", L::kHeadPosition, L::kHeadSize, ui::kSpriteBlue, ui::kAccount, [this] { OnHead(); },
         L::kHeadFontSize);
@@ -47,7 +57,18 @@ void UIMain::BuildView(engine::Object& view) {
         // The server's state, kept in step every frame while the screen shows.
         serverStatus = &ShellKit::Label(view, "serverStatus", L::kOfflinePosition, L::kServerStatusSize, "",
                                         L::kOfflineFontSize, ui::kCream);
-        SetUpdate(true);
+    }
+    // The balance follows purchases that arrive while the screen shows.
+    SetUpdate(true);
+}
+
+void UIMain::ShowBalance() {
+    IAppFace* face = AppFace::Instance();
+    if (cashText != nullptr) {
+        cashText->SetText(face != nullptr ? face->CashText() : std::string());
+    }
+    if (diamondText != nullptr) {
+        diamondText->SetText(face != nullptr ? std::to_string(face->GetGem()) : std::string());
     }
 }
 
@@ -62,6 +83,11 @@ std::string UIMain::ServerStatusText() {
 }
 
 void UIMain::OnUpdate() {
+    sinceBalance_ += engine::App::Current().time().deltaTime;
+    if (sinceBalance_ >= layout::mainscreen::kBalanceRefreshSeconds) {
+        sinceBalance_ = 0.0;
+        ShowBalance();
+    }
     if (serverStatus == nullptr) {
         return;
     }
@@ -85,6 +111,7 @@ void UIMain::OnShow() {
         asyncOperation->allowSceneActivation = false;
     }
     RefreshUserId();
+    ShowBalance();
     OnUpdate();
 }
 

@@ -15,8 +15,8 @@ class Text;
 
 namespace shell {
 
-// The main screen: the game scene loads behind it while the player looks at the play button and
-// the account entry.
+// The main screen: the game scene loads behind it while the player looks at the play button, the
+// account entry and the balance.
 class UIMain : public UIBase {
   public:
     std::string UIPath() const override { return "Portico/UIMain"; }
@@ -34,12 +34,19 @@ class UIMain : public UIBase {
     void OnHead();
     void EnterNextScene();
     void RefreshUserId();
+    // Writes the player's cash and diamonds again.
+    void ShowBalance();
 
     engine::ui::Text* textId = nullptr;
+    engine::ui::Text* cashText = nullptr;
+    engine::ui::Text* diamondText = nullptr;
     engine::ui::Text* serverStatus = nullptr;
     engine::ui::Button* playBt = nullptr;
     std::string nextSceneName;
     std::shared_ptr<engine::AsyncOperation> asyncOperation;
+
+  private:
+    double sinceBalance_ = 0.0;
 };
 
 }  // namespace shell

@@ -17,8 +17,21 @@ inline constexpr float kUserIdFontSize = 26.0f;
 inline constexpr Vector2 kTitlePosition{0.0f, -380.0f};
 inline constexpr Vector2 kTitleSize{640.0f, 120.0f};
 inline constexpr float kTitleFontSize = 84.0f;
-inline constexpr Vector2 kChefPosition{0.0f, -120.0f};
-inline constexpr Vector2 kChefSize{300.0f, 300.0f};
+// The player's cash and diamonds, as the shell shop shows them, between the title and the chef.
+inline constexpr Vector2 kBalancePosition{0.0f, -282.0f};
+inline constexpr Vector2 kBalanceSize{500.0f, 52.0f};
+inline constexpr float kBalanceRadius = 18.0f;
+inline constexpr Vector2 kBalanceIconSize{38.0f, 38.0f};
+inline constexpr Vector2 kCashIconPosition{-215.0f, 0.0f};
+inline constexpr Vector2 kCashTextPosition{-95.0f, 0.0f};
+inline constexpr Vector2 kDiamondIconPosition{35.0f, 0.0f};
+inline constexpr Vector2 kDiamondTextPosition{145.0f, 0.0f};
+inline constexpr Vector2 kBalanceTextSize{190.0f, 42.0f};
+inline constexpr float kBalanceFontSize = 26.0f;
+// How often the figures are written again while the screen shows: a purchase may arrive.
+inline constexpr double kBalanceRefreshSeconds = 0.5;
+inline constexpr Vector2 kChefPosition{0.0f, -110.0f};
+inline constexpr Vector2 kChefSize{260.0f, 260.0f};
 inline constexpr Vector2 kPlayPosition{0.0f, 160.0f};
 inline constexpr Vector2 kPlaySize{360.0f, 110.0f};
 inline constexpr float kPlayFontSize = 44.0f;
