@@ -274,6 +274,37 @@ TEST_F(SqliteStorageTest, AGroupWhoseTransactionIsLostFailsEveryWriteInItAndStor
     }
 }
 
+// A database of the server before packs were sold: its queued top-ups survive the schema step
+// and come out as before, and packs can be queued after it.
+TEST_F(SqliteStorageTest, ADatabaseFromBeforePacksKeepsItsTopUpsAndTakesPacks) {
+    std::int64_t id = 0;
+    {
+        SqliteStorage storage(Path());
+        id = Account(storage, "old@example.com");
+    }
+    // Turned back into the schema of that server, with a top-up queued by it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    const std::string old =
+        "ALTER TABLE grants DROP COLUMN pack; UPDATE schema_version SET version = 1; "
+        "INSERT INTO grants (account_id, stamp, coins, gems, granted_at) VALUES (" +
+        std::to_string(id) + ", 500, 3, 40, 500)";
+    EXPECT_EQ(sqlite3_exec(db, old.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    SqliteStorage storage(Path());
+    std::vector<GrantRecord> grants = storage.GrantsAfter(id, 0, 10);
+    ASSERT_EQ(grants.size(), 1U);
+    EXPECT_EQ(grants[0].stamp, 500);
+    EXPECT_EQ(grants[0].coins, 3);
+    EXPECT_EQ(grants[0].gems, 40);
+    EXPECT_EQ(grants[0].pack, "");
+    ASSERT_TRUE(storage.AddGrant(id, 0, 0, "pack.income_boost", 1000, "order-pack").has_value());
+    grants = storage.GrantsAfter(id, 500, 10);
+    ASSERT_EQ(grants.size(), 1U);
+    EXPECT_EQ(grants[0].pack, "pack.income_boost");
+}
+
 TEST_F(SqliteStorageTest, ADeletedAccountLeavesNoneOfItsDataInTheFile) {
     {
         SqliteStorage storage(Path());
