@@ -77,7 +77,7 @@ bool ValidDevice(std::string_view device) {
 std::vector<wire::shopdetail> ShopEntries(const ServerData& data) {
     std::vector<wire::shopdetail> list;
     for (const ShopEntry& entry : data.Shop()) {
-        list.push_back({entry.goodsid, entry.coin, entry.image, entry.price, entry.type});
+        list.push_back({entry.goodsid, entry.coin, entry.image, entry.price, entry.type, entry.pack});
     }
     return list;
 }
@@ -445,15 +445,21 @@ ApiResponse Api::TopUps(const ApiRequest&, const Form& form) {
     std::int64_t coins = 0;
     std::int64_t gems = 0;
     std::int64_t stamp = *after;
+    std::vector<std::string> packs;
     for (const GrantRecord& grant : storage_.GrantsAfter(*account, *after, kMaxGrantsPerAnswer)) {
         if (coins + grant.coins > kMaxSum || gems + grant.gems > kMaxSum) {
             break;
         }
         coins += grant.coins;
         gems += grant.gems;
+        if (!grant.pack.empty()) {
+            packs.push_back(grant.pack);
+        }
         stamp = grant.stamp;
     }
-    return Answer(wire::getcoin_Json{wire::kSuccess, "ok", coins, gems, stamp});
+    // `packs` goes out only when there are any, so the answer of a player who bought none is as
+    // it always was.
+    return Answer(wire::getcoin_Json{wire::kSuccess, "ok", coins, gems, stamp, std::move(packs)});
 }
 
 ApiResponse Api::ShopList(const ApiRequest&, const Form&) {
@@ -591,10 +597,11 @@ ApiResponse Api::CompletePurchase(const ApiRequest& request, const Form& form) {
     if (verdict == Verdict::kWrong || account->id != id) {
         return Html(wire::kHttpUnauthorized, PayPage::Problem(kWrong));
     }
-    std::int64_t amount = ServerData::Amount(*entry);
-    bool gems = entry->type == wire::kShopTypeGem;
+    // A pack is queued as its id alone; coins and gems as their amount.
+    const std::int64_t amount = entry->type == wire::kShopTypePack ? 0 : ServerData::Amount(*entry);
+    const bool gems = entry->type == wire::kShopTypeGem;
     std::optional<std::int64_t> stamp =
-        storage_.AddGrant(id, gems ? 0 : amount, gems ? amount : 0, clock_(), "order:" + *order);
+        storage_.AddGrant(id, gems ? 0 : amount, gems ? amount : 0, entry->pack, clock_(), "order:" + *order);
     PayChoice choice{id, entry, *payment, data_.Config().payment.at(*payment)};
     return Html(wire::kHttpOk, PayPage::Completed(choice, stamp.has_value()));
 }

@@ -49,6 +49,21 @@ std::optional<std::int64_t> ParseAmount(std::string_view text) {
     return value;
 }
 
+// A pack id goes to clients and into the top-up records as it stands: plain characters only.
+bool ValidPackId(std::string_view id) {
+    if (id.empty() || id.size() > 64) {
+        return false;
+    }
+    for (char c : id) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '.' || c == '_' || c == '-';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 ServerData ServerData::FromJson(std::string_view text) {
@@ -69,8 +84,8 @@ ServerData ServerData::FromJson(std::string_view text) {
             Bad(where + " must be an object");
         }
         ShopEntry entry{Integer(item, wire::kKeyGoodsId, where), Text(item, wire::kKeyCoin, where),
-                        Text(item, wire::kKeyImage, where), Integer(item, wire::kKeyPrice, where),
-                        Text(item, wire::kKeyType, where)};
+                        Text(item, wire::kKeyImage, where),      Integer(item, wire::kKeyPrice, where),
+                        Text(item, wire::kKeyType, where),       ""};
         if (entry.goodsid <= 0 || !ids.insert(entry.goodsid).second) {
             Bad(where + ".goodsid must be positive and unique");
         }
@@ -80,8 +95,18 @@ ServerData ServerData::FromJson(std::string_view text) {
         if (entry.price < 0) {
             Bad(where + ".price must not be negative");
         }
-        if (entry.type != wire::kShopTypeCoin && entry.type != wire::kShopTypeGem) {
-            Bad(where + ".type must be \"coin\" or \"gem\"");
+        if (entry.type == wire::kShopTypePack) {
+            entry.pack = Text(item, wire::kKeyPack, where);
+            if (!ValidPackId(entry.pack)) {
+                Bad(where + ".pack must be a pack id of 1 to 64 letters, digits, '.', '_' or '-'");
+            }
+            if (entry.coin != "1") {
+                Bad(where + ".coin must be \"1\" for a pack");
+            }
+        } else if (entry.type != wire::kShopTypeCoin && entry.type != wire::kShopTypeGem) {
+            Bad(where + ".type must be \"coin\", \"gem\" or \"pack\"");
+        } else if (item.contains(wire::kKeyPack)) {
+            Bad(where + ".pack is for packs only");
         }
         data.shop_.push_back(std::move(entry));
     }

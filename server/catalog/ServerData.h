@@ -17,7 +17,8 @@ struct ShopEntry {
     std::string coin;  // the amount bought, as text (a positive whole number)
     std::string image;
     std::int64_t price = 0;
-    std::string type;  // "coin" or "gem"
+    std::string type;  // "coin", "gem" or "pack"
+    std::string pack;  // a pack's id as the game names it; empty for coins and gems
 };
 
 struct ShellConfig {

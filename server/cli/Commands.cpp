@@ -379,7 +379,7 @@ int Commands::Grant(const std::vector<std::string>& args) {
         throw UsageError("a top-up grants at least one gem or coin");
     }
     AccountRecord account = FindAccount(*storage, line);
-    std::optional<std::int64_t> stamp = storage->AddGrant(account.id, coins, gems, Api::SystemNow(), "");
+    std::optional<std::int64_t> stamp = storage->AddGrant(account.id, coins, gems, "", Api::SystemNow(), "");
     std::cout << "queued " << gems << " gems and " << coins << " coins for account " << account.id
               << " (stamp " << stamp.value_or(0) << ")\n";
     return 0;

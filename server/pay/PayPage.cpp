@@ -16,12 +16,14 @@ std::string Page(std::string_view title, const std::string& body) {
 
 std::string EntryTable(const PayChoice& choice) {
     const ShopEntry& entry = *choice.entry;
-    std::string kind = entry.type == wire::kShopTypeGem ? "gems" : "coins";
+    const std::string goods = entry.type == wire::kShopTypePack
+                                  ? "the pack " + entry.pack
+                                  : entry.coin + (entry.type == wire::kShopTypeGem ? " gems" : " coins");
     return "<table>\n<tr><th>Player</th><td>" + std::to_string(choice.userid) + "</td></tr>\n" +
-           "<tr><th>Goods</th><td>" + PayPage::Escape(entry.coin) + " " + kind + " (" +
-           std::to_string(entry.goodsid) + ")</td></tr>\n" + "<tr><th>Price</th><td>" +
-           PayPage::Escape(wire::MoneyText(entry.price)) + "</td></tr>\n" + "<tr><th>Payment</th><td>" +
-           PayPage::Escape(choice.paymentName) + "</td></tr>\n</table>\n";
+           "<tr><th>Goods</th><td>" + PayPage::Escape(goods) + " (" + std::to_string(entry.goodsid) +
+           ")</td></tr>\n" + "<tr><th>Price</th><td>" + PayPage::Escape(wire::MoneyText(entry.price)) +
+           "</td></tr>\n" + "<tr><th>Payment</th><td>" + PayPage::Escape(choice.paymentName) +
+           "</td></tr>\n</table>\n";
 }
 
 }  // namespace

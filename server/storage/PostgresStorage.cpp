@@ -14,7 +14,7 @@ namespace {
 // Serialises schema changes of instances that start at the same time.
 constexpr std::int64_t kMigrationLock = 0x53746f636b706f74;
 
-constexpr std::array<std::string_view, 1> kMigrations{
+constexpr std::array<std::string_view, 2> kMigrations{
     R"sql(
 CREATE TABLE accounts (
   id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
@@ -49,6 +49,8 @@ CREATE TABLE login_failures (
   failures BIGINT NOT NULL);
 CREATE INDEX login_failures_by_start ON login_failures(window_start);
 )sql",
+    // Top-ups that deliver a pack.
+    "ALTER TABLE grants ADD COLUMN pack TEXT NOT NULL DEFAULT ''",
 };
 
 using Param = PostgresParam;
@@ -109,10 +111,11 @@ constexpr PostgresStatement kBumpStamp{
     "UPDATE accounts SET top_up_stamp = GREATEST(top_up_stamp + 1, $1) WHERE id = $2 RETURNING top_up_stamp"};
 constexpr PostgresStatement kInsertGrant{
     19,
-    "INSERT INTO grants (account_id, stamp, coins, gems, granted_at, order_ref) "
-    "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (order_ref) DO NOTHING RETURNING id"};
-constexpr PostgresStatement kGrantsAfter{
-    20, "SELECT stamp, coins, gems FROM grants WHERE account_id = $1 AND stamp > $2 ORDER BY stamp LIMIT $3"};
+    "INSERT INTO grants (account_id, stamp, coins, gems, pack, granted_at, order_ref) "
+    "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (order_ref) DO NOTHING RETURNING id"};
+constexpr PostgresStatement kGrantsAfter{20,
+                                         "SELECT stamp, coins, gems, pack FROM grants WHERE account_id = $1 "
+                                         "AND stamp > $2 ORDER BY stamp LIMIT $3"};
 constexpr PostgresStatement kCountFailures{
     21, "SELECT failures FROM login_failures WHERE key_hash = $1 AND window_start > $2"};
 // A window that has run out starts again at one.
@@ -389,8 +392,8 @@ bool PostgresStorage::MakeSaveCurrent(std::int64_t accountId, std::int64_t saveI
 }
 
 std::optional<std::int64_t> PostgresStorage::AddGrant(std::int64_t accountId, std::int64_t coins,
-                                                      std::int64_t gems, std::int64_t now,
-                                                      std::string_view orderRef) {
+                                                      std::int64_t gems, std::string_view pack,
+                                                      std::int64_t now, std::string_view orderRef) {
     Lease lease(*this);
     Transaction tx(lease);
     // Updating the account row takes its lock until commit: the next stamp of this account is
@@ -400,8 +403,8 @@ std::optional<std::int64_t> PostgresStorage::AddGrant(std::int64_t accountId, st
         throw StorageError("no account with id " + std::to_string(accountId));
     }
     std::int64_t stamp = bump.Int(0, 0);
-    PostgresResult inserted = lease.Run(kInsertGrant, {P(accountId), P(stamp), P(coins), P(gems), P(now),
-                                                       orderRef.empty() ? Param() : P(orderRef)});
+    PostgresResult inserted = lease.Run(kInsertGrant, {P(accountId), P(stamp), P(coins), P(gems), P(pack),
+                                                       P(now), orderRef.empty() ? Param() : P(orderRef)});
     if (inserted.Rows() == 0) {
         return std::nullopt;  // the transaction rolls back, the stamp with it
     }
@@ -416,7 +419,8 @@ std::vector<GrantRecord> PostgresStorage::GrantsAfter(std::int64_t accountId, st
         lease.Run(kGrantsAfter, {P(accountId), P(after), P(static_cast<std::int64_t>(limit))});
     std::vector<GrantRecord> grants;
     for (int row = 0; row < result.Rows(); ++row) {
-        grants.push_back(GrantRecord{result.Int(row, 0), result.Int(row, 1), result.Int(row, 2)});
+        grants.push_back(
+            GrantRecord{result.Int(row, 0), result.Int(row, 1), result.Int(row, 2), result.Text(row, 3)});
     }
     return grants;
 }

@@ -41,7 +41,8 @@ class PostgresStorage : public Storage {
     std::optional<std::string> FindSave(std::int64_t accountId, std::int64_t saveId) override;
     bool MakeSaveCurrent(std::int64_t accountId, std::int64_t saveId) override;
     std::optional<std::int64_t> AddGrant(std::int64_t accountId, std::int64_t coins, std::int64_t gems,
-                                         std::int64_t now, std::string_view orderRef) override;
+                                         std::string_view pack, std::int64_t now,
+                                         std::string_view orderRef) override;
     std::vector<GrantRecord> GrantsAfter(std::int64_t accountId, std::int64_t after,
                                          std::size_t limit) override;
     std::int64_t CountFailures(std::string_view key, std::int64_t now, std::int64_t windowMs) override;

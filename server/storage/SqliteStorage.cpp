@@ -16,7 +16,7 @@ constexpr std::size_t kGroupWrites = 256;
 constexpr std::size_t kGroupBytes = 4 << 20;
 
 // Schema steps; step N brings the schema from version N to N + 1.
-constexpr std::array<std::string_view, 1> kMigrations{
+constexpr std::array<std::string_view, 2> kMigrations{
     R"sql(
 CREATE TABLE accounts (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -51,6 +51,8 @@ CREATE TABLE login_failures (
   failures INTEGER NOT NULL);
 CREATE INDEX login_failures_by_start ON login_failures(window_start);
 )sql",
+    // Top-ups that deliver a pack.
+    "ALTER TABLE grants ADD COLUMN pack TEXT NOT NULL DEFAULT ''",
 };
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what) {
@@ -125,9 +127,9 @@ constexpr std::array<const char*, static_cast<std::size_t>(Sql::kCount)> kSql{
     "UPDATE accounts SET current_save = ? WHERE id = ? AND EXISTS "
     "(SELECT 1 FROM saves WHERE id = ? AND account_id = ?) RETURNING id",
     "UPDATE accounts SET top_up_stamp = MAX(top_up_stamp + 1, ?) WHERE id = ? RETURNING top_up_stamp",
-    "INSERT INTO grants (account_id, stamp, coins, gems, granted_at, order_ref) "
-    "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (order_ref) DO NOTHING RETURNING id",
-    "SELECT stamp, coins, gems FROM grants WHERE account_id = ? AND stamp > ? ORDER BY stamp LIMIT ?",
+    "INSERT INTO grants (account_id, stamp, coins, gems, pack, granted_at, order_ref) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (order_ref) DO NOTHING RETURNING id",
+    "SELECT stamp, coins, gems, pack FROM grants WHERE account_id = ? AND stamp > ? ORDER BY stamp LIMIT ?",
     // A window that has run out starts again at one.
     "INSERT INTO login_failures (key_hash, window_start, failures) VALUES (?1, ?2, 1) "
     "ON CONFLICT (key_hash) DO UPDATE SET "
@@ -650,8 +652,8 @@ bool SqliteStorage::MakeSaveCurrent(std::int64_t accountId, std::int64_t saveId)
 }
 
 std::optional<std::int64_t> SqliteStorage::AddGrant(std::int64_t accountId, std::int64_t coins,
-                                                    std::int64_t gems, std::int64_t now,
-                                                    std::string_view orderRef) {
+                                                    std::int64_t gems, std::string_view pack,
+                                                    std::int64_t now, std::string_view orderRef) {
     std::optional<std::int64_t> stamp;
     RunWrite(0, [&](Connection& db) {
         std::int64_t next = 0;
@@ -665,7 +667,7 @@ std::optional<std::int64_t> SqliteStorage::AddGrant(std::int64_t accountId, std:
             bump.Finish();
         }
         Statement insert = db.Use(Sql::kInsertGrant);
-        insert.Bind(accountId).Bind(next).Bind(coins).Bind(gems).Bind(now);
+        insert.Bind(accountId).Bind(next).Bind(coins).Bind(gems).Bind(pack).Bind(now);
         if (orderRef.empty()) {
             insert.BindNull();
         } else {
@@ -688,7 +690,7 @@ std::vector<GrantRecord> SqliteStorage::GrantsAfter(std::int64_t accountId, std:
     list.Bind(accountId).Bind(after).Bind(static_cast<std::int64_t>(limit));
     std::vector<GrantRecord> grants;
     while (list.Step()) {
-        grants.push_back(GrantRecord{list.Int(0), list.Int(1), list.Int(2)});
+        grants.push_back(GrantRecord{list.Int(0), list.Int(1), list.Int(2), list.Text(3)});
     }
     return grants;
 }

@@ -54,6 +54,7 @@ struct GrantRecord {
     std::int64_t stamp = 0;
     std::int64_t coins = 0;
     std::int64_t gems = 0;
+    std::string pack;  // the id of a pack bought; empty for coins and gems
 };
 
 class Storage {
@@ -89,8 +90,9 @@ class Storage {
     // Queues a top-up and returns its stamp. Stamps rise strictly per account, in the order the
     // top-ups are committed, so a reader that has seen a stamp has seen every smaller one. A
     // non-empty orderRef is accepted once: a second top-up with it is refused (nothing returned).
+    // `pack` is the id of a pack the top-up delivers, empty for none.
     virtual std::optional<std::int64_t> AddGrant(std::int64_t accountId, std::int64_t coins,
-                                                 std::int64_t gems, std::int64_t now,
+                                                 std::int64_t gems, std::string_view pack, std::int64_t now,
                                                  std::string_view orderRef) = 0;
     // The account's top-ups with a stamp above `after`, oldest first, at most `limit`.
     virtual std::vector<GrantRecord> GrantsAfter(std::int64_t accountId, std::int64_t after,

@@ -59,6 +59,7 @@ shopdetail ReadEntry(const Json& json) {
     Read(json, kKeyImage, entry.image);
     Read(json, kKeyPrice, entry.price);
     Read(json, kKeyType, entry.type);
+    Read(json, kKeyPack, entry.pack);
     return entry;
 }
 
@@ -103,6 +104,9 @@ Ordered ShopJson(const std::vector<shopdetail>& list) {
         item[kKeyImage] = e.image;
         item[kKeyPrice] = e.price;
         item[kKeyType] = e.type;
+        if (!e.pack.empty()) {  // only pack entries carry it
+            item[kKeyPack] = e.pack;
+        }
         out.push_back(std::move(item));
     }
     return out;
@@ -162,6 +166,13 @@ std::optional<getcoin_Json> Records::ReadGetCoin(std::string_view text) {
     Read(*json, kKeyCoin, r.coin);
     Read(*json, kKeyGem, r.gem);
     Read(*json, kKeyUptime, r.uptime);
+    if (const Json* packs = Member(*json, kKeyPacks); packs != nullptr && packs->is_array()) {
+        for (const Json& pack : *packs) {
+            if (pack.is_string()) {
+                r.packs.push_back(pack.get<std::string>());
+            }
+        }
+    }
     return r;
 }
 
@@ -257,6 +268,10 @@ std::string Records::Write(const getcoin_Json& r) {
     record[kKeyCoin] = r.coin;
     record[kKeyGem] = r.gem;
     record[kKeyUptime] = r.uptime;
+    // Only when there are any, so the answer of a player who bought none is as it always was.
+    if (!r.packs.empty()) {
+        record[kKeyPacks] = r.packs;
+    }
     return record.dump();
 }
 

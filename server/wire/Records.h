@@ -33,7 +33,8 @@ struct shopdetail {
     std::string coin;  // the amount bought, as text
     std::string image;
     std::int64_t price = 0;
-    std::string type;  // kShopTypeCoin or kShopTypeGem
+    std::string type;  // kShopTypeCoin, kShopTypeGem or kShopTypePack
+    std::string pack;  // a pack's id as the game's configuration names it; empty otherwise
 };
 
 struct login_Json {
@@ -65,6 +66,7 @@ struct getcoin_Json {
     std::int64_t coin = 0;
     std::int64_t gem = 0;
     std::int64_t uptime = 0;
+    std::vector<std::string> packs;  // ids of the packs bought, one per purchase, oldest first
 };
 
 // Answer to the shop list query.

@@ -145,6 +145,13 @@ inline constexpr std::string_view kKeySaves = "saves";
 inline constexpr std::string_view kKeySaveId = "saveid";
 inline constexpr std::string_view kKeyBytes = "bytes";
 inline constexpr std::string_view kKeyCurrent = "current";
+// A one-time pack: its `pack` member is the pack's id as the game's configuration names it, and
+// its `coin` is "1". A client that does not know packs leaves such entries out.
+inline constexpr std::string_view kShopTypePack = "pack";
+inline constexpr std::string_view kKeyPack = "pack";
+// getcoin_Json: the ids of the packs bought, one per completed purchase, oldest first. A client
+// that does not know packs ignores the member.
+inline constexpr std::string_view kKeyPacks = "packs";
 // getconfig_Json
 inline constexpr std::string_view kKeyAddress = "address";
 inline constexpr std::string_view kKeyCompany = "company";

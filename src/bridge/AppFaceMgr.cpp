@@ -127,6 +127,7 @@ void AppFaceMgr::Subscribe() {
     shell::PlayerDataModel& model = shell::PlayerDataModel::GetInstance();
     // Init may run again (the loading screen opens anew): the old subscriptions go first.
     model.OnTopUp.Remove(subscriptions_.topUp);
+    model.OnPackTopUp.Remove(subscriptions_.packTopUp);
     model.OnNewData.Remove(subscriptions_.newData);
     model.OnStoreConflict.Remove(subscriptions_.conflict);
     model.OnSessionTaken.Remove(subscriptions_.session);
@@ -136,6 +137,8 @@ void AppFaceMgr::Subscribe() {
                       " gems");
         TopUpCoinAndGem(coin, gem);
     });
+    subscriptions_.packTopUp =
+        model.OnPackTopUp.Add([this](const std::vector<std::string>& packs) { TopUpPacks(packs); });
     subscriptions_.newData = model.OnNewData.Add([](shell::LoginType type) {
         // A log-in from inside the game that put the server's saved game in place: the game
         // scene starts again on it, so the old record in memory is not written back over it.
@@ -269,6 +272,59 @@ std::int32_t AppFaceMgr::PendingCoins() const {
     return PendingEntry(constants::kPendingCoinsEntry);
 }
 
+std::vector<std::string> AppFaceMgr::PendingPacks() const {
+    std::vector<std::string> packs;
+    shell::IData* store = StoreModel(link_);
+    if (store == nullptr) {
+        return packs;
+    }
+    const std::string text = store->GetString(std::string(constants::kPendingPacksEntry), "");
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        packs.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    // Whatever the entry holds, only packs the game knows are granted.
+    return game::PurchaseCredit::KnownPacks(packs);
+}
+
+void AppFaceMgr::TopUpPacks(const std::vector<std::string>& packs) {
+    const std::vector<std::string> known = game::PurchaseCredit::KnownPacks(packs);
+    if (known.size() != packs.size()) {
+        Logger().Warning("bridge: a top-up holds a pack the game does not know; it is left out");
+    }
+    if (known.empty()) {
+        return;
+    }
+    if (GameSceneRuns()) {
+        const std::string told = game::PurchaseCredit::PayPacks(known);
+        if (game::DataManager::Exists()) {
+            game::DataManager::Instance().SaveData();
+        }
+        if (!told.empty() && shell::UIMgr::Exists() && shell::UIMgr::instance().HasOpenUI()) {
+            OpenUITip(told);
+        }
+        return;
+    }
+    shell::IData* store = StoreModel(link_);
+    if (store == nullptr) {
+        Logger().Error("bridge: no store to keep bought packs in; they are not granted");
+        return;
+    }
+    // Added to what earlier top-ups left, kept in the store until the game scene grants it.
+    std::vector<std::string> pending = PendingPacks();
+    pending.insert(pending.end(), known.begin(), known.end());
+    pending = game::PurchaseCredit::KnownPacks(pending);
+    std::string text;
+    for (const std::string& id : pending) {
+        text += (text.empty() ? "" : ",") + id;
+    }
+    store->SetString(std::string(constants::kPendingPacksEntry), text);
+    OnValueChanged = [this] { PayPending(); };
+    OpenUITip(game::PurchaseCredit::PacksText(known));
+}
+
 void AppFaceMgr::TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) {
     Logger().Info("bridge: " + std::to_string(coin) + " coins and " + std::to_string(gem) +
                   " gems to hand over");
@@ -314,7 +370,8 @@ void AppFaceMgr::TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) {
 void AppFaceMgr::PayPending() {
     const std::int32_t gems = PendingGems();
     const std::int32_t coins = PendingCoins();
-    if ((gems <= 0 && coins <= 0) || !game::GameManager::Exists()) {
+    const std::vector<std::string> packs = PendingPacks();
+    if ((gems <= 0 && coins <= 0 && packs.empty()) || !game::GameManager::Exists()) {
         return;
     }
     // Told when they arrived; paid now without a second notice.
@@ -325,9 +382,13 @@ void AppFaceMgr::PayPending() {
     if (coins > 0) {
         game.SetCash(coins);
     }
+    if (!packs.empty()) {
+        game::PurchaseCredit::PayPacks(packs, false);  // told when they arrived; granted once
+    }
     if (shell::IData* model = StoreModel(link_)) {
         model->DeleteKey(std::string(constants::kPendingGemsEntry));
         model->DeleteKey(std::string(constants::kPendingCoinsEntry));
+        model->DeleteKey(std::string(constants::kPendingPacksEntry));
     }
     // The credit and the cleared entries reach the local copy in one write-out.
     game::ShellLink::RequestSave();
@@ -343,7 +404,7 @@ void AppFaceMgr::OnValueChangedEvent() {
         auto action = std::move(OnValueChanged);
         OnValueChanged = {};
         action();
-    } else if (PendingGems() > 0 || PendingCoins() > 0) {
+    } else if (PendingGems() > 0 || PendingCoins() > 0 || !PendingPacks().empty()) {
         PayPending();  // a credit written out before the last quit
     }
 }
@@ -354,6 +415,15 @@ std::vector<game::MoneyOffer> AppFaceMgr::MoneyOffers() const {
         return offers;  // no server: nothing can be paid
     }
     for (const shell::shopdetail& entry : shell::PlayerDataModel::GetInstance().ShopList()) {
+        if (entry.type == wire::kShopTypePack) {
+            // A pack the game does not know would sell nothing: it is left out.
+            if (entry.goodsid > 0 && entry.price >= 0 &&
+                !game::PurchaseCredit::KnownPacks({entry.pack}).empty()) {
+                offers.push_back({entry.goodsid, game::MoneyOffer::Kind::Pack, 1,
+                                  wire::MoneyText(entry.price), entry.pack});
+            }
+            continue;
+        }
         // The amount is a positive whole number under a billion; an entry that is not is left out.
         std::int64_t amount = 0;
         const bool digits =
@@ -369,9 +439,12 @@ std::vector<game::MoneyOffer> AppFaceMgr::MoneyOffers() const {
         }
         offers.push_back({entry.goodsid,
                           gem ? game::MoneyOffer::Kind::Diamonds : game::MoneyOffer::Kind::Cash, amount,
-                          wire::MoneyText(entry.price)});
+                          wire::MoneyText(entry.price), ""});
     }
-    // The game's section is the diamonds' own: they come first, the cash after them.
+    // The game's section is the diamonds' own: they come first, the cash after them, the packs
+    // (which have cards of their own) last.
+    std::stable_partition(offers.begin(), offers.end(),
+                          [](const game::MoneyOffer& o) { return o.kind != game::MoneyOffer::Kind::Pack; });
     std::stable_partition(offers.begin(), offers.end(), [](const game::MoneyOffer& o) {
         return o.kind == game::MoneyOffer::Kind::Diamonds;
     });

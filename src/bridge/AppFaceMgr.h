@@ -56,6 +56,9 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     void LoadConfigData() {}
     void GetShopInfo() override;
     void TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) override;
+    // Bought packs (their ids): granted and told in the game while it runs; before it runs told
+    // by the shell and kept in the player's store until the game scene grants them.
+    void TopUpPacks(const std::vector<std::string>& packs);
     void UserProtocolOnclick() override;
     void PrivacyPolicyOnclick() override;
     void RefundPolicyOnclick() override;
@@ -84,6 +87,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     // The diamonds and the cash bought and not yet paid.
     std::int32_t PendingGems() const;
     std::int32_t PendingCoins() const;
+    std::vector<std::string> PendingPacks() const;
     std::string device() const;
 
     // The game's tuning, for the balance the shell shows while the game scene does not run.
@@ -105,7 +109,7 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
     void AskToSignInAgain();
 
     struct Subscriptions {
-        engine::Subscription topUp, newData, conflict, session, replaced, offline;
+        engine::Subscription topUp, packTopUp, newData, conflict, session, replaced, offline;
         shell::HttpDataManager* http = nullptr;
     };
     Subscriptions subscriptions_;

@@ -19,6 +19,9 @@ inline constexpr std::string_view kPendingGemsEntry = "portico.gems.pending";
 // Inside the player's store: cash bought (the server's coins) before the game scene ran, not yet
 // paid.
 inline constexpr std::string_view kPendingCoinsEntry = "portico.coins.pending";
+// Inside the player's store: the ids of packs bought before the game scene ran, not yet granted,
+// separated by commas.
+inline constexpr std::string_view kPendingPacksEntry = "portico.packs.pending";
 
 // The empty scene that stands for one frame between the game scene and its restart.
 inline constexpr std::string_view kRestartSceneName = "restart";

@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
+#include "game/data/ShopCatalog.h"
 #include "game/presentation/Notification.h"
 #include "game/rules/ConfigurationCheck.h"
 #include "game/rules/GameUtilities.h"
@@ -264,6 +265,52 @@ TEST_F(PaidPurchaseTest, CoinsBoughtInTheShellShopArriveAsCashInTheGame) {
     app->Step();
     EXPECT_DOUBLE_EQ(Cash(), config.general.startCash + 5000) << "the coins, as cash";
     EXPECT_EQ(AppFaceMgr::Instance().PendingCoins(), 0);
+}
+
+// A pack card goes to the payment like the money cards; the pack is granted once the payment is
+// complete, once, and told. Bought while the game does not run, it waits in the store, through a
+// quit, until the game scene starts.
+TEST_F(PaidPurchaseTest, PacksAreSoldForMoneyAndGrantedOnceWhetherOrNotTheGameRuns) {
+    Open(second.Path());
+    std::optional<bool> ok;
+    shell::PlayerDataModel::GetInstance().UserLogin(
+        kEmail, kPassword, [&] { ok = true; }, [&](int, const std::string&) { ok = false; });
+    ASSERT_TRUE(Until([&] { return ok.has_value(); }) && *ok && Settled());
+    const std::string income(game::ShopCatalog::kIncomePackId);
+    const std::string offline(game::ShopCatalog::kOfflinePackId);
+
+    // Bought from the shell's screens: told there, kept in the store.
+    AppFaceMgr::Instance().BuyWithMoney(22);
+    CompleteInChromium(PayOnThePayScreen());
+    ASSERT_TRUE(QueryTopUps());
+    EXPECT_EQ(AppFaceMgr::Instance().PendingPacks(), std::vector<std::string>{offline});
+    EXPECT_EQ(shell::UIMgr::instance().GetUI<shell::UICommonTips>().message, "Pack bought: Offline x2");
+    Close();  // the player quits before the game runs
+    Open(second.Path());
+    game::GameScene scene = game::GameScene::Build(*app, config);
+    app->Step();
+    const std::vector<std::string>& owned = game::DataManager::Instance().database.nonConsume;
+    EXPECT_EQ(owned, std::vector<std::string>{offline});
+    EXPECT_TRUE(AppFaceMgr::Instance().PendingPacks().empty());
+
+    // Bought from the game's shop: the card shows the server's price and goes to the payment.
+    ASSERT_TRUE(Click(scene.hud, game::buttons::kShop));
+    ASSERT_TRUE(Settled());
+    game::ShopManager& shop = *scene.shopManager;
+    ASSERT_TRUE(shop.packProduct[0].target->activeSelf());
+    EXPECT_FALSE(shop.packProduct[1].target->activeSelf());  // owned
+    EXPECT_EQ(shop.packProduct[0].priceLabel->text(), "$9.99");
+    ASSERT_TRUE(Click(shop.packProduct[0].target, game::buttons::kBuy));
+    const std::string payUrl = PayOnThePayScreen();
+    ASSERT_TRUE(QueryTopUps());
+    EXPECT_EQ(owned.size(), 1u) << "nothing before the payment is complete";
+    CompleteInChromium(payUrl);
+    ASSERT_TRUE(QueryTopUps());
+    EXPECT_EQ(owned, (std::vector<std::string>{offline, income}));
+    EXPECT_EQ(scene.notification->warning->text(), "Pack bought: Income x2");
+    EXPECT_FALSE(shop.packProduct[0].target->activeSelf());
+    ASSERT_TRUE(QueryTopUps());
+    EXPECT_EQ(owned.size(), 2u);  // and never again
 }
 
 }  // namespace

@@ -440,13 +440,25 @@ TEST_P(ExchangeTest, ShopListAndConfigurationComeFromTheDataFile) {
     }
 
     // A broken data file stops the start with a message naming the field.
-    std::ofstream(file)
-        << R"({"shop":[{"goodsid":1,"coin":"ten","image":"","price":1,"type":"gem"}],"config":{}})";
-    std::string output;
-    EXPECT_EQ(testsupport::ServerProcess::RunCommand(
-                  {"serve", "--listen", "127.0.0.1:0", "--db", database_, "--data", file}, &output),
-              1);
-    EXPECT_NE(output.find("shop[0].coin"), std::string::npos) << output;
+    const struct {
+        const char* entry;
+        const char* names;
+    } broken[] = {
+        {R"({"goodsid":1,"coin":"ten","image":"","price":1,"type":"gem"})", "shop[0].coin"},
+        {R"({"goodsid":1,"coin":"1","image":"","price":1,"type":"pack"})", "shop[0].pack"},
+        {R"({"goodsid":1,"coin":"1","image":"","price":1,"type":"pack","pack":"a b"})", "shop[0].pack"},
+        {R"({"goodsid":1,"coin":"2","image":"","price":1,"type":"pack","pack":"p"})", "shop[0].coin"},
+        {R"({"goodsid":1,"coin":"5","image":"","price":1,"type":"gem","pack":"p"})", "shop[0].pack"},
+    };
+    for (const auto& c : broken) {
+        std::ofstream(file) << R"({"shop":[)" << c.entry << R"(],"config":{}})";
+        std::string output;
+        EXPECT_EQ(testsupport::ServerProcess::RunCommand(
+                      {"serve", "--listen", "127.0.0.1:0", "--db", database_, "--data", file}, &output),
+                  1)
+            << c.entry;
+        EXPECT_NE(output.find(c.names), std::string::npos) << c.entry << ": " << output;
+    }
 }
 
 TEST_P(ExchangeTest, PayPageShowsTheEntryAndEscapesWhatItEchoes) {
@@ -559,6 +571,47 @@ TEST_P(ExchangeTest, SandboxPurchaseNeedsThePlayersLogInAndIsPaidOnce) {
     EXPECT_EQ(throttled.status, 429) << throttled.body;
     EXPECT_NE(throttled.body.find("Nothing was paid"), std::string::npos) << throttled.body;
     EXPECT_EQ(Login(account, &sandbox).status, 429);
+}
+
+TEST_P(ExchangeTest, PackBoughtOnThePayPageArrivesOnceAsItsIdBesideCoinsAndGems) {
+    Answer shop = Get(std::string(wire::kShopList.path));
+    Json pack;
+    for (const Json& entry : shop.json[wire::kKeyData]) {
+        if (entry[wire::kKeyType] == wire::kShopTypePack && entry[wire::kKeyPack] == "pack.income_boost") {
+            pack = entry;
+        }
+    }
+    ASSERT_TRUE(pack.is_object()) << shop.body;
+    EXPECT_EQ(pack[wire::kKeyPrice], 999);
+    EXPECT_EQ(pack[wire::kKeyCoin], "1");  // read as one by a client that does not know packs
+    const std::string goods = std::to_string(pack[wire::kKeyGoodsId].get<std::int64_t>());
+
+    Account account = Register();
+    const std::string id = std::to_string(account.userid);
+    testsupport::ServerProcess& sandbox = Start({"--sandbox-payments"});
+    Answer page = Get("/pay?userid=" + id + "&goodsid=" + goods + "&payment=card", &sandbox);
+    EXPECT_NE(page.body.find("pack.income_boost"), std::string::npos) << page.body;
+    EXPECT_NE(page.body.find("$9.99"), std::string::npos) << page.body;
+    Fields purchase{{wire::kFieldUserId, id},           {wire::kFieldGoodsId, goods},
+                    {wire::kFieldPayment, "card"},      {"order", OrderOf(page.body)},
+                    {wire::kFieldEmail, account.email}, {wire::kFieldPassword, account.password}};
+    // Nothing is queued before the payment is complete.
+    Answer before = TopUps(account, 0, &sandbox);
+    EXPECT_FALSE(before.json.contains(wire::kKeyPacks)) << before.body;
+
+    ASSERT_EQ(Post("/pay/complete", purchase, &sandbox).status, 200);
+    ASSERT_EQ(Command({"grant", "--email", account.email, "--gems", "5"}), 0);
+    ASSERT_EQ(Post("/pay/complete", purchase, &sandbox).status, 200);  // sent twice, paid once
+    Answer first = TopUps(account, 0, &sandbox);
+    ASSERT_EQ(first.Code(), wire::kSuccess) << first.body;
+    EXPECT_EQ(first.json[wire::kKeyPacks], Json::array({"pack.income_boost"})) << first.body;
+    EXPECT_EQ(first.json[wire::kKeyGem], 5);
+    EXPECT_EQ(first.json[wire::kKeyCoin], 0);
+    // Lost answer: the same again; credited: nothing more.
+    EXPECT_EQ(TopUps(account, 0, &sandbox).json, first.json);
+    Answer credited = TopUps(account, first.json[wire::kKeyUptime].get<std::int64_t>(), &sandbox);
+    EXPECT_FALSE(credited.json.contains(wire::kKeyPacks)) << credited.body;
+    EXPECT_EQ(credited.json[wire::kKeyGem], 0);
 }
 
 TEST_P(ExchangeTest, DeletionNeedsPasswordAndTokenAndRemovesTheAccount) {

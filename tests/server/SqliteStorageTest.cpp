@@ -118,7 +118,7 @@ TEST_F(SqliteStorageTest, AWriteThatFailsInAGroupFailsAloneWhileTheOthersCommit)
     SqliteStorage storage(Path());
     std::int64_t first = Account(storage, "first@example.com");
     std::int64_t second = Account(storage, "second@example.com");
-    ASSERT_EQ(storage.AddGrant(first, 0, 5, 1000, "order-1"), 1000);
+    ASSERT_EQ(storage.AddGrant(first, 0, 5, "", 1000, "order-1"), 1000);
     std::int64_t kept = storage.AddSave(first, R"({"kept":true})", 1, 10);
 
     // Another connection holds the write lock, so that the writes below queue up and go into one
@@ -141,11 +141,11 @@ TEST_F(SqliteStorageTest, AWriteThatFailsInAGroupFailsAloneWhileTheOthersCommit)
         {"save of another account", [&] { return outcome(storage.AddSave(second, R"({"n":2})", 2, 10) > 0); },
          "ok"},
         {"top-up of no account",
-         [&] { return outcome(storage.AddGrant(kNoSuchAccount, 1, 1, 1000, "").has_value()); }, "error"},
+         [&] { return outcome(storage.AddGrant(kNoSuchAccount, 1, 1, "", 1000, "").has_value()); }, "error"},
         {"top-up with a used order",
-         [&] { return outcome(storage.AddGrant(first, 0, 7, 1000, "order-1").has_value()); }, "refused"},
+         [&] { return outcome(storage.AddGrant(first, 0, 7, "", 1000, "order-1").has_value()); }, "refused"},
         {"top-up with a new order",
-         [&] { return outcome(storage.AddGrant(first, 0, 9, 1000, "order-2").has_value()); }, "ok"},
+         [&] { return outcome(storage.AddGrant(first, 0, 9, "", 1000, "order-2").has_value()); }, "ok"},
         {"account with a taken address",
          [&] {
              return outcome(storage.CreateAccount({"first@example.com", "h", "h5", 1}).has_value());
@@ -198,7 +198,7 @@ TEST_F(SqliteStorageTest, AWriteThatFailsInAGroupFailsAloneWhileTheOthersCommit)
     EXPECT_EQ(grants[0].gems, 5);
     EXPECT_EQ(grants[1].stamp, 1001);
     EXPECT_EQ(grants[1].gems, 9);
-    EXPECT_EQ(storage.AddGrant(first, 0, 1, 1000, ""), 1002);
+    EXPECT_EQ(storage.AddGrant(first, 0, 1, "", 1000, ""), 1002);
 }
 
 TEST_F(SqliteStorageTest, AGroupWhoseTransactionIsLostFailsEveryWriteInItAndStoresNone) {
@@ -274,6 +274,37 @@ TEST_F(SqliteStorageTest, AGroupWhoseTransactionIsLostFailsEveryWriteInItAndStor
     }
 }
 
+// A database of the server before packs were sold: its queued top-ups survive the schema step
+// and come out as before, and packs can be queued after it.
+TEST_F(SqliteStorageTest, ADatabaseFromBeforePacksKeepsItsTopUpsAndTakesPacks) {
+    std::int64_t id = 0;
+    {
+        SqliteStorage storage(Path());
+        id = Account(storage, "old@example.com");
+    }
+    // Turned back into the schema of that server, with a top-up queued by it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Path().c_str(), &db), SQLITE_OK);
+    const std::string old =
+        "ALTER TABLE grants DROP COLUMN pack; UPDATE schema_version SET version = 1; "
+        "INSERT INTO grants (account_id, stamp, coins, gems, granted_at) VALUES (" +
+        std::to_string(id) + ", 500, 3, 40, 500)";
+    EXPECT_EQ(sqlite3_exec(db, old.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    SqliteStorage storage(Path());
+    std::vector<GrantRecord> grants = storage.GrantsAfter(id, 0, 10);
+    ASSERT_EQ(grants.size(), 1U);
+    EXPECT_EQ(grants[0].stamp, 500);
+    EXPECT_EQ(grants[0].coins, 3);
+    EXPECT_EQ(grants[0].gems, 40);
+    EXPECT_EQ(grants[0].pack, "");
+    ASSERT_TRUE(storage.AddGrant(id, 0, 0, "pack.income_boost", 1000, "order-pack").has_value());
+    grants = storage.GrantsAfter(id, 500, 10);
+    ASSERT_EQ(grants.size(), 1U);
+    EXPECT_EQ(grants[0].pack, "pack.income_boost");
+}
+
 TEST_F(SqliteStorageTest, ADeletedAccountLeavesNoneOfItsDataInTheFile) {
     {
         SqliteStorage storage(Path());
@@ -288,7 +319,7 @@ TEST_F(SqliteStorageTest, ADeletedAccountLeavesNoneOfItsDataInTheFile) {
             storage.AddSave(staying, "{\"n\":" + std::to_string(n) + std::string(6000, 'y') + "}", n, 10);
         }
         storage.ReplaceToken(leaving, "LEAVING-TOKEN-HASH", 1);
-        storage.AddGrant(leaving, 1, 1, 1, "LEAVING-ORDER");
+        storage.AddGrant(leaving, 1, 1, "", 1, "LEAVING-ORDER");
         storage.DeleteAccount(leaving);
         EXPECT_FALSE(storage.AccountExists(leaving));
         EXPECT_TRUE(storage.ListSaves(leaving).empty());

@@ -7,9 +7,10 @@
 
 namespace game {
 
-// The products of the game's shop paid with diamonds, as authored in the configuration's `shop`
-// block: one list per section, each product shown as one card in list order. What is sold for
-// money (diamonds and cash) is the game server's shop list, not authored here.
+// The products of the game's shop, as authored in the configuration's `shop` block: one list per
+// section, each product shown as one card in list order. The packs are named here and sold for
+// money; what is sold for money (packs, diamonds and cash) is priced by the game server's shop
+// list, not here.
 struct ShopCatalog {
     // The packs the game knows: what each one does is the game's, only its price is authored.
     static constexpr std::string_view kIncomePackId = "pack.income_boost";    // income, for good
@@ -18,7 +19,10 @@ struct ShopCatalog {
     // A one-time pack; owning it is its id in the saved list of bought packs.
     struct PackProduct {
         std::string id;
-        std::int32_t price = 0;  // diamonds
+        // The diamonds it cost while packs were sold for diamonds. The shop no longer reads it
+        // (the server's list prices the packs); it stays a member so that every configuration
+        // written for either way loads.
+        std::int32_t price = 0;
 
         template <class Visit>
         static void Fields(Visit&& visit) {

@@ -226,14 +226,13 @@ inline constexpr std::string_view kShopBoostWhat2 = " income for ";
 inline constexpr std::string_view kShopBoostWhat3 = ",";
 inline constexpr std::string_view kShopConfirmFor = " for ";
 inline constexpr std::string_view kShopConfirm2 = " diamonds?";
-inline constexpr std::string_view kShopPackNotice = "Pack bought: enjoy its bonus!";
-// "Buy this pack for 600 diamonds?"
-inline constexpr std::string_view kShopPackWhat = "this pack";
 // A purchase paid for and credited: "+300 diamonds", "+5K cash", "+300 diamonds and +5K cash".
 inline constexpr std::string_view kCreditPlus = "+";
 inline constexpr std::string_view kCreditDiamonds = " diamonds";
 inline constexpr std::string_view kCreditCash = " cash";
 inline constexpr std::string_view kCreditAnd = " and ";
+// "Pack bought: Income x2", "Pack bought: Income x2 and Offline x2"
+inline constexpr std::string_view kCreditPacks = "Pack bought: ";
 inline constexpr std::string_view kShopBoostNotice = "Boost item added to your items";
 // The inventory: "Owned: 3".
 inline constexpr std::string_view kInventoryTitle = "Boost items";

@@ -175,8 +175,8 @@ void BuildPacks(Object& content, ShopManager& shop, const ShopCatalog& catalog) 
         ShopManager* target = &shop;
         const int index = static_cast<int>(i);
         engine::ui::Text& price =
-            DiamondButton(card, {205.0f, 0.0f}, [target, index] { target->BuyPack(index); });
-        shop.packProduct.push_back({authored.id, authored.price, &price, &card});
+            MoneyButton(card, {205.0f, 0.0f}, kCardButtonSize, [target, index] { target->BuyPack(index); });
+        shop.packProduct.push_back({authored.id, {}, &price, &card});
     }
 }
 

@@ -71,11 +71,18 @@ bool ShopManager::Owned(const std::string& id) const {
 }
 
 void ShopManager::LoadDefaultPackProductPrice() {
-    for (const PackProduct& pack : packProduct) {
-        if (Owned(pack.id)) {
-            engine::SetShown(pack.target, false);
-        } else {
-            Text::ToText(pack.priceLabel, std::to_string(pack.price));
+    const std::vector<MoneyOffer> offers =
+        ShellLink::Current() != nullptr ? ShellLink::Current()->MoneyOffers() : std::vector<MoneyOffer>{};
+    for (PackProduct& pack : packProduct) {
+        const auto offer = std::find_if(offers.begin(), offers.end(), [&pack](const MoneyOffer& o) {
+            return o.kind == MoneyOffer::Kind::Pack && o.pack == pack.id;
+        });
+        pack.offer = offer != offers.end() ? *offer : MoneyOffer{};
+        // Sold for money only: without the server's entry there is nothing to pay through.
+        const bool shown = !Owned(pack.id) && pack.offer.goodsid != 0;
+        engine::SetShown(pack.target, shown);
+        if (shown) {
+            Text::ToText(pack.priceLabel, pack.offer.price);
         }
     }
     RefreshPacks();
@@ -98,8 +105,9 @@ void ShopManager::LoadDefaultBoostProductPrice() {
 }
 
 void ShopManager::LoadDefaultDiamondProductPrice() {
-    const std::vector<MoneyOffer> offers =
+    std::vector<MoneyOffer> offers =
         ShellLink::Current() != nullptr ? ShellLink::Current()->MoneyOffers() : std::vector<MoneyOffer>{};
+    std::erase_if(offers, [](const MoneyOffer& o) { return o.kind == MoneyOffer::Kind::Pack; });  // own cards
     for (std::size_t i = 0; i < diamondProduct.size(); ++i) {
         DiamondProduct& card = diamondProduct[i];
         const bool shown = i < offers.size();
@@ -141,11 +149,13 @@ double ShopManager::GetInstantCash() const {
 }
 
 void ShopManager::RefreshPacks() {
-    // The heading goes when every pack on sale is owned; a list of bought packs that holds
-    // other ids, or one id twice, does not hide a pack still for sale.
-    const bool allOwned = std::all_of(packProduct.begin(), packProduct.end(),
-                                      [this](const PackProduct& pack) { return Owned(pack.id); });
-    engine::SetShown(packHeader, !allOwned);
+    // The heading goes when no pack card is left: every pack owned, or none on the server's list.
+    // A list of bought packs that holds other ids, or one id twice, does not hide a pack still
+    // for sale.
+    const bool anyShown =
+        std::any_of(packProduct.begin(), packProduct.end(),
+                    [this](const PackProduct& pack) { return !Owned(pack.id) && pack.offer.goodsid != 0; });
+    engine::SetShown(packHeader, anyShown);
     FitList();
 }
 
@@ -162,37 +172,16 @@ void ShopManager::FitList() {
 
 void ShopManager::BuyPack(int index) {
     const PackProduct* pack = At(packProduct, index);
-    // An owned pack's card is hidden; a second purchase would record it twice.
-    if (pack == nullptr || Owned(pack->id) || gameManager == nullptr) {
+    // An owned pack's card is hidden; a pack the server does not sell cannot be paid for.
+    if (pack == nullptr || Owned(pack->id) || pack->offer.goodsid == 0) {
         return;
     }
-    if (!CanPay(pack->price)) {
-        NotEnoughDiamonds();
-        return;
+    // Paid for with money, as the money cards are: the pack arrives as a top-up once the
+    // payment is complete, and is granted then.
+    if (ShellLink* link = ShellLink::Current()) {
+        link->BuyWithMoney(pack->offer.goodsid);
     }
-    const PackProduct product = *pack;
-    Confirm(std::string(strings::kShopPackWhat), product.price, [this, product] {
-        // The question may have stayed open while the diamonds went, or the pack was bought.
-        if (Owned(product.id)) {
-            return;
-        }
-        if (!CanPay(product.price)) {
-            NotEnoughDiamonds();
-            return;
-        }
-        gameManager->SetDiamond(-product.price);
-        DataManager::Instance().database.nonConsume.push_back(product.id);
-        engine::SetShown(product.target, false);
-        // The income pack's lasting factor applies at once; the offline pack is read where
-        // offline earnings are paid.
-        if (product.id == boosts::kBoostPackId && boostManager != nullptr) {
-            boostManager->TotalEffectiveCompute();
-        }
-        SoundManager::Instance().Play(sounds::kUpgrade);
-        Notice(std::string(strings::kShopPackNotice));
-        RefreshPacks();
-        Tracking::IAP(product.id);
-    });
+    Tracking::IAP(pack->id);
 }
 
 std::int32_t ShopManager::Diamonds() const {
@@ -289,12 +278,14 @@ void ShopManager::ShowPopup(bool value) {
         SoundManager::Instance().Play(sounds::kPanelOpen);
         // The cash products follow the idle income, which may have grown since the last look.
         LoadDefaultCoinProductPrice();
+        LoadDefaultPackProductPrice();
         LoadDefaultDiamondProductPrice();
         engine::SetShown(targetPopup, true);
         // The server's list may have changed since the last look.
         if (ShellLink* link = ShellLink::Current()) {
             link->RefreshShop([this, alive = std::weak_ptr<int>(life_)] {
                 if (!alive.expired()) {
+                    LoadDefaultPackProductPrice();
                     LoadDefaultDiamondProductPrice();
                 }
             });

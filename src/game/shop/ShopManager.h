@@ -23,16 +23,18 @@ class BoostManager;
 class CoinItemPool;
 class GameManager;
 
-// The game's shop: one-time packs, cash and boost items, all paid with diamonds, and what the game
-// server sells for money (diamonds and cash). It fills the cards' labels, asks before it spends
+// The game's shop: cash and boost items paid with diamonds, and what the game server sells for
+// money (one-time packs, diamonds and cash). It fills the cards' labels, asks before it spends
 // diamonds and carries out each purchase paid with them. The diamond products are authored data,
-// one card per product; the money cards show the shell's shop list, and buying one hands the
-// player to the shell's payment: nothing is credited until that payment is complete.
+// one card per product; the pack cards and the money cards show the shell's shop list, and buying
+// one hands the player to the shell's payment: nothing is credited until that payment is
+// complete, and a pack arrives as a top-up (PurchaseCredit::PayPacks).
 class ShopManager : public engine::Behaviour {
   public:
+    // One pack card: shown while the pack is not owned and the server's list sells it.
     struct PackProduct {
-        std::string id;          // recorded in the saved list of bought packs
-        std::int32_t price = 0;  // diamonds
+        std::string id;    // recorded in the saved list of bought packs
+        MoneyOffer offer;  // the server's entry for the pack; goodsid 0 while there is none
         engine::ui::Text* priceLabel = nullptr;
         engine::Object* target = nullptr;  // the pack's card
     };
@@ -114,7 +116,7 @@ class ShopManager : public engine::Behaviour {
     std::int32_t Diamonds() const;
     bool CanPay(std::int32_t price) const;
     void NotEnoughDiamonds() const;
-    // Hides the pack heading once every pack is owned and fits the scrolling list to its cards.
+    // Hides the pack heading once no pack card is shown and fits the scrolling list to its cards.
     void RefreshPacks();
     // Fits the scrolling list to the cards shown.
     void FitList();

@@ -588,7 +588,7 @@ void PlayerDataModel::GetShopInfo(std::function<void(std::int32_t, std::int32_t)
                 return;
             }
             const getcoin_Json& answer = result.record;
-            if (answer.coin <= 0 && answer.gem <= 0) {
+            if (answer.coin <= 0 && answer.gem <= 0 && answer.packs.empty()) {
                 return;
             }
             if (answer.uptime <= TopUpStamp()) {
@@ -602,11 +602,16 @@ void PlayerDataModel::GetShopInfo(std::function<void(std::int32_t, std::int32_t)
                 dataMgr->dataModel->SetString(std::string(model::kTopUpStampEntry),
                                               std::to_string(answer.uptime));
             }
+            if (!answer.packs.empty()) {
+                OnPackTopUp.Invoke(answer.packs);
+            }
             const std::int32_t coin = ToInt32(answer.coin);
             const std::int32_t gem = ToInt32(answer.gem);
-            OnTopUp.Invoke(coin, gem);
-            if (cb) {
-                cb(coin, gem);
+            if (coin > 0 || gem > 0) {
+                OnTopUp.Invoke(coin, gem);
+                if (cb) {
+                    cb(coin, gem);
+                }
             }
             SaveData();
         });

@@ -172,6 +172,9 @@ class PlayerDataModel {
 
     // Coins and gems arrived for the player (a top-up query answered with a grant).
     engine::Event<std::int32_t, std::int32_t> OnTopUp;
+    // Packs arrived for the player: their ids, one per completed purchase. Raised before OnTopUp
+    // of the same answer; the answer's time stamp is in the store by then.
+    engine::Event<const std::vector<std::string>&> OnPackTopUp;
     // Fresh account data arrived: a log-in or a registration succeeded.
     engine::Event<LoginType> OnNewData;
     // The copies here and on the server disagree: a subscriber shows the conflict and answers.

@@ -66,6 +66,8 @@ inline constexpr std::string_view kOffline =
     "No game server is set up: the account and the shop are offline.";
 inline constexpr std::string_view kGemTab = "Gems";
 inline constexpr std::string_view kCoinTab = "Coins";
+// What the pay screen says it sells when the entry is one of the game's one-time packs.
+inline constexpr std::string_view kPackEntry = "A lasting pack";
 inline constexpr std::string_view kBuy = "Buy";
 inline constexpr std::string_view kShopEmpty = "The shop has nothing on offer right now.";
 // The pay screen's balance line: "You own 12.5K cash and 454 diamonds".

@@ -31,7 +31,8 @@ struct ShopShellLink : CountingShellLink {
 };
 
 // The real scene with one floor and a small catalogue of its own: two packs, two cash products
-// and two boost items, all for diamonds, and a server list of one diamond and one cash entry. A
+// and two boost items for diamonds, and a server list of one diamond entry, one cash entry and
+// the two packs. A
 // test sets diamonds, bought packs and owned items before it starts the scene, then presses the
 // real buttons.
 class ShopScene : public ChainScene {
@@ -46,8 +47,10 @@ class ShopScene : public ChainScene {
                                    {std::string(boosts::kOfflinePackId), 45}};
         config.shop.coinProduct = {{2, kCoinPrice}, {10, 40}};
         config.shop.boostProduct = {{600, 2, kBoostPrice}, {3600, 3, 40}};
-        money.offers = {{11, MoneyOffer::Kind::Diamonds, 100, "$0.99"},
-                        {2, MoneyOffer::Kind::Cash, 5000, "$4.99"}};
+        money.offers = {{11, MoneyOffer::Kind::Diamonds, 100, "$0.99", ""},
+                        {2, MoneyOffer::Kind::Cash, 5000, "$4.99", ""},
+                        {21, MoneyOffer::Kind::Pack, 1, "$9.99", std::string(boosts::kBoostPackId)},
+                        {22, MoneyOffer::Kind::Pack, 1, "$4.99", std::string(boosts::kOfflinePackId)}};
         ShellLink::Install(&money);
     }
 

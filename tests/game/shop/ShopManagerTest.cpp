@@ -49,7 +49,8 @@ TEST_F(ShopTest, CardsShowPricesValuesAndDurations) {
     Start(0);
     ASSERT_TRUE(OpenShop());
     EXPECT_TRUE(shopPanel().activeInHierarchy());
-    EXPECT_EQ(shop().packProduct[0].priceLabel->text(), "90");
+    EXPECT_EQ(shop().packProduct[0].priceLabel->text(), "$9.99");
+    EXPECT_EQ(shop().packProduct[1].priceLabel->text(), "$4.99");
     EXPECT_EQ(shop().coinProduct[1].priceLabel->text(), "40");
     EXPECT_EQ(shop().coinProduct[1].valueLabel->text(), GameUtilities::Currencies::Convert(CoinAmount(1)));
     EXPECT_EQ(shop().boostProduct[0].valueLabel->text(), "Lasts " + GameUtilities::DateTime::Convert(600));
@@ -85,7 +86,12 @@ TEST_F(ShopTest, MoneyCardsShowTheServersListOrALineWithoutOne) {
     }
     EXPECT_FALSE(cards[0].target->Parent()->activeSelf());
     EXPECT_TRUE(shop().moneyNotice->activeSelf());
+    // The packs are sold for money too: without the list their cards and heading go.
+    EXPECT_FALSE(PackShown(0));
+    EXPECT_FALSE(PackShown(1));
+    EXPECT_FALSE(PackHeadingShown());
     shop().BuyDiamond(0);  // a hidden card's button, pressed anyway, sells nothing
+    shop().BuyPack(0);
     EXPECT_TRUE(money.bought.empty());
 }
 
@@ -119,28 +125,34 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST_F(ShopTest, TheIncomePackRaisesIncomeAtOnceAndIsBoughtOnce) {
-    Start(kPackPrice + 45);
+// A pack card hands the player to the payment; the pack is granted when its top-up arrives, once,
+// and told.
+TEST_F(ShopTest, PacksAreBoughtWithMoneyAndGrantedOnceWhenPaid) {
+    Start(500);
     ASSERT_TRUE(OpenShop());
     ASSERT_TRUE(Buy("pack", 0));
-    EXPECT_EQ(scene.notification->confirm->text(), "Buy this pack for 90 diamonds?");
-    EXPECT_TRUE(database().nonConsume.empty());  // nothing before the answer
-    ASSERT_TRUE(Yes());
-    EXPECT_EQ(database().diamond, 45);
+    EXPECT_EQ(money.bought, std::vector<std::int64_t>{21});
+    EXPECT_FALSE(confirmBox().activeInHierarchy());
+    EXPECT_EQ(database().diamond, 500);  // no diamonds spent
+    EXPECT_TRUE(database().nonConsume.empty());
+    EXPECT_TRUE(PackShown(0));
+
+    EXPECT_EQ(PurchaseCredit::PayPacks({kIncome}), "Pack bought: Income x2");
+    EXPECT_EQ(Toast(), "Pack bought: Income x2");
     EXPECT_EQ(database().nonConsume, std::vector<std::string>{kIncome});
     EXPECT_EQ(scene.boostManager->totalEffective, config.boost.onlineBoostEffective);
-    EXPECT_TRUE(scene.boostManager->enablePanel->activeSelf());
     EXPECT_FALSE(PackShown(0));
     EXPECT_TRUE(PackHeadingShown());
-    shop().BuyPack(0);  // its card is hidden; called anyway, it records nothing more
-    EXPECT_EQ(database().nonConsume.size(), 1u);
+    shop().BuyPack(0);  // its card is hidden; called anyway, it asks for no payment
+    EXPECT_EQ(money.bought.size(), 1u);
 
-    ASSERT_TRUE(Buy("pack", 1));
-    ASSERT_TRUE(Yes());
-    EXPECT_EQ(database().diamond, 0);
+    // Paid twice (or delivered twice): owned once. Unknown ids grant nothing.
+    PurchaseCredit::PayPacks({kIncome, kOffline, kOffline, "pack.golden_spoon"});
     EXPECT_EQ(database().nonConsume, (std::vector<std::string>{kIncome, kOffline}));
     EXPECT_FALSE(PackHeadingShown());
-    EXPECT_EQ(scene.boostManager->totalEffective, config.boost.onlineBoostEffective);
+    EXPECT_EQ(PurchaseCredit::PayPacks({"pack.golden_spoon"}), "");
+    EXPECT_EQ(database().nonConsume.size(), 2u);
+    EXPECT_EQ(database().diamond, 500);
 }
 
 TEST_F(ShopTest, ExactlyEnoughDiamondsBuyCashThatFollowsTheIncomeAtTheConfirm) {
@@ -293,11 +305,8 @@ TEST_P(ShopDiamondPaymentTest, WithTheQuestionsOffDiamondsPayAtOnceAndTooFewStil
     if (std::string_view(GetParam().section) == "coin") {
         LandCoins(cash, CoinAmount(0));
         EXPECT_NEAR(database().cash - cash, CoinAmount(0), static_cast<double>(scene.coinPool->itemCount));
-    } else if (std::string_view(GetParam().section) == "boost") {
-        EXPECT_EQ(database().item.size(), 1u);
     } else {
-        EXPECT_EQ(database().nonConsume, std::vector<std::string>{kIncome});
-        return;  // a bought pack's card is gone: there is no second try
+        EXPECT_EQ(database().item.size(), 1u);
     }
 
     const double paid = database().cash;
@@ -311,8 +320,7 @@ TEST_P(ShopDiamondPaymentTest, WithTheQuestionsOffDiamondsPayAtOnceAndTooFewStil
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, ShopDiamondPaymentTest,
-                         ::testing::Values(DiamondCase{"pack", ShopScene::kPackPrice},
-                                           DiamondCase{"coin", ShopScene::kCoinPrice},
+                         ::testing::Values(DiamondCase{"coin", ShopScene::kCoinPrice},
                                            DiamondCase{"boost", ShopScene::kBoostPrice}),
                          [](const auto& test) { return std::string(test.param.section); });
 

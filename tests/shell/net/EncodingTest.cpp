@@ -125,8 +125,20 @@ TEST(ServerRecords, ReadLenientlyAndNeverMistakeAMissingCodeForSuccess) {
     EXPECT_EQ(config->payment.size(), 1U);
     EXPECT_EQ(config->rating, "on");
 
-    const std::vector<shopdetail> list = login->listcoin;
-    EXPECT_EQ(ServerRecords::ReadShopList(ServerRecords::WriteShopList(list)).size(), 1U);
+    // The kept copy of a list holds a pack's id, so a pack card can be sold from it.
+    std::vector<shopdetail> list = login->listcoin;
+    list.push_back({21, "1", "pack_income", 999, "pack", "pack.income_boost"});
+    const std::vector<shopdetail> kept = ServerRecords::ReadShopList(ServerRecords::WriteShopList(list));
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_EQ(kept[0].pack, "");
+    EXPECT_EQ(kept[1].pack, "pack.income_boost");
+
+    // Bought packs: their ids, whatever else the list holds; an answer without them has none.
+    const auto packs = ServerRecords::ReadGetCoin(
+        R"({"code":0,"coin":0,"gem":5,"uptime":9,"packs":["pack.offline_boost",3,"pack.income_boost"]})");
+    ASSERT_TRUE(packs);
+    EXPECT_EQ(packs->packs, (std::vector<std::string>{"pack.offline_boost", "pack.income_boost"}));
+    EXPECT_TRUE(ServerRecords::ReadGetCoin(R"({"code":0,"packs":"pack.income_boost"})")->packs.empty());
 }
 
 }  // namespace

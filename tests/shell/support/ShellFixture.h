@@ -44,7 +44,11 @@ struct TipFace : IAppFace {
     void PrivacyPolicyOnclick() override {}
     void RefundPolicyOnclick() override {}
     std::int32_t GetCoin() override { return 0; }
-    std::int32_t GetGem() override { return 0; }
+    std::int32_t GetGem() override { return gems; }
+    std::string CashText() override { return cash; }
+    // The balance the screens show.
+    std::int32_t gems = 0;
+    std::string cash;
 };
 
 // One device: a data folder with its preference store, credential storage and player store.

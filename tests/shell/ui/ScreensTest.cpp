@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/Object.h"
 #include "engine/platform/TextFile.h"
@@ -16,6 +17,8 @@
 #include "shell/ui/UiConstants.h"
 #include "shell/ui/screens/UIAccount.h"
 #include "shell/ui/screens/UIExit.h"
+#include "shell/ui/screens/UIMain.h"
+#include "shell/ui/screens/UIMainLayout.h"
 #include "shell/ui/screens/UIPay.h"
 #include "shell/ui/screens/UIRateUs.h"
 #include "shell/ui/screens/UIShop.h"
@@ -127,9 +130,9 @@ TEST_F(ScreensTest, TheShopMarksItsTabAndScrollsALongList) {
     NewDevice("a");
     std::vector<shopdetail> list;
     for (std::int64_t i = 1; i <= 9; ++i) {
-        list.push_back({i, std::to_string(i * 10), "gem_medium", 99 * i, "gem"});
+        list.push_back({i, std::to_string(i * 10), "gem_medium", 99 * i, "gem", ""});
     }
-    list.push_back({20, "5000", "coin_small", 499, "coin"});
+    list.push_back({20, "5000", "coin_small", 499, "coin", ""});
     PlayerDataModel::GetInstance().SetShopList(list);
     UIShop& shop = UIMgr::instance().GetUI<UIShop>();
     shop.Open();
@@ -207,6 +210,57 @@ TEST_F(ScreensTest, TheRatePromptOpensTheStorePageOrSaysThereIsNone) {
     EXPECT_TRUE(GameModel::Instance().IsRateUs());
     EXPECT_EQ(engine::TextFile::Read(urls).value_or(""), "https://store.example/stockpot\n");
     UIRateUs::storeUrl.clear();
+}
+
+// The main screen shows the cash and diamonds as the shop does, and follows a purchase that
+// arrives while it shows.
+TEST_F(ScreensTest, TheMainScreenShowsTheBalanceAndKeepsItCurrent) {
+    NewDevice("a");
+    face.gems = 120;
+    face.cash = "5.2K";
+    UIMain& main = UIMgr::instance().GetUI<UIMain>();
+    main.Open("", "");
+    EXPECT_EQ(main.cashText->text(), "5.2K");
+    EXPECT_EQ(main.diamondText->text(), "120");
+    face.gems = 420;
+    app->StepSeconds(layout::mainscreen::kBalanceRefreshSeconds + 0.1);
+    EXPECT_EQ(main.diamondText->text(), "420");
+}
+
+// The shop and the pay screen pop up: their panel, with everything on it, grows in and shrinks
+// out; closed, they are closed at once for everyone else and hide once the shrinking is done.
+TEST_F(ScreensTest, TheShopAndThePayScreenGrowInAndShrinkOut) {
+    NewDevice("a");
+    UIShop& shop = UIMgr::instance().GetUI<UIShop>();
+    UIPay& pay = UIMgr::instance().GetUI<UIPay>();
+    const struct {
+        const char* name;
+        UIBase_Size* screen;
+        std::function<void()> open;
+        const char* onThePanel;
+    } cases[] = {
+        {"shop", &shop, [&] { shop.Open(); }, "tabCoin"},
+        {"pay", &pay,
+         [&] {
+             pay.Open(shopdetail{12, "300", "gem_medium", 499, "gem", ""});
+         },
+         "btnApple"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        engine::Object& panel = *c.screen->view()->Find("panel");
+        ASSERT_NE(panel.FindDescendant(c.onThePanel), nullptr) << "everything stands on the root";
+        EXPECT_LT(c.screen->Openness(), 1.0f);
+        app->StepSeconds(UIBase_Size::kOpenSeconds + 0.05);
+        EXPECT_FLOAT_EQ(c.screen->Openness(), 1.0f);
+        c.screen->Close();
+        EXPECT_FALSE(c.screen->IsShow());
+        EXPECT_TRUE(c.screen->IsClosing());
+        EXPECT_TRUE(c.screen->view()->activeSelf());  // still shrinking
+        app->StepSeconds(UIBase_Size::kCloseSeconds + 0.05);
+        EXPECT_FALSE(c.screen->view()->activeSelf());
+    }
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ inline constexpr Vector2 kBalanceSize{500.0f, 52.0f};
 inline constexpr float kBalanceRadius = 18.0f;
 inline constexpr Vector2 kBalanceIconSize{38.0f, 38.0f};
 inline constexpr Vector2 kCashIconPosition{-215.0f, 0.0f};
-inline constexpr Vector2 kCashTextPosition{-95.0f, 0.0f};
+inline constexpr Vector2 kCashTextPosition{-103.0f, 0.0f};
 inline constexpr Vector2 kDiamondIconPosition{35.0f, 0.0f};
-inline constexpr Vector2 kDiamondTextPosition{145.0f, 0.0f};
-inline constexpr Vector2 kBalanceTextSize{190.0f, 42.0f};
+inline constexpr Vector2 kDiamondTextPosition{147.0f, 0.0f};
+inline constexpr Vector2 kBalanceTextSize{170.0f, 42.0f};  // each starts 8 past its icon
 inline constexpr float kBalanceFontSize = 26.0f;
 // How often the figures are written again while the screen shows: a purchase may arrive.
 inline constexpr double kBalanceRefreshSeconds = 0.5;

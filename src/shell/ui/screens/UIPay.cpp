@@ -15,25 +15,28 @@
 #include "shell/ui/screens/UIPayLayout.h"
 #include "shell/ui/screens/UIShop.h"
 #include "wire/Money.h"
+#include "wire/Wire.h"
 
 namespace shell {
 
 void UIPay::BuildView(engine::Object& view) {
     namespace layout = ui::pay;
     ShellKit::Shade(view);
-    ShellKit::Panel(view, "panel", {0, 0}, layout::kPanelSize, ui::kSpritePanel);
-    ShellKit::Button(view, "close", layout::kClosePosition, layout::kCloseSize, ui::kSpriteClose, "",
+    // Everything stands on the panel, the root that grows in as the screen opens.
+    engine::Object& panel =
+        ShellKit::Panel(view, "panel", {0, 0}, layout::kPanelSize, ui::kSpritePanel).object();
+    ShellKit::Button(panel, "close", layout::kClosePosition, layout::kCloseSize, ui::kSpriteClose, "",
                      [this] { Close(); });
-    picture =
-        &ShellKit::Image(view, "picture", layout::kPicturePosition, layout::kPictureSize, ui::kSpriteDiamond);
-    amountText = &ShellKit::Label(view, "amount", layout::kAmountPosition, layout::kAmountSize, "",
+    picture = &ShellKit::Image(panel, "picture", layout::kPicturePosition, layout::kPictureSize,
+                               ui::kSpriteDiamond);
+    amountText = &ShellKit::Label(panel, "amount", layout::kAmountPosition, layout::kAmountSize, "",
                                   layout::kAmountFontSize, ui::kWarm);
-    priceText = &ShellKit::Label(view, "price", layout::kPricePosition, layout::kPriceSize, "",
+    priceText = &ShellKit::Label(panel, "price", layout::kPricePosition, layout::kPriceSize, "",
                                  layout::kPriceFontSize, ui::kInk);
-    balanceText = &ShellKit::Label(view, "balance", layout::kBalancePosition, layout::kBalanceSize, "",
+    balanceText = &ShellKit::Label(panel, "balance", layout::kBalancePosition, layout::kBalanceSize, "",
                                    layout::kBalanceFontSize, ui::kInk);
-    ShellKit::Toggle(view, "adult", layout::kAdultPosition, ui::kAdult, isAdult);
-    ShellKit::Toggle(view, "agree", layout::kAgreePosition, ui::kAgreePay, isAgree);
+    ShellKit::Toggle(panel, "adult", layout::kAdultPosition, ui::kAdult, isAdult);
+    ShellKit::Toggle(panel, "agree", layout::kAgreePosition, ui::kAgreePay, isAgree);
     const struct {
         const char* name;
         std::string_view sprite;
@@ -42,15 +45,15 @@ void UIPay::BuildView(engine::Object& view) {
                    {"btnGoogle", ui::kSpriteBlue, ui::kPayGoogle},
                    {"btnCashapp", ui::kSpriteGreen, ui::kPayCashapp}};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        ShellKit::Button(view, buttons[i].name,
+        ShellKit::Button(panel, buttons[i].name,
                          {0.0f, layout::kFirstPayButtonY + layout::kPayButtonStep * static_cast<float>(i)},
                          layout::kPayButtonSize, buttons[i].sprite, buttons[i].label,
                          [this, i] { JumpToPayOnClick(PaymentOf(i)); });
     }
     ShellKit::Button(
-        view, "refund", layout::kRefundPosition, layout::kRefundSize, ui::kSpriteGrey, ui::kRefundLink,
+        panel, "refund", layout::kRefundPosition, layout::kRefundSize, ui::kSpriteGrey, ui::kRefundLink,
         [] { LinkJumpHelper::RefundPolicyOnclick(); }, layout::kRefundFontSize);
-    companyText = &ShellKit::Label(view, "company", layout::kCompanyPosition, layout::kCompanySize, "",
+    companyText = &ShellKit::Label(panel, "company", layout::kCompanyPosition, layout::kCompanySize, "",
                                    layout::kCompanyFontSize, ui::kInk);
 }
 
@@ -70,13 +73,17 @@ std::string UIPay::PaymentOf(std::size_t button) const {
 
 void UIPay::Open(const shopdetail& entry) {
     shopDetail = entry;
-    UIBase::Open();
+    UIBase_Size::Open();
 }
 
 void UIPay::OnShow() {
     if (amountText != nullptr) {
-        amountText->SetText(shopDetail.coin + " " +
-                            std::string(shopDetail.type == "coin" ? ui::kCoinTab : ui::kGemTab));
+        // A pack is one of the game's packs, named by the game; the screen says what kind it is.
+        amountText->SetText(
+            shopDetail.type == wire::kShopTypePack
+                ? std::string(ui::kPackEntry)
+                : shopDetail.coin + " " +
+                      std::string(shopDetail.type == wire::kShopTypeCoin ? ui::kCoinTab : ui::kGemTab));
     }
     if (priceText != nullptr) {
         priceText->SetText(wire::MoneyText(shopDetail.price));
@@ -99,7 +106,7 @@ void UIPay::OnShow() {
     const auto& options = PlayerDataModel::GetInstance().PaymentDic();
     const char* names[] = {"btnApple", "btnGoogle", "btnCashapp"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        engine::Object* button = Find(names[i]);
+        engine::Object* button = Find(std::string("panel/") + names[i]);
         if (button == nullptr) {
             continue;
         }

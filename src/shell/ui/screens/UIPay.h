@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shell/net/ServerRecords.h"
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 
 namespace engine::ui {
 class Picture;
@@ -13,8 +13,8 @@ class Text;
 namespace shell {
 
 // The pay screen of one shop entry: the adult and agreement switches, then one of three payment
-// buttons opens the server's pay page in the browser.
-class UIPay : public UIBase {
+// buttons opens the server's pay page in the browser. Pops up.
+class UIPay : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UIPay"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Top; }

@@ -37,14 +37,17 @@ std::size_t TabIndex(ShopItemType type) {
 
 void UIShop::BuildView(engine::Object& view) {
     ShellKit::Shade(view);
-    ShellKit::Panel(view, "panel", {0, 0}, layout::kPanelSize, ui::kSpritePanel);
-    ShellKit::Label(view, "title", layout::kTitlePosition, layout::kTitleSize, ui::kShop,
+    // Everything stands on the panel, the root that grows in as the screen opens.
+    engine::Object& panel =
+        ShellKit::Panel(view, "panel", {0, 0}, layout::kPanelSize, ui::kSpritePanel).object();
+    ShellKit::Label(panel, "title", layout::kTitlePosition, layout::kTitleSize, ui::kShop,
                     layout::kTitleFontSize, ui::kWarm)
         .bold = true;
-    ShellKit::Button(view, "close", layout::kClosePosition, layout::kCloseSize, ui::kSpriteClose, "",
+    ShellKit::Button(panel, "close", layout::kClosePosition, layout::kCloseSize, ui::kSpriteClose, "",
                      [this] { Close(); });
 
-    engine::Object& balance = ShellKit::Node(view, "balance", layout::kBalancePosition, layout::kBalanceSize);
+    engine::Object& balance =
+        ShellKit::Node(panel, "balance", layout::kBalancePosition, layout::kBalanceSize);
     ShellKit::Image(balance, "back", {}, layout::kBalanceSize, "", ui::kInk).cornerRadius =
         layout::kBalanceRadius;
     ShellKit::Image(balance, "cashIcon", layout::kCashIconPosition, layout::kBalanceIconSize,
@@ -69,7 +72,7 @@ void UIShop::BuildView(engine::Object& view) {
     for (const auto& t : tabs) {
         const ShopItemType type = t.type;
         engine::ui::Button& button = ShellKit::Button(
-            view, t.name, t.position, layout::kTabSize, ui::kSpriteGrey, t.label,
+            panel, t.name, t.position, layout::kTabSize, ui::kSpriteGrey, t.label,
             [this, type] { ShowTab(type); }, layout::kTabFontSize);
         tabs_[TabIndex(type)] = &button;
         marks_[TabIndex(type)] = &ShellKit::Image(button.object(), "selected", {0.0f, layout::kTabMarkY},
@@ -77,7 +80,7 @@ void UIShop::BuildView(engine::Object& view) {
                                       .object();
     }
 
-    list_ = &ShellKit::Node(view, "list", layout::kListPosition, layout::kListSize);
+    list_ = &ShellKit::Node(panel, "list", layout::kListPosition, layout::kListSize);
     scroll = &list_->AddComponent<engine::ui::ScrollView>();
 }
 

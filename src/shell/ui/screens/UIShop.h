@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/UIBase.h"
+#include "shell/ui/UIBase_Size.h"
 #include "shell/ui/screens/ShopItemType.h"
 
 namespace engine::ui {
@@ -21,8 +21,8 @@ using wire::shopdetail;
 
 // The server shop: a gem tab and a coin tab listing the entries of the server's list by type,
 // each with its own picture, in a list that scrolls when it holds more than fit; the player's
-// balance above. Buying an entry opens the pay screen.
-class UIShop : public UIBase {
+// balance above. Buying an entry opens the pay screen. Pops up.
+class UIShop : public UIBase_Size {
   public:
     std::string UIPath() const override { return "Portico/UIShop"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Middle; }
