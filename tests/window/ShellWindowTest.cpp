@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,6 +42,7 @@
 #include "shell/ui/screens/UIMain.h"
 #include "shell/ui/screens/UIPay.h"
 #include "shell/ui/screens/UIShop.h"
+#include "support/OpenedUrls.h"
 #include "support/ServerProcess.h"
 #include "support/Subprocess.h"
 #include "support/TempDir.h"
@@ -78,17 +78,12 @@ class ShellWindowTest : public WindowFixture {
         if (IsSkipped() || HasFatalFailure()) {
             return;
         }
-        // The desktop's browser is this folder's xdg-open: it notes every address it is given.
-        bin = std::make_unique<testsupport::TempDir>("stockpot-xdg");
-        urls = bin->Path() + "/urls.txt";
-        const std::string script = bin->Path() + "/xdg-open";
-        ASSERT_TRUE(engine::TextFile::WriteAtomically(
-            script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + urls + "'\n"));
-        ::chmod(script.c_str(), 0755);
-        setenv("PATH", (bin->Path() + ":" + std::getenv("PATH")).c_str(), 1);
+        desktop = std::make_unique<testsupport::OpenedUrls>("stockpot-xdg");
+        urls = desktop->File();
     }
 
-    std::unique_ptr<testsupport::TempDir> bin;
+    // The desktop's browser: it notes every address it is given.
+    std::unique_ptr<testsupport::OpenedUrls> desktop;
     std::string urls;
 };
 
