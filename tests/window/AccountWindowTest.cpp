@@ -4,7 +4,6 @@
 // out and signs up a second account, which starts a new game. A picture of every step is kept
 // beside the build (account-screens/).
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,14 +15,11 @@
 #include <vector>
 
 #include "bridge/AppFaceMgr.h"
-#include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/CredentialStore.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
-#include "engine/sdl/SdlBackend.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/data/Configuration.h"
@@ -31,13 +27,9 @@
 #include "game/data/Database.h"
 #include "game/data/DatabaseJson.h"
 #include "game/presentation/SettingPopup.h"
-#include "game/presentation/SoundClips.h"
-#include "game/rules/ConfigurationCheck.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
-#include "shell/ui/Portico_Loading.h"
 #include "shell/ui/UIMgr.h"
 #include "shell/ui/screens/UIAccount.h"
 #include "shell/ui/screens/UIEarlierSaves.h"

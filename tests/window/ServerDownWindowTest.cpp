@@ -4,7 +4,6 @@
 // the session taken over told, and signing in again here reaching the question of which game to
 // keep. A picture of every step is kept beside the build.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -18,25 +17,15 @@
 #include <wire/Wire.h>
 #include <nlohmann/json.hpp>
 
-#include "bridge/AppFaceMgr.h"
-#include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/CredentialStore.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
-#include "engine/sdl/SdlBackend.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/chain/GameManager.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/presentation/Notification.h"
-#include "game/presentation/SoundClips.h"
-#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/ButtonNames.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/ScreenCheck.h"
 #include "shell/model/PlayerDataModel.h"
@@ -44,14 +33,12 @@
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerMessages.h"
 #include "shell/net/UrlEncoding.h"
-#include "shell/ui/Portico_Loading.h"
 #include "shell/ui/UIMgr.h"
 #include "shell/ui/screens/UIAccount.h"
 #include "shell/ui/screens/UICommonTips.h"
 #include "shell/ui/screens/UIKeepChoice.h"
 #include "shell/ui/screens/UIMain.h"
 #include "support/ServerProcess.h"
-#include "support/TempDir.h"
 #include "window/ShellWindow.h"
 #include "window/WindowFixture.h"
 

@@ -15,10 +15,6 @@
 #include "support/TempDir.h"
 #include "window/WindowDriver.h"
 
-namespace engine {
-class Scene;
-}
-
 namespace stockpot::test {
 
 // The game with the shell in front, as the program starts it, in a real window: a data folder

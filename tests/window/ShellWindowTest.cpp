@@ -2,7 +2,6 @@
 // keyboard), registration, play, shop and pay, the pay page completed by a headless Chromium,
 // and the bought diamonds credited. A picture of every screen is kept beside the build.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,29 +13,18 @@
 #include <string>
 #include <vector>
 
-#include "bridge/AppFaceMgr.h"
-#include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/CredentialStore.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/TextFile.h"
-#include "engine/sdl/SdlBackend.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
-#include "game/presentation/SoundClips.h"
-#include "game/rules/ConfigurationCheck.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "game/shop/ShopManager.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/ui/PorticoHelper.h"
-#include "shell/ui/Portico_Loading.h"
 #include "shell/ui/UIMgr.h"
 #include "shell/ui/screens/UIAccount.h"
 #include "shell/ui/screens/UIMain.h"

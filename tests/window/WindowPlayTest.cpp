@@ -1,7 +1,6 @@
 // The game played with the mouse in a real window: an X server of its own (Xvfb) and real
 // pointer events (xdotool), from the first floor to the first manager.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,7 +10,6 @@
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
-#include "engine/platform/Log.h"
 #include "engine/platform/ManualClock.h"
 #include "engine/sdl/SdlBackend.h"
 #include "game/chain/BarrierController.h"
@@ -19,12 +17,10 @@
 #include "game/chain/GameManager.h"
 #include "game/chain/KitchenController.h"
 #include "game/chain/RestaurantController.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/managers/ManagerController.h"
 #include "game/panels/ManagerPopup.h"
 #include "game/presentation/SoundClips.h"
-#include "game/rules/ConfigurationCheck.h"
 #include "game/rules/GameProcess.h"
 #include "game/scene/ButtonNames.h"
 #include "game/scene/GameLayout.h"
