@@ -3,11 +3,12 @@
 // slows the game down fails here.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <optional>
 #include <string>
+
+#include "support/CommandRun.h"
 
 namespace {
 
@@ -20,27 +21,9 @@ constexpr int kFirstBarrierReachedBelow = 60 * 60;
 constexpr int kFirstBarrierOpenedBelow = 60 * 60;
 constexpr int kLongestWaitBelow = 9 * 60 + 30;
 
-struct PlayRun {
-    int status = -1;
-    std::string out;
-};
-
-PlayRun Play(int seed) {
-    PlayRun run;
-    const std::string command =
-        std::string(STOCKPOT_SIM) + " play --hours 4 --seed " + std::to_string(seed) + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.out.append(buffer, n);
-    }
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+testsupport::CommandRun Play(int seed) {
+    return testsupport::RunCommand(std::string(STOCKPOT_SIM) + " play --hours 4 --seed " +
+                                   std::to_string(seed) + " 2>&1");
 }
 
 // The time written as H:MM:SS right after `label` in the run's summary, in seconds; nothing
@@ -60,7 +43,7 @@ std::optional<int> TimeAfter(const std::string& out, const std::string& label) {
 class PaceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(PaceTest, FourHoursMeetThePaceTargets) {
-    const PlayRun run = Play(GetParam());
+    const testsupport::CommandRun run = Play(GetParam());
     ASSERT_EQ(run.status, 0) << run.out;
     const struct {
         const char* label;

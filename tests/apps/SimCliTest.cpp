@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,29 +13,12 @@
 #include <sstream>
 #include <string>
 
+#include "support/CommandRun.h"
+
 namespace {
 
-struct SimRun {
-    int status = -1;
-    std::string out;  // standard output and standard error together
-};
-
-// Runs a shell command line and keeps what it printed and how it exited.
-SimRun RunCommand(const std::string& command) {
-    SimRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.out.append(buffer, n);
-    }
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using SimRun = testsupport::CommandRun;
+using testsupport::RunCommand;
 
 SimRun Sim(const std::string& arguments) {
     return RunCommand(std::string(STOCKPOT_SIM) + " " + arguments + " 2>&1");

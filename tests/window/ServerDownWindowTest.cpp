@@ -4,8 +4,6 @@
 // the session taken over told, and signing in again here reaching the question of which game to
 // keep. A picture of every step is kept beside the build.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -19,26 +17,15 @@
 #include <wire/Wire.h>
 #include <nlohmann/json.hpp>
 
-#include "bridge/AppFaceMgr.h"
-#include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/CredentialStore.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/chain/GameManager.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
 #include "game/presentation/Notification.h"
-#include "game/presentation/SoundClips.h"
-#include "game/rules/ConfigurationCheck.h"
 #include "game/scene/ButtonNames.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/ScreenCheck.h"
 #include "shell/model/PlayerDataModel.h"
@@ -46,23 +33,23 @@
 #include "shell/net/HttpDataManager.h"
 #include "shell/net/ServerMessages.h"
 #include "shell/net/UrlEncoding.h"
-#include "shell/ui/Portico_Loading.h"
 #include "shell/ui/UIMgr.h"
 #include "shell/ui/screens/UIAccount.h"
 #include "shell/ui/screens/UICommonTips.h"
 #include "shell/ui/screens/UIKeepChoice.h"
 #include "shell/ui/screens/UIMain.h"
 #include "support/ServerProcess.h"
-#include "support/TempDir.h"
-#include "window/XServer.h"
+#include "window/ShellWindow.h"
+#include "window/WindowFixture.h"
 
 namespace {
 
 constexpr const char* kEmail = "away@example.com";
 constexpr const char* kPassword = "Away-pass-1357";
 
-using stockpot::test::Have;
-using stockpot::test::XServer;
+using stockpot::test::ShellWindow;
+using stockpot::test::WindowDriver;
+using stockpot::test::WindowFixture;
 
 // Device B: a second client that logs in to the same account and uploads a game of its own.
 bool SecondDeviceTakesOver(const testsupport::ServerProcess& server) {
@@ -88,33 +75,9 @@ bool SecondDeviceTakesOver(const testsupport::ServerProcess& server) {
     return upload && upload->status == wire::kHttpOk;
 }
 
-class ServerDownWindowTest : public ::testing::Test {
+class ServerDownWindowTest : public WindowFixture {
   protected:
-    void SetUp() override {
-        if (!Have("Xvfb") || !Have("xdotool")) {
-            GTEST_SKIP() << "needs Xvfb and xdotool";
-        }
-        ASSERT_TRUE(x.Start());
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::Log::Instance().SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
-        std::string error;
-        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
-        shots = std::filesystem::path(STOCKPOT_BINARY_DIR) / "server-down-screens";
-        std::filesystem::create_directories(shots);
-    }
-    void TearDown() override { engine::Log::Instance().SetSink({}); }
-
-    int LogLines(std::string_view part) const {
-        return static_cast<int>(std::count_if(log.begin(), log.end(),
-                                              [&](const std::string& l) { return l.find(part) != l.npos; }));
-    }
-
-    XServer x;
-    game::Configuration config;
-    std::filesystem::path shots;
-    std::vector<std::string> log;
+    ServerDownWindowTest() : WindowFixture({}, "server-down-screens") {}
 };
 
 TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain) {
@@ -123,35 +86,20 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     auto address = [](const testsupport::ServerProcess& s) {
         return "http://" + s.Host() + ":" + std::to_string(s.Port());
     };
-    testsupport::TempDir data("stockpot-away-data");
-
-    auto prefs = std::move(engine::Preferences::Open(data.Path()).store);
-    ASSERT_NE(prefs, nullptr);
-    engine::CredentialStore credentials(data.Path());
+    ShellWindow window(address(*server), config, "stockpot-away-data", shots);
+    ASSERT_NE(window.prefs, nullptr);
     bool diskFull = false;
-    bridge::StoreLink link("", [&](const std::string& text, std::string& why) {
+    window.failSave = [&](std::string& why) {
         if (diskFull) {
             why = "the disk is full";
-            return false;
         }
-        return prefs->SetString("portico.store", text);
-    });
-    bridge::AppFaceMgr::Initialize();
-    bridge::AppFaceMgr& face = bridge::AppFaceMgr::Instance();
-    face.urlHost = address(*server);
-    face.Setup(link, *prefs, credentials);
-
-    engine::App app;
-    app.RegisterScene(game::GameScene::kName, [this](engine::App& a) { game::GameScene::Build(a, config); });
-    engine::Scene& first = app.CreateScene("start");
-    app.SetActiveScene(first);
-    auto& start = first.CreateObject("Portico_Loading").AddComponent<shell::Portico_Loading>();
-    start.nextSceneName = game::GameScene::kName;
-    engine::sdl::SdlBackend backend(
-        app, {static_cast<int>(game::layout::kScreenWidth), static_cast<int>(game::layout::kScreenHeight),
-              game::SoundClips::Table()});
+        return diskFull;
+    };
+    engine::App& app = window.app;
     std::string error;
-    ASSERT_TRUE(backend.OpenWindow({}, error)) << error;
+    ASSERT_TRUE(window.Open(error)) << error;
+    WindowDriver& driver = window.driver;
+    driver.pauseEveryFrame = false;  // a minute of play goes by in frames: only waits pause
 
     shell::UIMgr* ui = nullptr;
     auto find = [&](std::string_view name) -> engine::Object* {
@@ -173,55 +121,15 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
             boxShown = true;
         }
     };
-    auto frames = [&](int n) {
-        for (int i = 0; i < n && backend.Running(); ++i) {
-            backend.PumpEvents();
-            backend.Frame(1.0 / 60.0);  // the test clock: one frame is a sixtieth of a second
-            noBox();
-        }
-    };
-    auto until = [&](const std::function<bool()>& done, int limit = 1200) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            frames(1);
-            SDL_Delay(1);
-        }
-        return done();
-    };
-    auto shot = [&](const std::string& name) {
-        SDL_Renderer* renderer = SDL_GetRenderer(backend.window());
-        backend.renderer()->Draw(app);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface, nullptr);
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                       surface->pitch),
-                  0);
-        EXPECT_EQ(IMG_SavePNG(surface, (shots / (name + ".png")).c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(surface);
-        SDL_RenderPresent(renderer);
-    };
+    driver.afterFrame = noBox;
     auto clickOn = [&](engine::Object* o) {
         ASSERT_NE(o, nullptr);
-        const engine::Vector2 p = o->transform().Position();
-        int wx = 0, wy = 0, left = 0, top = 0;
-        SDL_RenderLogicalToWindow(SDL_GetRenderer(backend.window()), p.x, p.y, &wx, &wy);
-        SDL_GetWindowPosition(backend.window(), &left, &top);
-        const std::string command = "xdotool mousemove --sync " + std::to_string(left + wx) + " " +
-                                    std::to_string(top + wy) + " click 1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        SDL_Delay(50);
-        frames(10);
+        driver.Click(*o);
     };
     auto click = [&](std::string_view name) {
         engine::Object* o = find(name);
         ASSERT_NE(o, nullptr) << name;
         clickOn(o);
-    };
-    auto type = [&](const std::string& text) {
-        ASSERT_EQ(std::system(("xdotool type --delay 20 '" + text + "'").c_str()), 0);
-        SDL_Delay(50);
-        frames(10);
     };
     // What a player cannot read on the game screen as it stands.
     auto unreadable = [&] {
@@ -240,23 +148,23 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     };
 
     // Register and play, as a player does.
-    frames(5);
+    driver.Frames(5);
     ui = &shell::UIMgr::instance();
-    ASSERT_TRUE(until([&] { return ui->IsOpen<shell::UIMain>(); }));
+    ASSERT_TRUE(driver.Until([&] { return ui->IsOpen<shell::UIMain>(); }));
     click("play");
     ASSERT_TRUE(ui->IsOpen<shell::UIAccount>());
     click("email");
-    type(kEmail);
+    driver.Type(kEmail);
     click("password");
-    type(kPassword);
+    driver.Type(kPassword);
     click("agreeTerms");
     click("agreePrivacy");
     click("signup");
-    ASSERT_TRUE(until([&] { return game::DataManager::Exists() && !ui->IsOpen<shell::UIAccount>(); }));
-    frames(30);
+    ASSERT_TRUE(driver.Until([&] { return game::DataManager::Exists() && !ui->IsOpen<shell::UIAccount>(); }));
+    driver.Frames(30);
     shell::PlayerDataModel& model = shell::PlayerDataModel::GetInstance();
     ASSERT_TRUE(model.IsLoggedIn());
-    shot("1-online");
+    driver.Shot("1-online");
 
     // The server stops. A minute of play: earnings saved, the settings opened and closed by tap.
     server->Stop();
@@ -273,11 +181,11 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
                 clickOn(panel->FindDescendant(game::buttons::kClose));
             }
         }
-        frames(60);
+        driver.Frames(60);
         const game::Notification* n = game::Notification::instance;
         if (notice.empty() && n->warningPopup->activeInHierarchy()) {
             notice = n->warning->text();
-            shot("2-offline-notice");
+            driver.Shot("2-offline-notice");
         }
     }
     EXPECT_EQ(notice, shell::ServerMessages::OfflineNotice());
@@ -286,48 +194,50 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
     EXPECT_EQ(tapsLanded, 6) << "every tap reaches the game";
     EXPECT_EQ(markText(), shell::ServerMessages::OfflineMark());
     EXPECT_EQ(unreadable(), "");
-    shot("3-offline-mark");
+    driver.Shot("3-offline-mark");
 
     // The server comes back (on a new port: the address follows it) and the mark goes.
     testsupport::ServerOptions again;
     again.database = database;
     server = std::make_unique<testsupport::ServerProcess>(again);
     shell::HttpDataManager::UrlHost = address(*server);
-    ASSERT_TRUE(until([&] { return markText().empty(); }, 60 * 70)) << "back within the longest back-off";
+    ASSERT_TRUE(driver.Until([&] { return markText().empty(); }, 60 * 70))
+        << "back within the longest back-off";
     EXPECT_FALSE(shell::HttpDataManager::instance().Offline());
-    frames(30);
-    shot("4-back-online");
+    driver.Frames(30);
+    driver.Shot("4-back-online");
 
     // Saves that fail meanwhile keep a strip on screen until one reaches the disk.
     engine::Object* strip = find("saveStrip");
     ASSERT_NE(strip, nullptr);
     diskFull = true;
     game::GameManager::Instance().SetCash(25.0);
-    ASSERT_TRUE(until([&] { return strip->activeInHierarchy(); }, 120));
-    frames(60 * 4);  // the toast that told it has gone; the strip has not
+    ASSERT_TRUE(driver.Until([&] { return strip->activeInHierarchy(); }, 120));
+    driver.Frames(60 * 4);  // the toast that told it has gone; the strip has not
     EXPECT_TRUE(strip->activeInHierarchy());
     EXPECT_EQ(unreadable(), "");
-    shot("5-save-failing");
+    driver.Shot("5-save-failing");
     diskFull = false;
-    ASSERT_TRUE(until([&] { return !strip->activeInHierarchy(); }, 60 * 10));
+    ASSERT_TRUE(driver.Until([&] { return !strip->activeInHierarchy(); }, 60 * 10));
 
     // Device B signs in to the same account; A's next upload is refused and A is told.
     ASSERT_TRUE(SecondDeviceTakesOver(*server));
     game::GameManager::Instance().SetCash(25.0);
-    ASSERT_TRUE(until([&] { return model.SessionTaken(); }, 60 * 15));
-    ASSERT_TRUE(until([&] { return game::Notification::instance->confirmPopup->activeInHierarchy(); }));
+    ASSERT_TRUE(driver.Until([&] { return model.SessionTaken(); }, 60 * 15));
+    ASSERT_TRUE(
+        driver.Until([&] { return game::Notification::instance->confirmPopup->activeInHierarchy(); }));
     EXPECT_EQ(game::Notification::instance->confirm->text(), shell::ServerMessages::SignInAgainQuestion());
-    frames(20);
+    driver.Frames(20);
     EXPECT_EQ(markText(), shell::ServerMessages::SessionMark());
-    shot("6-session-taken");
+    driver.Shot("6-session-taken");
 
     // A signs in again here and reaches the question of which game to keep.
     click(game::buttons::kYes);
-    ASSERT_TRUE(until([&] { return ui->IsOpen<shell::UIAccount>(); }));
+    ASSERT_TRUE(driver.Until([&] { return ui->IsOpen<shell::UIAccount>(); }));
     auto& account = ui->GetUI<shell::UIAccount>();
     EXPECT_EQ(account.emailInput->text, kEmail);  // the account's e-mail is filled in
     click("password");
-    type(kPassword);
+    driver.Type(kPassword);
     if (!account.agreeTerms) {
         click("agreeTerms");
     }
@@ -335,11 +245,10 @@ TEST_F(ServerDownWindowTest, PlaysOnOfflineIsToldOfASecondDeviceAndSignsInAgain)
         click("agreePrivacy");
     }
     click("login");
-    ASSERT_TRUE(until([&] { return ui->IsOpen<shell::UIKeepChoice>(); }, 60 * 20));
-    frames(20);
-    shot("7-keep-which");
+    ASSERT_TRUE(driver.Until([&] { return ui->IsOpen<shell::UIKeepChoice>(); }, 60 * 20));
+    driver.Frames(20);
+    driver.Shot("7-keep-which");
     app.SendQuit();
-    face.Detach();
 }
 
 }  // namespace

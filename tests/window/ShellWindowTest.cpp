@@ -2,10 +2,7 @@
 // keyboard), registration, play, shop and pay, the pay page completed by a headless Chromium,
 // and the bought diamonds credited. A picture of every screen is kept beside the build.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,47 +13,38 @@
 #include <string>
 #include <vector>
 
-#include "bridge/AppFaceMgr.h"
-#include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/CredentialStore.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
 #include "engine/platform/TextFile.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "game/data/Configuration.h"
 #include "game/data/DataManager.h"
-#include "game/presentation/SoundClips.h"
-#include "game/rules/ConfigurationCheck.h"
-#include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
 #include "game/shop/ShopManager.h"
 #include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/ui/PorticoHelper.h"
-#include "shell/ui/Portico_Loading.h"
 #include "shell/ui/UIMgr.h"
 #include "shell/ui/screens/UIAccount.h"
 #include "shell/ui/screens/UIMain.h"
 #include "shell/ui/screens/UIPay.h"
 #include "shell/ui/screens/UIShop.h"
+#include "support/OpenedUrls.h"
 #include "support/ServerProcess.h"
 #include "support/Subprocess.h"
 #include "support/TempDir.h"
-#include "window/XServer.h"
+#include "window/ShellWindow.h"
+#include "window/WindowFixture.h"
 
 namespace {
 
 constexpr const char* kEmail = "window@example.com";
 constexpr const char* kPassword = "Window-pass-2468";
 
-using stockpot::test::Have;
-using stockpot::test::XServer;
+using stockpot::test::ShellWindow;
+using stockpot::test::WindowDriver;
+using stockpot::test::WindowFixture;
 
 // The value of a hidden form field in a page's DOM.
 std::string Hidden(const std::string& dom, const std::string& name) {
@@ -69,38 +57,22 @@ std::string Hidden(const std::string& dom, const std::string& name) {
     return dom.substr(from, dom.find('"', from) - from);
 }
 
-class ShellWindowTest : public ::testing::Test {
+class ShellWindowTest : public WindowFixture {
   protected:
-    void SetUp() override {
-        if (!Have("Xvfb") || !Have("xdotool") || !Have("chromium")) {
-            GTEST_SKIP() << "needs Xvfb, xdotool and chromium";
-        }
-        ASSERT_TRUE(x.Start());
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::Log::Instance().SetSink(
-            [this](engine::Log::Level, std::string_view line) { log.emplace_back(line); });
-        std::string error;
-        config = *game::ConfigurationCheck::Load(STOCKPOT_ASSETS_DIR "/configuration.json", error);
-        // The desktop's browser is this folder's xdg-open: it notes every address it is given.
-        bin = std::make_unique<testsupport::TempDir>("stockpot-xdg");
-        urls = bin->Path() + "/urls.txt";
-        const std::string script = bin->Path() + "/xdg-open";
-        ASSERT_TRUE(engine::TextFile::WriteAtomically(
-            script, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + urls + "'\n"));
-        ::chmod(script.c_str(), 0755);
-        setenv("PATH", (bin->Path() + ":" + std::getenv("PATH")).c_str(), 1);
-        shots = std::filesystem::path(STOCKPOT_BINARY_DIR) / "shell-screens";
-        std::filesystem::create_directories(shots);
-    }
-    void TearDown() override { engine::Log::Instance().SetSink({}); }
+    ShellWindowTest() : WindowFixture({"chromium"}, "shell-screens") {}
 
-    XServer x;
-    game::Configuration config;
-    std::unique_ptr<testsupport::TempDir> bin;
+    void SetUp() override {
+        WindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        desktop = std::make_unique<testsupport::OpenedUrls>("stockpot-xdg");
+        urls = desktop->File();
+    }
+
+    // The desktop's browser: it notes every address it is given.
+    std::unique_ptr<testsupport::OpenedUrls> desktop;
     std::string urls;
-    std::filesystem::path shots;
-    std::vector<std::string> log;
 };
 
 TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
@@ -108,104 +80,43 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
     options.extraArgs.push_back("--sandbox-payments");
     testsupport::ServerProcess server(options);
     const std::string url = "http://" + server.Host() + ":" + std::to_string(server.Port());
-    testsupport::TempDir data("stockpot-window-data");
-
-    auto prefs = std::move(engine::Preferences::Open(data.Path()).store);
-    ASSERT_NE(prefs, nullptr);
-    engine::CredentialStore credentials(data.Path());
-    bridge::StoreLink link("",
-                           [&](const std::string& text) { return prefs->SetString("portico.store", text); });
-    bridge::AppFaceMgr::Initialize();
-    bridge::AppFaceMgr& face = bridge::AppFaceMgr::Instance();
-    face.urlHost = url;
-    face.Setup(link, *prefs, credentials);
-
-    engine::App app;
-    app.RegisterScene(game::GameScene::kName, [this](engine::App& a) { game::GameScene::Build(a, config); });
-    engine::Scene& first = app.CreateScene("start");
-    app.SetActiveScene(first);
-    auto& start = first.CreateObject("Portico_Loading").AddComponent<shell::Portico_Loading>();
-    start.nextSceneName = game::GameScene::kName;
-    engine::sdl::SdlBackend backend(
-        app, {static_cast<int>(game::layout::kScreenWidth), static_cast<int>(game::layout::kScreenHeight),
-              game::SoundClips::Table()});
+    ShellWindow window(url, config, "stockpot-window-data", shots);
+    ASSERT_NE(window.prefs, nullptr);
+    engine::App& app = window.app;
     std::string error;
-    ASSERT_TRUE(backend.OpenWindow({}, error)) << error;
-
-    auto frames = [&](int n) {
-        for (int i = 0; i < n && backend.Running(); ++i) {
-            backend.PumpEvents();
-            backend.Frame(1.0 / 60.0);
-            SDL_Delay(1);
-        }
-    };
-    auto until = [&](const std::function<bool()>& done, int limit = 1200) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            frames(1);
-        }
-        return done();
-    };
-    // The window's picture as the player sees it, read back before it is shown.
-    auto shot = [&](const std::string& name) {
-        SDL_Renderer* renderer = SDL_GetRenderer(backend.window());
-        backend.renderer()->Draw(app);
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface, nullptr);
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                       surface->pitch),
-                  0)
-            << SDL_GetError();
-        EXPECT_EQ(IMG_SavePNG(surface, (shots / (name + ".png")).c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(surface);
-        SDL_RenderPresent(renderer);
-    };
+    ASSERT_TRUE(window.Open(error)) << error;
+    WindowDriver& driver = window.driver;
     shell::UIMgr* ui = nullptr;
     auto find = [&](std::string_view name) -> engine::Object* { return ui->object().FindDescendant(name); };
-    // Moves the real pointer onto an object's centre and clicks there.
     auto click = [&](std::string_view name) {
         engine::Object* o = find(name);
         ASSERT_NE(o, nullptr) << name;
-        const engine::Vector2 p = o->transform().Position();
-        int wx = 0, wy = 0, left = 0, top = 0;
-        SDL_RenderLogicalToWindow(SDL_GetRenderer(backend.window()), p.x, p.y, &wx, &wy);
-        SDL_GetWindowPosition(backend.window(), &left, &top);
-        const std::string command = "xdotool mousemove --sync " + std::to_string(left + wx) + " " +
-                                    std::to_string(top + wy) + " click 1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        SDL_Delay(50);
-        frames(10);
-    };
-    auto type = [&](const std::string& text) {
-        ASSERT_EQ(std::system(("xdotool type --delay 20 '" + text + "'").c_str()), 0);
-        SDL_Delay(50);
-        frames(10);
+        driver.Click(*o);
     };
 
-    frames(5);
+    driver.Frames(5);
     ui = &shell::UIMgr::instance();
-    shot("1-loading");
-    ASSERT_TRUE(until([&] { return ui->IsOpen<shell::UIMain>(); }));
-    frames(5);
-    shot("2-main");
+    driver.Shot("1-loading");
+    ASSERT_TRUE(driver.Until([&] { return ui->IsOpen<shell::UIMain>(); }));
+    driver.Frames(5);
+    driver.Shot("2-main");
 
     click("play");  // no account yet: the account screen first
     ASSERT_TRUE(ui->IsOpen<shell::UIAccount>());
     click("email");
-    type(kEmail);
+    driver.Type(kEmail);
     click("password");
-    type(kPassword);
+    driver.Type(kPassword);
     click("agreeTerms");
     click("agreePrivacy");
     auto& account = ui->GetUI<shell::UIAccount>();
     EXPECT_EQ(account.emailInput->text, kEmail);
-    shot("3-account");
+    driver.Shot("3-account");
     click("signup");
-    ASSERT_TRUE(until([&] { return game::DataManager::Exists() && !ui->IsOpen<shell::UIAccount>(); }))
+    ASSERT_TRUE(driver.Until([&] { return game::DataManager::Exists() && !ui->IsOpen<shell::UIAccount>(); }))
         << "registered and in the game";
-    frames(30);
-    shot("4-game");
+    driver.Frames(30);
+    driver.Shot("4-game");
     shell::PlayerDataModel& model = shell::PlayerDataModel::GetInstance();
     ASSERT_TRUE(model.IsLoggedIn());
 
@@ -213,19 +124,19 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
     game::ShopManager* gameShop = app.ActiveScene()->FindObjectOfType<game::ShopManager>();
     ASSERT_NE(gameShop, nullptr);
     gameShop->ShowPopup(true);
-    ASSERT_TRUE(until([&] { return gameShop->diamondProduct[0].target->activeSelf(); }))
+    ASSERT_TRUE(driver.Until([&] { return gameShop->diamondProduct[0].target->activeSelf(); }))
         << "the server's list in the game's shop";
     gameShop->MoveToBoth(*gameShop->diamondProduct[0].target->Parent());
-    frames(5);
-    shot("4-game-shop");
+    driver.Frames(5);
+    driver.Shot("4-game-shop");
     EXPECT_EQ(gameShop->diamondProduct[0].priceLabel->text(), "$0.99");
     gameShop->ShowPopup(false);
-    frames(5);
+    driver.Frames(5);
 
     shell::PorticoHelper::OpenPorticoShop();  // the game's shop entry
-    ASSERT_TRUE(until([&] { return find("item11") != nullptr; })) << "the server's gem entries";
-    frames(5);
-    shot("5-shop");
+    ASSERT_TRUE(driver.Until([&] { return find("item11") != nullptr; })) << "the server's gem entries";
+    driver.Frames(5);
+    driver.Shot("5-shop");
     click("item11");
     engine::Object* buy = find("item11")->FindDescendant("buy");
     ASSERT_NE(buy, nullptr);
@@ -236,7 +147,7 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
     click("ok");
     click("adult");
     click("agree");
-    shot("6-pay");
+    driver.Shot("6-pay");
     click("btnApple");
     ASSERT_TRUE(std::filesystem::exists(urls));
     std::string payUrl = engine::TextFile::Read(urls).value_or("");
@@ -278,22 +189,23 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
 
     click("close");  // the pay screen
     const std::int32_t before = game::DataManager::Instance().database.diamond;
-    ASSERT_TRUE(until([&] { return game::DataManager::Instance().database.diamond == before + 50; }, 2400))
+    ASSERT_TRUE(
+        driver.Until([&] { return game::DataManager::Instance().database.diamond == before + 50; }, 2400))
         << "the bought gems arrive at the next top-up query";
-    frames(30);
-    shot("7-credited");
-    frames(900);  // later queries pay nothing more
+    driver.Frames(30);
+    driver.Shot("7-credited");
+    driver.Frames(900);  // later queries pay nothing more
     EXPECT_EQ(game::DataManager::Instance().database.diamond, before + 50);
     app.SendQuit();
 
     // No password or token in the clear: not in the log, an address opened, the data folder's
     // files or the server's log.
-    const std::string token = credentials.Read("token").value_or("");
+    const std::string token = window.credentials.Read("token").value_or("");
     ASSERT_FALSE(token.empty());
     std::vector<std::string> texts = log;
     texts.push_back(engine::TextFile::Read(urls).value_or(""));
     texts.push_back(server.LogText());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(window.data.Path())) {
         if (entry.is_regular_file()) {
             texts.push_back(engine::TextFile::Read(entry.path().string()).value_or(""));
         }
@@ -302,7 +214,6 @@ TEST_F(ShellWindowTest, RegisterPlayBuyGemsAndGetThemAsDiamonds) {
         EXPECT_EQ(text.find(kPassword), std::string::npos);
         EXPECT_EQ(text.find(token), std::string::npos);
     }
-    face.Detach();
 }
 
 }  // namespace

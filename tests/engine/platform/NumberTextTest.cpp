@@ -64,6 +64,22 @@ TEST(NumberText, WritesTheShortestTextThatReadsBackExactly) {
     EXPECT_EQ(FloatToChars(tiny, tiny + sizeof tiny, 0.125, 17).ec, std::errc::value_too_large);
 }
 
+// `read` reads `t` as std::from_chars does: the same error, as many characters and, where it
+// read a number, the same one.
+template <typename T>
+void ExpectReadAsTheStandard(std::string_view t,
+                             std::from_chars_result (*read)(const char*, const char*, T&)) {
+    T mine = T(42);
+    T standard = T(42);
+    const auto a = read(t.data(), t.data() + t.size(), mine);
+    const auto b = std::from_chars(t.data(), t.data() + t.size(), standard);
+    EXPECT_EQ(a.ec, b.ec) << t;
+    EXPECT_EQ(a.ptr - t.data(), b.ptr - t.data()) << t;
+    if (b.ec == std::errc() && !std::isnan(standard)) {
+        EXPECT_EQ(mine, standard) << t;
+    }
+}
+
 // Reads what std::from_chars reads, stopping where it stops, failing where it fails.
 TEST(NumberText, ReadsAsTheStandardReader) {
     const std::string_view texts[] = {"1",    "-1.5",   "1e3",   "1e",     "1e+", ".5",
@@ -71,24 +87,8 @@ TEST(NumberText, ReadsAsTheStandardReader) {
                                       "1.5x", "",       " 1",    "+1",     "-",   ".",
                                       "e5",   "0x10",   "1e400", "1e-400", "--1", "3.14159265358979"};
     for (const std::string_view t : texts) {
-        double mine = 42.0;
-        double standard = 42.0;
-        const auto a = DoubleFromChars(t.data(), t.data() + t.size(), mine);
-        const auto b = std::from_chars(t.data(), t.data() + t.size(), standard);
-        EXPECT_EQ(a.ec, b.ec) << t;
-        EXPECT_EQ(a.ptr - t.data(), b.ptr - t.data()) << t;
-        if (b.ec == std::errc() && !std::isnan(standard)) {
-            EXPECT_EQ(mine, standard) << t;
-        }
-        float mineF = 42.0f;
-        float standardF = 42.0f;
-        const auto c = FloatFromChars(t.data(), t.data() + t.size(), mineF);
-        const auto d = std::from_chars(t.data(), t.data() + t.size(), standardF);
-        EXPECT_EQ(c.ec, d.ec) << t;
-        EXPECT_EQ(c.ptr - t.data(), d.ptr - t.data()) << t;
-        if (d.ec == std::errc() && !std::isnan(standardF)) {
-            EXPECT_EQ(mineF, standardF) << t;
-        }
+        ExpectReadAsTheStandard<double>(t, DoubleFromChars);
+        ExpectReadAsTheStandard<float>(t, FloatFromChars);
     }
     // Out of range for a float, not for a double.
     const std::string_view big = "1e39";

@@ -22,6 +22,7 @@
 #include "shell/ui/screens/UIPay.h"
 #include "shell/ui/screens/UIRateUs.h"
 #include "shell/ui/screens/UIShop.h"
+#include "support/OpenedUrls.h"
 #include "support/TempDir.h"
 
 namespace shell::test {
@@ -181,13 +182,8 @@ TEST_F(ScreensTest, TheShopMarksItsTabAndScrollsALongList) {
 // nothing and keeps the question.
 TEST_F(ScreensTest, TheRatePromptOpensTheStorePageOrSaysThereIsNone) {
     NewDevice("a");
-    testsupport::TempDir bin("stockpot-rate");
-    const std::string urls = bin.Path() + "/urls.txt";
-    ASSERT_TRUE(engine::TextFile::WriteAtomically(bin.Path() + "/xdg-open",
-                                                  "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + urls + "'\n"));
-    ::chmod((bin.Path() + "/xdg-open").c_str(), 0755);
-    const std::string path = std::getenv("PATH");
-    ::setenv("PATH", (bin.Path() + ":" + path).c_str(), 1);
+    testsupport::OpenedUrls browser("stockpot-rate");
+    const std::string urls = browser.File();
 
     UIRateUs& rate = UIMgr::instance().GetUI<UIRateUs>();
     UIRateUs::storeUrl.clear();
@@ -205,7 +201,6 @@ TEST_F(ScreensTest, TheRatePromptOpensTheStorePageOrSaysThereIsNone) {
     rate.Open();
     EXPECT_EQ(label(), ui::kRate);
     rate.OnAnswer(true);
-    ::setenv("PATH", path.c_str(), 1);
     EXPECT_FALSE(rate.IsShow());
     EXPECT_TRUE(GameModel::Instance().IsRateUs());
     EXPECT_EQ(engine::TextFile::Read(urls).value_or(""), "https://store.example/stockpot\n");
