@@ -44,6 +44,7 @@
 #include "shell/ui/screens/UIKeepChoice.h"
 #include "shell/ui/screens/UIPay.h"
 #include "shell/ui/screens/UIShop.h"
+#include "support/OpenedUrls.h"
 #include "support/ServerProcess.h"
 #include "support/Subprocess.h"
 #include "support/TempDir.h"
@@ -77,14 +78,10 @@ class PaidPurchaseTest : public ::testing::Test {
         server = std::make_unique<testsupport::ServerProcess>(options);
         url = "http://" + server->Host() + ":" + std::to_string(server->Port());
 
-        urls = bin.Path() + "/urls.txt";
-        ASSERT_TRUE(engine::TextFile::WriteAtomically(
-            bin.Path() + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + urls + "'\n"));
-        ::chmod((bin.Path() + "/xdg-open").c_str(), 0755);
-        path = std::getenv("PATH");
-        ::setenv("PATH", (bin.Path() + ":" + path).c_str(), 1);
-        ASSERT_TRUE(
-            engine::TextFile::WriteAtomically(bin.Path() + "/password", std::string(kPassword) + "\n"));
+        browser = std::make_unique<testsupport::OpenedUrls>("stockpot-pay-bin");
+        urls = browser->File();
+        ASSERT_TRUE(engine::TextFile::WriteAtomically(browser->Folder() + "/password",
+                                                      std::string(kPassword) + "\n"));
 
         // The account exists, made on another device that never played.
         Open(first.Path());
@@ -96,7 +93,7 @@ class PaidPurchaseTest : public ::testing::Test {
     }
     void TearDown() override {
         Close();
-        ::setenv("PATH", path.c_str(), 1);
+        browser.reset();
         engine::Log::Instance().SetEnabled(true);
     }
 
@@ -178,7 +175,7 @@ class PaidPurchaseTest : public ::testing::Test {
         std::string output;
         const int status =
             testsupport::Subprocess::Run({"python3", STOCKPOT_TESTS_DIR "/bridge/pay_in_chromium.py", payUrl,
-                                          kEmail, bin.Path() + "/password"},
+                                          kEmail, browser->Folder() + "/password"},
                                          &output);
         EXPECT_EQ(status, 0) << output;
         return output;
@@ -189,11 +186,10 @@ class PaidPurchaseTest : public ::testing::Test {
     game::Configuration config;
     std::unique_ptr<testsupport::ServerProcess> server;
     std::string url;
-    testsupport::TempDir bin{"stockpot-pay-bin"};
+    std::unique_ptr<testsupport::OpenedUrls> browser;  // the desktop's browser, noting what it opens
     testsupport::TempDir first{"stockpot-pay-device-1"};
     testsupport::TempDir second{"stockpot-pay-device-2"};
     std::string urls;
-    std::string path;
     std::unique_ptr<engine::Preferences> prefs;
     std::unique_ptr<engine::CredentialStore> credentials;
     std::unique_ptr<StoreLink> link;

@@ -71,14 +71,8 @@ TEST_F(ScreensTest, TheFormIsSentOnlyWithBothAgreementsAndThePayPageOnlyWithBoth
     account.agreeTerms = account.agreePrivacy = true;
     EXPECT_TRUE(account.CheckForm(why));
 
-    // The desktop's browser is this folder's xdg-open, which notes the address it is given.
-    testsupport::TempDir bin("stockpot-screens");
-    const std::string urls = bin.Path() + "/urls.txt";
-    ASSERT_TRUE(engine::TextFile::WriteAtomically(bin.Path() + "/xdg-open",
-                                                  "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + urls + "'\n"));
-    ::chmod((bin.Path() + "/xdg-open").c_str(), 0755);
-    const std::string path = std::getenv("PATH");
-    ::setenv("PATH", (bin.Path() + ":" + path).c_str(), 1);
+    // The desktop's browser notes the address it is given.
+    const testsupport::OpenedUrls browser("stockpot-screens");
 
     HttpDataManager::UrlHost = "http://127.0.0.1:9";
     UIPay& pay = UIMgr::instance().GetUI<UIPay>();
@@ -93,9 +87,8 @@ TEST_F(ScreensTest, TheFormIsSentOnlyWithBothAgreementsAndThePayPageOnlyWithBoth
     EXPECT_EQ(pay.JumpToPayOnClick("card"), "");
     pay.isAdult = pay.isAgree = true;
     const std::string opened = pay.JumpToPayOnClick("card");
-    ::setenv("PATH", path.c_str(), 1);
     EXPECT_EQ(opened, "http://127.0.0.1:9/pay?userid=7&goodsid=12&payment=card");
-    EXPECT_EQ(engine::TextFile::Read(urls).value_or(""), opened + "\n");
+    EXPECT_EQ(engine::TextFile::Read(browser.File()).value_or(""), opened + "\n");
     EXPECT_EQ(face.tips.size(), 2U);
     ExpectNoSecrets({"tok-secret-55", "pw-secret-55"});
 
