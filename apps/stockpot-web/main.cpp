@@ -15,6 +15,7 @@
 
 #include "bridge/AppFaceMgr.h"
 #include "bridge/LocalStore.h"
+#include "bridge/SaveImport.h"
 #include "bridge/StoreLink.h"
 #include "engine/core/App.h"
 #include "engine/platform/CredentialStore.h"
@@ -242,6 +243,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE int stockpot_web_locate(const char* path, float*
 // The text of the game's last save, and whether it reached the store (for the browser test).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* stockpot_web_saved_text() {
     return theGame != nullptr && theGame->store != nullptr ? theGame->store->link().lastText().c_str() : "";
+}
+
+// The page's "Export saved game": the store's text as it stands, the running game's record
+// written into it first. The same text as the desktop's data folder or `--save` file holds.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* stockpot_web_export_save() {
+    static std::string text;
+    text = theGame != nullptr && theGame->store != nullptr
+               ? bridge::SaveImport::Export(theGame->store->link())
+               : std::string();
+    return text.c_str();
+}
+
+// The page's "Import saved game": empty when the text is in place (and on its way to the
+// browser's storage), else why nothing changed. The text is checked as a save read from disk
+// and the game it replaces is kept aside, as a restored earlier game is.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* stockpot_web_import_save(const char* text) {
+    static std::string error;
+    if (theGame == nullptr || theGame->store == nullptr || !theGame->config) {
+        error = "the game has not started yet";
+        return error.c_str();
+    }
+    error = bridge::SaveImport::Import(text != nullptr ? text : "", *theGame->config);
+    if (error.empty()) {
+        Flush(*theGame);
+    }
+    return error.c_str();
 }
 
 int main() {

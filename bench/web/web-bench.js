@@ -1,12 +1,14 @@
 // The web build's benchmark (bench/web/README.md): the site's transfer size (compressed as the
 // server sends it), the first frame's time in a phone profile with the CPU slowed down 4 times,
 // and the CPU time of a frame while the game is busy, each beside the bare page's (an SDL page
-// that only clears and presents, built the same way).
+// that only clears and presents, built the same way) and, in the same run, the desktop release
+// build's (its window under Xvfb when there is no display).
 //
 //   node bench/web/web-bench.js --site DIR --server PATH/stockpot-server
+//                               [--desktop PATH/stockpot --sim PATH/stockpot-sim]
 "use strict";
 const { chromium } = require("../../tests/web/node_modules/playwright-core");
-const { spawn } = require("child_process");
+const { spawn, spawnSync, execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
@@ -123,6 +125,48 @@ const busyGame = async (page) => {
   await tap(page, "restaurant/tap");
 };
 
+// The desktop build: the time from launch to its first presented frame (`--first-frame`, the
+// median of `runs`), and the CPU time a second of play costs in its window, the game from a
+// save that `stockpot-sim` played for `hours` (every station busy), over `seconds` after two to
+// settle; per frame at the frame pacer's 60 frames a second.
+const desktopRun = async (game, sim, runs, hours, seconds) => {
+  const env = { ...process.env, SDL_AUDIODRIVER: "dummy", STOCKPOT_DATA_DIR: path.join(work, "desktop-data") };
+  let xvfb = null;
+  if (!env.DISPLAY) {
+    env.DISPLAY = ":" + (200 + (process.pid % 500));
+    xvfb = spawn("Xvfb", [env.DISPLAY, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], { stdio: "ignore" });
+    await new Promise((r) => setTimeout(r, 1000));
+  }
+  try {
+    const fresh = path.join(work, "desktop-fresh.json");
+    const firsts = [];
+    for (let i = 0; i < runs; i++) {
+      fs.rmSync(fresh, { force: true });
+      const wall = BigInt(Date.now()) * 1000000n;
+      const out = spawnSync(game, ["--first-frame", "--save", fresh], { env, encoding: "utf8" });
+      const m = /first-frame ([0-9]+)/.exec(out.stdout || "");
+      if (!m) throw new Error("the desktop build drew no first frame: " + (out.stderr || "").slice(-300));
+      firsts.push(Number(BigInt(m[1]) - wall) / 1e6);
+    }
+    firsts.sort((a, b) => a - b);
+    const busySave = path.join(work, "desktop-busy.json");
+    execFileSync(sim, ["play", "--hours", String(hours), "--seed", "1", "--save", busySave], { stdio: "ignore" });
+    const child = spawn(game, ["--save", busySave], { env, stdio: "ignore" });
+    const ticks = () => {
+      const fields = fs.readFileSync("/proc/" + child.pid + "/stat", "utf8").split(") ")[1].split(" ");
+      return Number(fields[11]) + Number(fields[12]);  // utime + stime
+    };
+    await new Promise((r) => setTimeout(r, 2000));
+    const before = ticks();
+    await new Promise((r) => setTimeout(r, seconds * 1000));
+    const cpuMs = ((ticks() - before) * 1000) / Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
+    child.kill("SIGKILL");
+    return { first: firsts[Math.floor(firsts.length / 2)], busy: cpuMs / (seconds * 60) };
+  } finally {
+    if (xvfb) xvfb.kill("SIGTERM");
+  }
+};
+
 (async () => {
   const game = ["index.html", "page.js", "stockpot.js", "stockpot.wasm", "stockpot.data"];
   const bare = ["bare.html", "bare-page.js", "bare.js", "bare.wasm"];
@@ -145,6 +189,16 @@ const busyGame = async (page) => {
               " ms: " + (g.first / b.first).toFixed(2) + "x (goal: within 2x)");
   console.log("busy frame CPU at 4x slowdown: game " + g.busy.toFixed(2) + " ms (" + g.frames + " frames), bare page " +
               b.busy.toFixed(2) + " ms (" + b.frames + " frames): " + (g.busy / b.busy).toFixed(2) + "x (goal: within 5x)");
+  if (args.desktop && args.sim) {
+    try {
+      const d = await desktopRun(args.desktop, args.sim, 5, 1, 5);
+      console.log("desktop build (release, 450 x 800 window, CPU not slowed): first frame " + d.first.toFixed(0) +
+                  " ms (median of 5 launches); busy frame CPU " + d.busy.toFixed(2) +
+                  " ms (a 1-hour save, per frame at 60 frames a second)");
+    } catch (e) {
+      console.log("the desktop build's measurement stopped: " + e.message);
+    }
+  }
   await browser.close();
   server.kill("SIGTERM");
   fs.rmSync(work, { recursive: true, force: true });

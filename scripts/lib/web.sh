@@ -211,14 +211,17 @@ web_build_server() {
 }
 
 # The browser test (tests/web/browser-test.js) against SERVER, with its npm packages as the lock
-# file pins them; screenshots of each step go to build/web/shots.
+# file pins them; screenshots of each step go to build/web/shots. The desktop's stockpot-sim
+# (SIM, by default the one of SERVER's build) makes and loads the saved games carried across.
 web_browser_test() {
     local server="$1" dir="$STOCKPOT_ROOT/tests/web"
+    local sim="${2:-$(dirname "$(dirname "$server")")/apps/stockpot-sim/stockpot-sim}"
+    [ -x "$sim" ] || die "the browser test needs the desktop's stockpot-sim ($sim): build it first"
     if [ ! -f "$dir/node_modules/.package-lock.json" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
         (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) || die "npm could not install the browser test's packages"
     fi
     node "$dir/browser-test.js" --site "$STOCKPOT_ROOT/build/web/site" --server "$server" \
-        --shots "$STOCKPOT_ROOT/build/web/shots" --chromium /usr/bin/chromium
+        --shots "$STOCKPOT_ROOT/build/web/shots" --chromium /usr/bin/chromium --sim "$sim"
 }
 
 # The benchmark's site: the game's site with the bare page beside it (bench/web).

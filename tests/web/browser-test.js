@@ -1,13 +1,14 @@
 // The game's web build in headless Chromium (Debian's), driven through the DevTools protocol:
 // a phone's viewport (390 x 844 CSS pixels at pixel ratio 3, touch), the real buttons tapped
 // where the game draws them, the saved data through reloads, a killed page, a second tab, an
-// offline start from the service worker and a second browser profile. A screenshot of each step
+// offline start from the service worker, a second browser profile, and a saved game carried
+// to and from the desktop's tools (--sim PATH/stockpot-sim). A screenshot of each step
 // goes to the shots folder.
 //
 //   node tests/web/browser-test.js --site build/web/site --server PATH/stockpot-server --shots DIR
 "use strict";
 const { chromium } = require("playwright-core");
-const { spawn } = require("child_process");
+const { spawn, execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
@@ -20,6 +21,8 @@ const site = path.resolve(args.site || "build/web/site");
 const serverBinary = args.server;
 const shots = path.resolve(args.shots || "build/web/shots");
 const chromiumPath = args.chromium || "/usr/bin/chromium";
+// The desktop's headless tools: they make a saved game to import and load the browser's export.
+const simBinary = args.sim;
 fs.mkdirSync(shots, { recursive: true });
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "stockpot-web-test-"));
 
@@ -126,7 +129,7 @@ const saved = async (page) => {
 
 // The store's text holds the game's record as text of its own; the figures the test follows.
 const figures = (store) => {
-  const found = { floors: -1, levels: -1, cash: -1 };
+  const found = { floors: -1, levels: -1, cash: -1, diamonds: -1, managers: -1 };
   const walk = (v) => {
     if (typeof v === "string" && v.startsWith("{")) {
       try {
@@ -137,15 +140,18 @@ const figures = (store) => {
     } else if (v && typeof v === "object") {
       if (typeof v.cash === "number" && typeof v.diamond === "number") {
         found.cash = v.cash;
+        found.diamonds = v.diamond;
       }
       if (Array.isArray(v.kitchen) && v.restaurant) {
         found.floors = v.kitchen.length;
         found.levels = v.kitchen.reduce((sum, k) => sum + (k.level || 0), 0);
+        found.managers = Array.isArray(v.profile) ? v.profile.length : 0;
       }
       Object.values(v).forEach(walk);
     }
   };
-  walk(store);
+  // Only the game's own entry: the shell's backups of earlier games hold records too.
+  walk(store && typeof store["stockpot.game"] === "string" ? store["stockpot.game"] : store);
   return found;
 };
 
@@ -177,6 +183,86 @@ const enterGame = async (page) => {
 };
 
 const shot = (page, name) => page.screenshot({ path: path.join(shots, name + ".png") });
+
+// The store's text as the page's "Export saved game" gives it, without downloading it.
+const exported = (page) => page.evaluate(() => UTF8ToString(Module._stockpot_web_export_save()));
+
+// Picks `file` in the page's "Import saved game" as a player does, and says yes to the question.
+const importFile = async (page, file) => {
+  page.once("dialog", (d) => d.accept());
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.tap("#importSave")]);
+  await page.evaluate(() => { window.stockpotSaveNote = undefined; });
+  await chooser.setFiles(file);
+  await page.waitForFunction(() => window.stockpotSaveNote !== undefined, null, { timeout: 10000 });
+  return page.evaluate(() => window.stockpotSaveNote);
+};
+
+// A game played by the desktop's bot imported in the browser, a broken file refused, and the
+// browser's export loaded by the desktop's code, each with the same cash, diamonds, floors,
+// levels and managers.
+const carrySaves = async (profile) => {
+  const page = profile.pages()[0] || (await profile.newPage());
+  page.on("pageerror", (e) => console.log("page error: " + e.message));
+  try {
+    const desktopSave = path.join(work, "desktop-save.json");
+    execFileSync(simBinary, ["play", "--hours", "0.5", "--seed", "3", "--save", desktopSave], { stdio: "ignore" });
+    const desktop = figures(JSON.parse(fs.readFileSync(desktopSave, "utf8")));
+    await page.goto(base);
+    await started(page);
+    // A player of its own, in the game: the import puts the desktop's game in place under it.
+    await tap(page, "play");
+    await tap(page, "email");
+    await type(page, "carry-" + email);
+    await tap(page, "password");
+    await type(page, password);
+    await tap(page, "agreeTerms");
+    await tap(page, "agreePrivacy");
+    await tap(page, "signup");
+    await waitFor(page, "unlockCash", 30000);
+    check(await page.isVisible("#importSave") && await page.isVisible("#exportSave"),
+          "the page offers to export and import the saved game");
+    await shot(page, "12-saves");
+
+    const broken = path.join(work, "broken-save.json");
+    fs.writeFileSync(broken, fs.readFileSync(desktopSave, "utf8").slice(0, 200));
+    const before = figures(await saved(page));
+    const refused = await importFile(page, broken);
+    await page.waitForTimeout(500);
+    check(refused.includes("not imported") && JSON.stringify(figures(await saved(page))) === JSON.stringify(before),
+          "a broken file is refused and the game here is unchanged (" + refused + ")");
+    await shot(page, "13-broken-import");
+
+    // The game scene starts again on the imported game; its cash may grow (its managers work,
+    // the time since the bot's last save is paid), the rest stays as the desktop left it.
+    const same = (f) => f.floors === desktop.floors && f.levels === desktop.levels && f.managers === desktop.managers &&
+                        f.diamonds === desktop.diamonds && f.cash >= desktop.cash;
+    const told = await importFile(page, desktopSave);
+    await waitFor(page, "kitchen/levelButton", 30000);
+    await page.waitForTimeout(1500);
+    let f = figures(await saved(page));
+    check(told.includes("is imported") && desktop.floors > 1 && same(f),
+          "a game from the desktop imports into a running game with its figures (" + JSON.stringify(desktop) + ", " +
+          JSON.stringify(f) + ")");
+    await shot(page, "14-imported");
+    await page.reload();
+    check(await enterGame(page), "the imported game plays after a reload");
+    await page.waitForTimeout(1000);
+    f = figures(await saved(page));
+    check(same(f), "after a reload the imported game is there (" + JSON.stringify(f) + ")");
+    await shot(page, "15-imported-game");
+
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          page.evaluate(() => window.stockpotExportSave())]);
+    const browserSave = path.join(work, "browser-save.json");
+    await download.saveAs(browserSave);
+    const browser = figures(JSON.parse(fs.readFileSync(browserSave, "utf8")));
+    const loaded = figures(JSON.parse(execFileSync(simBinary, ["check-save", browserSave], { encoding: "utf8" })));
+    check(same(browser) && JSON.stringify(loaded) === JSON.stringify(browser),
+          "the browser's export loads on the desktop with the same figures (" + JSON.stringify(loaded) + ")");
+  } finally {
+    await profile.close();
+  }
+};
 
 (async () => {
   await startServer();
@@ -313,6 +399,10 @@ const shot = (page, name) => page.screenshot({ path: path.join(shots, name + ".p
           "a log-in from a second browser restores the game (" + JSON.stringify(f) + ")");
     await shot(page, "11-restored");
     await profileB.close();
+
+    // The same saved game on the desktop and in the browser, both ways.
+    await carrySaves(await chromium.launchPersistentContext(path.join(work, "profile-c"),
+                                                            { executablePath: chromiumPath, ...phone }));
   } catch (e) {
     check(false, "the test ran to its end: " + e.message);
     await shot(page, "failure").catch(() => {});

@@ -29,10 +29,98 @@
     stockpotStarted: () => {
       status.hidden = true;
       window.stockpotStartedAt = performance.now();
+      savesShown = true;
+      placeSaves();
     },
     stockpotFailed: (message) => say("The game cannot start: " + message),
     onAbort: (what) => say("The game stopped: " + what),
   };
+
+  // The saved game carried to and from another device: the store's text, the same as the
+  // desktop's data folder and --save file hold. The two buttons sit in the margin the game's
+  // 720 x 1280 picture leaves on the screen, and are not shown when there is none to hold them.
+  const saves = document.getElementById("saves");
+  const note = document.getElementById("saveNote");
+  const importFile = document.getElementById("importFile");
+  let savesShown = false;
+  let noteTimer = 0;
+  const tell = (text) => {
+    window.stockpotSaveNote = text;
+    note.textContent = text;
+    note.hidden = false;
+    clearTimeout(noteTimer);
+    noteTimer = setTimeout(() => { note.hidden = true; }, 8000);
+  };
+  const placeSaves = () => {
+    if (!savesShown) return;
+    const r = Module.canvas.getBoundingClientRect();
+    const below = (r.height - Math.min(r.height, r.width * 1280 / 720)) / 2;
+    const beside = (r.width - Math.min(r.width, r.height * 720 / 1280)) / 2;
+    saves.style.left = saves.style.right = saves.style.bottom = "";
+    saves.style.flexDirection = "row";
+    saves.style.justifyContent = "center";
+    if (below >= 44) {
+      saves.style.left = r.left + "px";
+      saves.style.right = (window.innerWidth - r.right) + "px";
+      saves.style.bottom = (window.innerHeight - r.bottom + (below - 34) / 2) + "px";
+    } else if (beside >= 180) {
+      saves.style.flexDirection = "column";
+      saves.style.left = (r.left + 12) + "px";
+      saves.style.bottom = (window.innerHeight - r.bottom + 12) + "px";
+    } else {
+      saves.hidden = true;
+      return;
+    }
+    saves.hidden = false;
+  };
+  window.addEventListener("resize", placeSaves);
+  // The text as a file the browser downloads, named with the day it was made.
+  window.stockpotExportSave = () => {
+    const text = UTF8ToString(Module._stockpot_web_export_save());
+    if (!text) {
+      tell("There is no saved game to export yet.");
+      return null;
+    }
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+    link.download = "stockpot-save-" + new Date().toISOString().slice(0, 10) + ".json";
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    tell("The saved game is exported (" + link.download + ").");
+    return text;
+  };
+  // A store text put in place of the game here, after the game's own checks; the game it
+  // replaces is kept under the account's "Earlier saved games".
+  window.stockpotImportSave = (text) => {
+    const size = lengthBytesUTF8(text) + 1;
+    const buffer = Module._malloc(size);
+    stringToUTF8(text, buffer, size);
+    const error = UTF8ToString(Module._stockpot_web_import_save(buffer));
+    Module._free(buffer);
+    tell(error ? "The file was not imported: " + error + ". The game here is unchanged."
+               : "The saved game is imported; the one it replaced is kept under \"Earlier saved games\".");
+    return error;
+  };
+  document.getElementById("exportSave").addEventListener("click", () => window.stockpotExportSave());
+  document.getElementById("importSave").addEventListener("click", () => importFile.click());
+  importFile.addEventListener("change", () => {
+    const file = importFile.files && importFile.files[0];
+    importFile.value = "";
+    if (!file) return;
+    // A saved game is a few kilobytes; anything far larger is no saved game and is not read.
+    if (file.size > 16 * 1024 * 1024) {
+      tell("The file was not imported: it is too large to be a saved game. The game here is unchanged.");
+      return;
+    }
+    if (!window.confirm("Put the saved game from " + file.name + " in place of the game here? " +
+                        "The game here is kept under \"Earlier saved games\".")) {
+      return;
+    }
+    file.text().then((text) => window.stockpotImportSave(text),
+                     () => tell("The file could not be read. The game here is unchanged."));
+  });
 
   const start = () => {
     const script = document.createElement("script");

@@ -187,10 +187,13 @@ void SpriteCache::StartRasterising() {
         return;
     }
     // A large picture is rasterised in bands of rows, each on its own, so that one background
-    // does not keep the others waiting; every band is one piece of work.
+    // does not keep the others waiting; every band is one piece of work. Each band parses the
+    // picture and sorts all its edges again, so without threads to share the bands out a
+    // picture is one piece: the bands would only repeat that work (the brick background at a
+    // phone's pixels is some sixty bands).
     for (std::size_t i = 0; i < queue_.size(); ++i) {
         const Request& r = queue_[i];
-        const int rows = std::max(kBandPixels / r.width, 1);
+        const int rows = kHasThreads ? std::max(kBandPixels / r.width, 1) : r.height;
         for (int top = 0; top < r.height; top += rows) {
             pieces_.push_back({i, top, std::min(rows, r.height - top), nullptr});
         }
