@@ -484,13 +484,18 @@ AppFaceMgr::Balance AppFaceMgr::CurrentBalance() const {
         balance = {database.diamond, database.cash};
     } else if (shell::IData* store = StoreModel(link_); store != nullptr && configuration != nullptr) {
         // The saved game as the game would read it, without keeping anything aside.
-        const std::string text = store->GetString(configuration->general.dataName, "");
-        if (!text.empty()) {
-            const auto read = game::DatabaseJson::Read(text, *configuration, "").database;
-            if (read) {
-                balance = {read->diamond, read->cash};
+        // The shell's screens ask again every half second: the text is read only when it changed.
+        std::string text = store->GetString(configuration->general.dataName, "");
+        if (text != savedBalance_.text) {
+            savedBalance_ = {std::move(text), {}};
+            if (!savedBalance_.text.empty()) {
+                const auto read = game::DatabaseJson::Read(savedBalance_.text, *configuration, "").database;
+                if (read) {
+                    savedBalance_.balance = {read->diamond, read->cash};
+                }
             }
         }
+        balance = savedBalance_.balance;
     }
     balance.diamonds += PendingGems();
     balance.cash += PendingCoins();

@@ -119,6 +119,12 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
         double cash = 0.0;
     };
     Balance CurrentBalance() const;
+    // The saved game's balance outside the game scene, with the text it was read from.
+    struct SavedBalance {
+        std::string text;
+        Balance balance;
+    };
+    mutable SavedBalance savedBalance_;
     std::int32_t PendingEntry(std::string_view entry) const;
 
     StoreLink* link_ = nullptr;

@@ -208,11 +208,11 @@ TEST_F(ScreensTest, TheMainScreenShowsTheBalanceAndKeepsItCurrent) {
     face.cash = "5.2K";
     UIMain& main = UIMgr::instance().GetUI<UIMain>();
     main.Open("", "");
-    EXPECT_EQ(main.cashText->text(), "5.2K");
-    EXPECT_EQ(main.diamondText->text(), "120");
+    EXPECT_EQ(main.balance.cashText->text(), "5.2K");
+    EXPECT_EQ(main.balance.diamondText->text(), "120");
     face.gems = 420;
-    app->StepSeconds(layout::mainscreen::kBalanceRefreshSeconds + 0.1);
-    EXPECT_EQ(main.diamondText->text(), "420");
+    app->StepSeconds(BalanceStrip::kRefreshSeconds + 0.1);
+    EXPECT_EQ(main.balance.diamondText->text(), "420");
 }
 
 // The shop and the pay screen pop up: their panel, with everything on it, grows in and shrinks

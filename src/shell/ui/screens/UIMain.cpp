@@ -25,16 +25,7 @@ void UIMain::BuildView(engine::Object& view) {
                     ui::kCream)
         .bold = true;
     ShellKit::Image(view, "chef", L::kChefPosition, L::kChefSize, ui::kSpriteChef);
-    engine::Object& balance = ShellKit::Node(view, "balance", L::kBalancePosition, L::kBalanceSize);
-    ShellKit::Image(balance, "back", {}, L::kBalanceSize, "", ui::kInk).cornerRadius = L::kBalanceRadius;
-    ShellKit::Image(balance, "cashIcon", L::kCashIconPosition, L::kBalanceIconSize, ui::kSpriteCash);
-    cashText = &ShellKit::Label(balance, "cash", L::kCashTextPosition, L::kBalanceTextSize, "",
-                                L::kBalanceFontSize, ui::kWhite, engine::ui::TextAlign::Left);
-    cashText->bold = true;
-    ShellKit::Image(balance, "diamondIcon", L::kDiamondIconPosition, L::kBalanceIconSize, ui::kSpriteDiamond);
-    diamondText = &ShellKit::Label(balance, "diamonds", L::kDiamondTextPosition, L::kBalanceTextSize, "",
-                                   L::kBalanceFontSize, ui::kWhite, engine::ui::TextAlign::Left);
-    diamondText->bold = true;
+    balance.Build(view, L::kBalance);
     ShellKit::Button(
         view, "head", L::kHeadPosition, L::kHeadSize, ui::kSpriteBlue, ui::kAccount, [this] { OnHead(); },
         L::kHeadFontSize);
@@ -62,16 +53,6 @@ void UIMain::BuildView(engine::Object& view) {
     SetUpdate(true);
 }
 
-void UIMain::ShowBalance() {
-    IAppFace* face = AppFace::Instance();
-    if (cashText != nullptr) {
-        cashText->SetText(face != nullptr ? face->CashText() : std::string());
-    }
-    if (diamondText != nullptr) {
-        diamondText->SetText(face != nullptr ? std::to_string(face->GetGem()) : std::string());
-    }
-}
-
 std::string UIMain::ServerStatusText() {
     if (PlayerDataModel::GetInstance().SessionTaken()) {
         return std::string(ServerMessages::SessionTaken());
@@ -83,11 +64,7 @@ std::string UIMain::ServerStatusText() {
 }
 
 void UIMain::OnUpdate() {
-    sinceBalance_ += engine::App::Current().time().deltaTime;
-    if (sinceBalance_ >= layout::mainscreen::kBalanceRefreshSeconds) {
-        sinceBalance_ = 0.0;
-        ShowBalance();
-    }
+    balance.Tick(engine::App::Current().time().deltaTime);
     if (serverStatus == nullptr) {
         return;
     }
@@ -111,7 +88,7 @@ void UIMain::OnShow() {
         asyncOperation->allowSceneActivation = false;
     }
     RefreshUserId();
-    ShowBalance();
+    balance.Show();
     OnUpdate();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/ui/BalanceStrip.h"
 #include "shell/ui/UIBase.h"
 
 namespace engine {
@@ -34,19 +35,13 @@ class UIMain : public UIBase {
     void OnHead();
     void EnterNextScene();
     void RefreshUserId();
-    // Writes the player's cash and diamonds again.
-    void ShowBalance();
 
     engine::ui::Text* textId = nullptr;
-    engine::ui::Text* cashText = nullptr;
-    engine::ui::Text* diamondText = nullptr;
+    BalanceStrip balance;
     engine::ui::Text* serverStatus = nullptr;
     engine::ui::Button* playBt = nullptr;
     std::string nextSceneName;
     std::shared_ptr<engine::AsyncOperation> asyncOperation;
-
-  private:
-    double sinceBalance_ = 0.0;
 };
 
 }  // namespace shell

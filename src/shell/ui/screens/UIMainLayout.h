@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "shell/ui/BalanceStrip.h"
 
 // The geometry of the main screen, built by UIMain. Positions are relative to the centre of
 // the screen, from the top down.
@@ -18,18 +19,18 @@ inline constexpr Vector2 kTitlePosition{0.0f, -380.0f};
 inline constexpr Vector2 kTitleSize{640.0f, 120.0f};
 inline constexpr float kTitleFontSize = 84.0f;
 // The player's cash and diamonds, as the shell shop shows them, between the title and the chef.
-inline constexpr Vector2 kBalancePosition{0.0f, -282.0f};
-inline constexpr Vector2 kBalanceSize{500.0f, 52.0f};
-inline constexpr float kBalanceRadius = 18.0f;
-inline constexpr Vector2 kBalanceIconSize{38.0f, 38.0f};
-inline constexpr Vector2 kCashIconPosition{-215.0f, 0.0f};
-inline constexpr Vector2 kCashTextPosition{-103.0f, 0.0f};
-inline constexpr Vector2 kDiamondIconPosition{35.0f, 0.0f};
-inline constexpr Vector2 kDiamondTextPosition{147.0f, 0.0f};
-inline constexpr Vector2 kBalanceTextSize{170.0f, 42.0f};  // each starts 8 past its icon
-inline constexpr float kBalanceFontSize = 26.0f;
-// How often the figures are written again while the screen shows: a purchase may arrive.
-inline constexpr double kBalanceRefreshSeconds = 0.5;
+inline constexpr BalanceLayout kBalance{
+    .position = {0.0f, -282.0f},
+    .size = {500.0f, 52.0f},
+    .radius = 18.0f,
+    .iconSize = {38.0f, 38.0f},
+    .cashIcon = {-215.0f, 0.0f},
+    .cashText = {-103.0f, 0.0f},
+    .diamondIcon = {35.0f, 0.0f},
+    .diamondText = {147.0f, 0.0f},
+    .textSize = {170.0f, 42.0f},  // each starts 8 past its icon
+    .fontSize = 26.0f,
+};
 inline constexpr Vector2 kChefPosition{0.0f, -110.0f};
 inline constexpr Vector2 kChefSize{260.0f, 260.0f};
 inline constexpr Vector2 kPlayPosition{0.0f, 160.0f};

@@ -46,21 +46,7 @@ void UIShop::BuildView(engine::Object& view) {
     ShellKit::Button(panel, "close", layout::kClosePosition, layout::kCloseSize, ui::kSpriteClose, "",
                      [this] { Close(); });
 
-    engine::Object& balance =
-        ShellKit::Node(panel, "balance", layout::kBalancePosition, layout::kBalanceSize);
-    ShellKit::Image(balance, "back", {}, layout::kBalanceSize, "", ui::kInk).cornerRadius =
-        layout::kBalanceRadius;
-    ShellKit::Image(balance, "cashIcon", layout::kCashIconPosition, layout::kBalanceIconSize,
-                    ui::kSpriteCash);
-    cashText = &ShellKit::Label(balance, "cash", layout::kCashTextPosition, layout::kBalanceTextSize, "",
-                                layout::kBalanceFontSize, ui::kWhite, engine::ui::TextAlign::Left);
-    cashText->bold = true;
-    ShellKit::Image(balance, "diamondIcon", layout::kDiamondIconPosition, layout::kBalanceIconSize,
-                    ui::kSpriteDiamond);
-    diamondText =
-        &ShellKit::Label(balance, "diamonds", layout::kDiamondTextPosition, layout::kBalanceTextSize, "",
-                         layout::kBalanceFontSize, ui::kWhite, engine::ui::TextAlign::Left);
-    diamondText->bold = true;
+    balance.Build(panel, layout::kBalance);
 
     const struct {
         const char* name;
@@ -87,32 +73,18 @@ void UIShop::BuildView(engine::Object& view) {
 void UIShop::OnShow() {
     isUpdate = true;
     ShowTab(tab);
-    ShowBalance();
+    balance.Show();
     // Built again only when a fresh list came: without an answer the list shown stays as it is.
     PlayerDataModel::GetInstance().GetShopList([this] {
         if (isShow && PlayerDataModel::GetInstance().ShopListFailure() == NetFailure::None) {
             ShowTab(tab);
-            ShowBalance();
+            balance.Show();
         }
     });
 }
 
 void UIShop::OnUpdate() {
-    sinceBalance_ += engine::App::Current().time().deltaTime;
-    if (sinceBalance_ >= layout::kBalanceRefreshSeconds) {
-        sinceBalance_ = 0.0;
-        ShowBalance();
-    }
-}
-
-void UIShop::ShowBalance() {
-    IAppFace* face = AppFace::Instance();
-    if (cashText != nullptr) {
-        cashText->SetText(face != nullptr ? face->CashText() : std::string());
-    }
-    if (diamondText != nullptr) {
-        diamondText->SetText(face != nullptr ? std::to_string(face->GetGem()) : std::string());
-    }
+    balance.Tick(engine::App::Current().time().deltaTime);
 }
 
 std::vector<shopdetail> UIShop::EntriesOf(ShopItemType type) {

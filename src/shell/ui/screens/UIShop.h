@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ui/BalanceStrip.h"
 #include "shell/ui/UIBase_Size.h"
 #include "shell/ui/screens/ShopItemType.h"
 
@@ -37,16 +38,12 @@ class UIShop : public UIBase_Size {
     // The sprite of an entry: the picture its image name stands for (a leading "shop/" is the
     // server's folder, not part of the name), or the tab's own icon when the game has none.
     static std::string PictureOf(const shopdetail& entry);
-    // Writes the player's cash and diamonds again.
-    void ShowBalance();
 
     ShopItemType tab = ShopItemType::gem;
     engine::ui::ScrollView* scroll = nullptr;
-    engine::ui::Text* cashText = nullptr;
-    engine::ui::Text* diamondText = nullptr;
+    BalanceStrip balance;
 
   private:
-    double sinceBalance_ = 0.0;
     engine::Object* list_ = nullptr;
     engine::Object* content_ = nullptr;
     engine::ui::Button* tabs_[2] = {nullptr, nullptr};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Vector2.h"
+#include "shell/ui/BalanceStrip.h"
 
 // The geometry of the shell's shop screen (UIShop), in virtual pixels of the portrait screen,
 // relative to the screen's centre, y downwards; the rows' parts relative to the row's centre.
@@ -17,18 +18,18 @@ inline constexpr Vector2 kClosePosition{280.0f, -470.0f};
 inline constexpr Vector2 kCloseSize{64.0f, 64.0f};
 
 // The balance under the title: the cash and the diamonds the player owns.
-inline constexpr Vector2 kBalancePosition{0.0f, -392.0f};
-inline constexpr Vector2 kBalanceSize{580.0f, 56.0f};
-inline constexpr float kBalanceRadius = 18.0f;
-inline constexpr Vector2 kBalanceIconSize{40.0f, 40.0f};
-inline constexpr Vector2 kCashIconPosition{-250.0f, 0.0f};
-inline constexpr Vector2 kCashTextPosition{-120.0f, 0.0f};
-inline constexpr Vector2 kDiamondIconPosition{50.0f, 0.0f};
-inline constexpr Vector2 kDiamondTextPosition{170.0f, 0.0f};
-inline constexpr Vector2 kBalanceTextSize{200.0f, 44.0f};
-inline constexpr float kBalanceFontSize = 28.0f;
-// How often the open shop writes the balance again.
-inline constexpr double kBalanceRefreshSeconds = 0.5;
+inline constexpr BalanceLayout kBalance{
+    .position = {0.0f, -392.0f},
+    .size = {580.0f, 56.0f},
+    .radius = 18.0f,
+    .iconSize = {40.0f, 40.0f},
+    .cashIcon = {-250.0f, 0.0f},
+    .cashText = {-120.0f, 0.0f},
+    .diamondIcon = {50.0f, 0.0f},
+    .diamondText = {170.0f, 0.0f},
+    .textSize = {200.0f, 44.0f},
+    .fontSize = 28.0f,
+};
 
 // The two tabs; the selected one stands on a bar under it.
 inline constexpr Vector2 kGemTabPosition{-140.0f, -316.0f};
