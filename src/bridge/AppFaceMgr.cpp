@@ -289,6 +289,18 @@ std::vector<std::string> AppFaceMgr::PendingPacks() const {
     return game::PurchaseCredit::KnownPacks(packs);
 }
 
+void AppFaceMgr::CreditedInGame(const std::string& told) {
+    // The record goes into the store now, so the write-out that follows the top-up holds the
+    // credit with its time stamp. A shell screen open over the game would hide the game's
+    // notice: the shell tells it too.
+    if (game::DataManager::Exists()) {
+        game::DataManager::Instance().SaveData();
+    }
+    if (!told.empty() && shell::UIMgr::Exists() && shell::UIMgr::instance().HasOpenUI()) {
+        OpenUITip(told);
+    }
+}
+
 void AppFaceMgr::TopUpPacks(const std::vector<std::string>& packs) {
     const std::vector<std::string> known = game::PurchaseCredit::KnownPacks(packs);
     if (known.size() != packs.size()) {
@@ -298,13 +310,7 @@ void AppFaceMgr::TopUpPacks(const std::vector<std::string>& packs) {
         return;
     }
     if (GameSceneRuns()) {
-        const std::string told = game::PurchaseCredit::PayPacks(known);
-        if (game::DataManager::Exists()) {
-            game::DataManager::Instance().SaveData();
-        }
-        if (!told.empty() && shell::UIMgr::Exists() && shell::UIMgr::instance().HasOpenUI()) {
-            OpenUITip(told);
-        }
+        CreditedInGame(game::PurchaseCredit::PayPacks(known));
         return;
     }
     shell::IData* store = StoreModel(link_);
@@ -315,7 +321,6 @@ void AppFaceMgr::TopUpPacks(const std::vector<std::string>& packs) {
     // Added to what earlier top-ups left, kept in the store until the game scene grants it.
     std::vector<std::string> pending = PendingPacks();
     pending.insert(pending.end(), known.begin(), known.end());
-    pending = game::PurchaseCredit::KnownPacks(pending);
     std::string text;
     for (const std::string& id : pending) {
         text += (text.empty() ? "" : ",") + id;
@@ -334,16 +339,7 @@ void AppFaceMgr::TopUpCoinAndGem(std::int32_t coin, std::int32_t gem) {
         return;
     }
     if (GameSceneRuns()) {
-        // Paid and told in the game. The record goes into the store now, so the write-out that
-        // follows the top-up holds the credit with its time stamp. A shell screen open over the
-        // game would hide the game's notice: the shell tells it too.
-        const std::string told = game::PurchaseCredit::Pay(gem, coin);
-        if (game::DataManager::Exists()) {
-            game::DataManager::Instance().SaveData();
-        }
-        if (!told.empty() && shell::UIMgr::Exists() && shell::UIMgr::instance().HasOpenUI()) {
-            OpenUITip(told);
-        }
+        CreditedInGame(game::PurchaseCredit::Pay(gem, coin));
         return;
     }
     shell::IData* store = StoreModel(link_);

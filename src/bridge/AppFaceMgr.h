@@ -119,6 +119,8 @@ class AppFaceMgr final : public shell::IAppFace, public game::ShellLink {
         double cash = 0.0;
     };
     Balance CurrentBalance() const;
+    // A top-up paid in the running game (`told`: what it said): kept and told over the shell.
+    void CreditedInGame(const std::string& told);
     // The saved game's balance outside the game scene, with the text it was read from.
     struct SavedBalance {
         std::string text;
