@@ -365,15 +365,27 @@ TEST_P(HttpLayerTest, MetricsAreOnlyOnTheirOwnListener) {
     int port = MetricsPort(server);
     ASSERT_GT(port, 0) << server.LogText();
     EXPECT_EQ(Get("/metrics", &server).Code(), wire::kNotFound);
-    RawClient scraper(port);
-    scraper.Send(Head("GET", "/metrics") + Head("GET", wire::kHealth.path));
-    RawAnswer metrics = scraper.Read();
+    // A request is counted once its answer is written, which may be just after the client has
+    // read it: the scrape is repeated for a moment until the count shows.
+    const std::string counted = "stockpot_requests_total{exchange=\"other\",status=\"404\"} 1\n";
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    RawAnswer metrics;
+    for (;;) {
+        RawClient scraper(port);
+        scraper.Send(Head("GET", "/metrics"));
+        metrics = scraper.Read();
+        if (metrics.body.find(counted) != std::string::npos || std::chrono::steady_clock::now() > deadline) {
+            break;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
     EXPECT_EQ(metrics.status, 200);
     EXPECT_EQ(metrics.Header("content-type"), "text/plain; version=0.0.4; charset=utf-8");
     // The public listener's 404 above is counted; the scrape itself is not an exchange.
-    EXPECT_NE(metrics.body.find("stockpot_requests_total{exchange=\"other\",status=\"404\"} 1\n"),
-              std::string::npos)
-        << metrics.body;
+    EXPECT_NE(metrics.body.find(counted), std::string::npos) << metrics.body;
+    RawClient scraper(port);
+    scraper.Send(Head("GET", "/metrics") + Head("GET", wire::kHealth.path));
+    EXPECT_EQ(scraper.Read().status, 200);
     EXPECT_NE(metrics.body.find("stockpot_open_connections "), std::string::npos) << metrics.body;
     RawAnswer other = scraper.Read();
     EXPECT_EQ(other.status, 404);
