@@ -339,9 +339,6 @@ void SdlRenderer::EmitCopy(SDL_Texture* texture, std::uint64_t id, const SDL_Rec
                            double angle, SDL_FPoint pivot, SDL_RendererFlip flip, SDL_Color mod,
                            SDL_BlendMode blend) {
     DrawList::Command c;
-    c.kind = DrawList::Kind::Copy;
-    c.owner = owner_;
-    c.part = part_++;
     c.texture = texture;
     c.textureId = id;
     c.src = src;
@@ -359,6 +356,13 @@ void SdlRenderer::EmitCopy(SDL_Texture* texture, std::uint64_t id, const SDL_Rec
     c.color = mod;
     // A turned picture leaves its corners to what is under it.
     c.blend = angle != 0.0 ? SDL_BLENDMODE_BLEND : blend;
+    AddCopy(c);
+}
+
+void SdlRenderer::AddCopy(DrawList::Command c) {
+    c.kind = DrawList::Kind::Copy;
+    c.owner = owner_;
+    c.part = part_++;
     c.clip = clip_.output;
     list_.Add(c);
 }
@@ -405,6 +409,10 @@ void SdlRenderer::DrawPicture(const ui::Picture& picture, const Placement& at) {
     }
     ++drawn_;
     const SDL_Color tint = ToSdl(picture.color);
+    if (!picture.sprite.empty() && (picture.tileSize.x > 0.0f || picture.tileSize.y > 0.0f) && fill >= 1.0f &&
+        DrawTiles(picture, tint, at)) {
+        return;
+    }
     if (!picture.sprite.empty() && DrawSprite(picture.sprite, tint, at, method, fill)) {
         return;
     }
@@ -451,6 +459,59 @@ bool SdlRenderer::DrawSprite(std::string_view name, SDL_Color tint, const Placem
     // a software rasteriser a good part of a frame for the large backgrounds.
     const SDL_BlendMode blend = sprite.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     DrawCut(sprite.texture, sprite.id, sprite.width, sprite.height, tint, placed, method, fill, blend);
+    return true;
+}
+
+bool SdlRenderer::DrawTiles(const ui::Picture& picture, SDL_Color tint, const Placement& at) {
+    if (!at.steady || at.angle != 0.0f) {
+        return false;
+    }
+    // Whole output pixels from the rectangle's corner, so that tiles meet without a seam and
+    // land on the same pixels whatever part of the frame is drawn again.
+    const SDL_FRect out = Snap(at.box.x, at.box.y, at.box.w, at.box.h);
+    const auto side = [this](float tile, float whole) {
+        return tile > 0.0f ? std::max(1, static_cast<int>(std::lround(tile * scale_)))
+                           : static_cast<int>(whole);
+    };
+    const int tileW = side(picture.tileSize.x, out.w);
+    const int tileH = side(picture.tileSize.y, out.h);
+    if (tileW <= 0 || tileH <= 0) {
+        return true;  // nothing to cover
+    }
+    const SpriteCache::Sprite tile = sprites_.GetExact(picture.sprite, tileW, tileH);
+    if (tile.pending) {
+        return true;  // drawn once the queue is rasterised
+    }
+    if (tile.texture == nullptr) {
+        return false;
+    }
+    const SDL_BlendMode blend = tile.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_Rect& clip = clip_.output;
+    const auto x0 = static_cast<int>(out.x);
+    const auto y0 = static_cast<int>(out.y);
+    const int x1 = x0 + static_cast<int>(out.w);
+    const int y1 = y0 + static_cast<int>(out.h);
+    for (int y = y0; y < y1; y += tileH) {
+        const int h = std::min(tileH, y1 - y);
+        if (y + h <= clip.y || y >= clip.y + clip.h) {
+            continue;
+        }
+        for (int x = x0; x < x1; x += tileW) {
+            const int w = std::min(tileW, x1 - x);
+            if (x + w <= clip.x || x >= clip.x + clip.w) {
+                continue;
+            }
+            DrawList::Command c;
+            c.texture = tile.texture;
+            c.textureId = tile.id;
+            c.src = {0, 0, w, h};
+            c.dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                     static_cast<float>(h)};
+            c.color = tint;
+            c.blend = blend;
+            AddCopy(c);
+        }
+    }
     return true;
 }
 

@@ -27,6 +27,12 @@ class Picture : public Component {
     Vector2 naturalSize;         // the sprite's own size in virtual pixels
     bool raycastTarget = false;  // takes taps, so that what lies below does not get them
     float cornerRadius = 0.0f;   // a plain rectangle (no sprite) gets rounded corners this large
+    // Above zero: the sprite is drawn at this size (virtual pixels) again and again from the
+    // rectangle's top-left corner until it covers the rectangle, the last row and column cut at
+    // its edges; a zero side is the rectangle's own. A pattern drawn this way is rasterised once
+    // at the size of one tile, not at the size of the screen. Tiles are not mirrored, and a
+    // picture that is scaled, turned or cut by its fill is drawn whole and stretched instead.
+    Vector2 tileSize;
 
     void SetSprite(std::string_view spriteName, Vector2 natural) {
         sprite.assign(spriteName.data(), spriteName.size());

@@ -88,8 +88,7 @@ GameScene GameScene::Build(engine::App& app, const Configuration& config) {
         UiKit::Node(*g.root, "world", {0, -kScreenHeight / 2 + kHudHeight + kWorldHeight / 2},
                     {kScreenWidth, kWorldHeight});
     // The wall behind the world shows wherever no floor covers the viewport.
-    engine::ui::Picture& wall = viewport.AddComponent<engine::ui::Picture>(sprites::kWorldBack);
-    wall.naturalSize = viewport.transform().size;
+    UiKit::Wall(viewport, "wall", {}, viewport.transform().size);
     g.scroll = &viewport.AddComponent<engine::ui::ScrollView>();
     g.world = &UiKit::Node(viewport, "content", {0, 0}, {kScreenWidth, kWorldHeight});
     g.scroll->content = g.world;

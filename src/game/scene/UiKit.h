@@ -2,6 +2,7 @@
 
 #include "engine/ui/Color.h"
 #include "engine/ui/WidgetKit.h"
+#include "game/scene/Sprites.h"
 
 namespace game {
 
@@ -22,6 +23,10 @@ inline constexpr engine::ui::KitLook kGameLook{
     .switchOn = "switch_on",
     .switchOff = "switch_off",
     .switchFontSize = 24.0f,
+    .wall = sprites::kWorldBack,
+    .wallTile = {72.0f, 68.0f},
+    .wallShade = sprites::kWorldShade,
+    .wallShadeStrip = 40.0f,
 };
 
 // The widget shapes every part of the game scene is built from (see engine::ui::WidgetKit),

@@ -21,6 +21,10 @@ inline constexpr engine::ui::KitLook kShellLook{
     .switchOn = ui::kSpriteSwitchOn,
     .switchOff = ui::kSpriteSwitchOff,
     .switchFontSize = 24.0f,
+    .wall = ui::kSpriteBack,
+    .wallTile = {72.0f, 68.0f},
+    .wallShade = ui::kSpriteBackShade,
+    .wallShadeStrip = 40.0f,
 };
 
 // The widget shapes of the shell's screens (see engine::ui::WidgetKit), in the shell's look.

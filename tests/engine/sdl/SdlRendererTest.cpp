@@ -268,6 +268,30 @@ TEST_F(SdlRendererTest, ALargePictureRasterisedInBandsHasNoSeams) {
     SDL_FreeSurface(expected);
 }
 
+TEST_F(SdlRendererTest, ATiledPictureRepeatsOneTileCutAtItsEdgesAndAZeroSideIsTheRectangles) {
+    // Two and a half tiles across, one and a half down (the rectangle from 75,85 to 125,115).
+    AddPicture("tiled", {100, 100}, {50, 30}, "halves", kWhite).tileSize = {20, 20};
+    // One row as tall as the rectangle (from 275,80 to 325,120).
+    AddPicture("strips", {300, 100}, {50, 40}, "halves", kWhite).tileSize = {20, 0};
+    backend->DrawNow();
+    ExpectPixels({
+        {"first tile, left half", 80, 90, kRed},
+        {"first tile, right half", 90, 90, kBlue},
+        {"second tile, left half", 100, 90, kRed},
+        {"second tile, right half", 110, 90, kBlue},
+        {"the cut tile keeps its left half", 120, 90, kRed},
+        {"past the rectangle", 127, 90, kBlack},
+        {"second row, cut", 90, 112, kBlue},
+        {"below the rectangle", 90, 117, kBlack},
+        {"strip, left half", 280, 118, kRed},
+        {"strip, right half", 290, 82, kBlue},
+        {"next strip", 300, 100, kRed},
+    });
+    // Rasterised once per tile size: a 20 x 20 tile and a 20 x 40 strip.
+    EXPECT_EQ(backend->renderer()->sprites().TextureCount(), 2u);
+    EXPECT_EQ(backend->renderer()->sprites().Bytes(), std::size_t{(20 * 20 + 20 * 40) * 4});
+}
+
 TEST_F(SdlRendererTest, PicturesRasterisedBeforeTheRendererExistsAreDrawnByIt) {
     AddPicture("sprite", {100, 100}, {100, 100}, "halves", kWhite);
     AddPicture("mirrored", {300, 100}, {100, 100}, "halves", kWhite).transform().localScale = {-1, 1};

@@ -23,6 +23,10 @@ constexpr KitLook kLook{
     .switchOn = "on",
     .switchOff = "off",
     .switchFontSize = 20.0f,
+    .wall = "wall",
+    .wallTile = {10.0f, 10.0f},
+    .wallShade = "shade",
+    .wallShadeStrip = 5.0f,
 };
 using Kit = WidgetKit<kLook>;
 

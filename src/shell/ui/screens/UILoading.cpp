@@ -16,7 +16,7 @@ namespace shell {
 
 void UILoading::BuildView(engine::Object& view) {
     namespace L = layout::loading;
-    ShellKit::Panel(view, "back", {}, {ui::kScreenWidth, ui::kScreenHeight}, ui::kSpriteBack);
+    ShellKit::Wall(view, "back", {}, {ui::kScreenWidth, ui::kScreenHeight}).raycastTarget = true;
     ShellKit::Label(view, "title", L::kTitlePosition, L::kTitleSize, ui::kTitle, L::kTitleFontSize,
                     ui::kCream)
         .bold = true;

@@ -20,7 +20,7 @@ namespace shell {
 
 void UIMain::BuildView(engine::Object& view) {
     namespace L = layout::mainscreen;
-    ShellKit::Panel(view, "back", {}, {ui::kScreenWidth, ui::kScreenHeight}, ui::kSpriteBack);
+    ShellKit::Wall(view, "back", {}, {ui::kScreenWidth, ui::kScreenHeight}).raycastTarget = true;
     ShellKit::Label(view, "title", L::kTitlePosition, L::kTitleSize, ui::kTitle, L::kTitleFontSize,
                     ui::kCream)
         .bold = true;
