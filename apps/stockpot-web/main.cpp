@@ -32,6 +32,8 @@
 #include "game/scene/GameScene.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/ui/Portico_Loading.h"
+#include "shell/ui/ShellKit.h"
+#include "shell/ui/screens/UILoading.h"
 #include "shell/ui/screens/UIRateUs.h"
 
 namespace {
@@ -88,6 +90,8 @@ struct Game {
     std::string storageError;  // the browser's refusal, as told to the player
     double nextCheck = 0.0;
     double nextFlush = 0.0;
+    int framesShown = 0;
+    engine::Object* splash = nullptr;  // the first frame's picture, until the shell starts
 };
 
 void Flush(Game& g) {
@@ -120,19 +124,24 @@ void AfterFrame(Game& g) {
     }
 }
 
-int Start(Game& g) {
-    std::string error;
-    const std::string configPath = engine::Platform::AssetPath("configuration.json").string();
-    g.config = game::ConfigurationCheck::Load(configPath, error);
-    if (!g.config) {
-        ShowFailure("cannot start: " + error);
-        return 1;
-    }
+// The rest of the start, once the first frame is on the canvas: the store read, the shell set up
+// and started, the game's configuration read and checked, and the sound. When the store or the
+// configuration is refused the page says why and the frames stop.
+void AfterFirstFrame(Game& g) {
+    engine::Destroy(*g.splash);
+    g.splash = nullptr;
+    auto fail = [&g](const std::string& message) {
+        g.loop->Stop();
+        if (g.store != nullptr) {
+            bridge::AppFaceMgr::Instance().Detach();
+        }
+        ShowFailure(message);
+    };
     ::mkdir(kDataFolder, 0700);
     bridge::LocalStore::OpenResult opened = bridge::LocalStore::OpenFolder(kDataFolder);
     if (!opened.store) {
-        ShowFailure(opened.error);
-        return 1;
+        fail(opened.error);
+        return;
     }
     g.store = std::move(opened.store);
     g.credentials = std::make_unique<engine::CredentialStore>(kDataFolder);
@@ -146,6 +155,13 @@ int Start(Game& g) {
     face.Setup(g.store->link(), g.store->prefs(), *g.credentials);
     shell::HttpDataManager::UrlHost = origin;
 
+    std::string error;
+    const std::string configPath = engine::Platform::AssetPath("configuration.json").string();
+    g.config = game::ConfigurationCheck::Load(configPath, error);
+    if (!g.config) {
+        fail("cannot start: " + error);
+        return;
+    }
     const game::Configuration& config = *g.config;
     // The shell reads the saved game's balance through it, and opens the same store page as the
     // game's rate prompt.
@@ -153,11 +169,30 @@ int Start(Game& g) {
     shell::UIRateUs::storeUrl = game::Rating::StoreUrl(config);
     g.app.RegisterScene(game::GameScene::kName,
                         [&config](engine::App& a) { game::GameScene::Build(a, config); });
-    engine::Scene& first = g.app.CreateScene("start");
-    g.app.SetActiveScene(first);
-    auto& loading = first.CreateObject("Portico_Loading").AddComponent<shell::Portico_Loading>();
+    // The shell starts in this frame: the loading screen (or the main screen, for a player signed
+    // in) takes the splash's place.
+    auto& loading =
+        g.app.ActiveScene()->CreateObject("Portico_Loading").AddComponent<shell::Portico_Loading>();
     loading.nextSceneName = game::GameScene::kName;
     loading.isTourist = origin.empty();
+    g.backend->OpenSound();
+    EM_ASM({
+        if (Module.stockpotStarted)
+            Module.stockpotStarted();
+    });
+}
+
+// The first frame shows the loading screen's picture alone, before the store, the shell and the
+// game's configuration: in the browser a function's first call also compiles it, so the less
+// code runs before the first frame, the sooner the player sees the game. AfterFirstFrame does
+// the rest in the next animation frame.
+int Start(Game& g) {
+    engine::Scene& first = g.app.CreateScene("start");
+    g.app.SetActiveScene(first);
+    g.splash = &shell::ShellKit::Node(first.root(), "splash",
+                                      {game::layout::kScreenWidth / 2, game::layout::kScreenHeight / 2},
+                                      {game::layout::kScreenWidth, game::layout::kScreenHeight});
+    shell::UILoading::BuildSplash(*g.splash);
 
     g.backend = std::make_unique<engine::sdl::SdlBackend>(
         g.app, engine::sdl::SdlBackend::Content{static_cast<int>(game::layout::kScreenWidth),
@@ -167,22 +202,36 @@ int Start(Game& g) {
     window.width = CanvasPixels(false);
     window.height = CanvasPixels(true);
     window.devicePixels = true;
+    window.sound = false;  // opened after the first frame
+    std::string error;
     if (!g.backend->OpenWindow(window, error)) {
         ShowFailure("cannot draw the game: " + error);
         return 1;
     }
     g.loop = std::make_unique<engine::web::WebLoop>(*g.backend, g.app);
-    g.loop->afterFrame = [&g] { AfterFrame(g); };
-    g.loop->onHidden = [&g] { Flush(g); };
+    g.loop->beforeFrame = [&g] {
+        if (g.splash != nullptr && g.framesShown > 0) {
+            AfterFirstFrame(g);
+        }
+    };
+    g.loop->afterFrame = [&g] {
+        ++g.framesShown;
+        if (g.store != nullptr) {
+            AfterFrame(g);
+        }
+    };
+    g.loop->onHidden = [&g] {
+        if (g.store != nullptr) {
+            Flush(g);
+        }
+    };
     g.loop->onQuit = [&g] {
-        bridge::AppFaceMgr::Instance().Detach();
-        Flush(g);
+        if (g.store != nullptr) {
+            bridge::AppFaceMgr::Instance().Detach();
+            Flush(g);
+        }
     };
     g.loop->Start();
-    EM_ASM({
-        if (Module.stockpotStarted)
-            Module.stockpotStarted();
-    });
     return 0;
 }
 

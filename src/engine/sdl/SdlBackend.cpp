@@ -150,13 +150,20 @@ bool SdlBackend::OpenWindow(const WindowOptions& options, std::string& error) {
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
     if (options.sound) {
-        audio_ = std::make_unique<SdlAudio>();
-        audio_->Open(content_.sounds);  // silent when there is no device
-        AudioPlayer::SetOutput(audio_.get());
+        OpenSound();
     }
     SDL_StopTextInput();  // typing is on only while an input field has the focus
     textInput_ = false;
     return true;
+}
+
+void SdlBackend::OpenSound() {
+    if (audio_ != nullptr || window_ == nullptr) {
+        return;
+    }
+    audio_ = std::make_unique<SdlAudio>();
+    audio_->Open(content_.sounds);  // silent when there is no device
+    AudioPlayer::SetOutput(audio_.get());
 }
 
 bool SdlBackend::OpenOffscreen(std::string& error, int width, int height) {

@@ -72,6 +72,10 @@ class SdlBackend {
     ~SdlBackend();
 
     bool OpenWindow(const WindowOptions& options, std::string& error);
+    // Opens the sound of a window opened without it (silent when there is no device); nothing
+    // when it is open already. The web page opens it after its first frame: a browser plays no
+    // sound before the player's first touch anyway, and opening it is a part of that frame's time.
+    void OpenSound();
     // `width` x `height` output pixels; 0 x 0: the scene's own size.
     bool OpenOffscreen(std::string& error, int width = 0, int height = 0);
     void Close();

@@ -44,6 +44,10 @@ double NowSeconds() {
 WebLoop::WebLoop(sdl::SdlBackend& backend, App& app) : backend_(backend), app_(app) {}
 
 WebLoop::~WebLoop() {
+    Stop();
+}
+
+void WebLoop::Stop() {
     if (running == this) {
         emscripten_cancel_main_loop();
         running = nullptr;
@@ -64,6 +68,12 @@ void WebLoop::Tick(void* self) {
 }
 
 void WebLoop::Step() {
+    if (beforeFrame) {
+        beforeFrame();
+        if (running != this) {
+            return;  // stopped
+        }
+    }
     if (!backend_.PumpEvents()) {
         emscripten_cancel_main_loop();
         running = nullptr;

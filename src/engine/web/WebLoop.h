@@ -31,7 +31,9 @@ class WebLoop {
     WebLoop(const WebLoop&) = delete;
     WebLoop& operator=(const WebLoop&) = delete;
 
-    // Runs once after every frame stepped, and after the page is hidden.
+    // Runs at the start of every animation frame, before its events; and once after every frame
+    // stepped.
+    std::function<void()> beforeFrame;
     std::function<void()> afterFrame;
     std::function<void()> onHidden;
     // Runs once, after the quit notice, when the loop has stopped.
@@ -40,6 +42,9 @@ class WebLoop {
     // Hands the loop to the browser; returns at once (the frames come from the page's animation
     // frames).
     void Start();
+
+    // Stops the frames for good, with no quit notice (a start that cannot go on).
+    void Stop();
 
     // The page was hidden (true) or shown again; called from the page's own listeners.
     void SetPageHidden(bool hidden);

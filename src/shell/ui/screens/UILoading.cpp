@@ -31,6 +31,23 @@ void UILoading::BuildView(engine::Object& view) {
                     L::kLoadingFontSize, ui::kCream);
 }
 
+void UILoading::BuildSplash(engine::Object& view) {
+    UILoading splash;
+    splash.BuildView(view);
+    splash.progress = ui::kProgressStart;
+    splash.ShowProgress();
+}
+
+void UILoading::ShowProgress() {
+    if (fillImg != nullptr) {
+        fillImg->fillAmount = progress;
+    }
+    if (fillText != nullptr) {
+        fillText->SetText(std::to_string(static_cast<int>(std::lround(progress * 100.0f))) +
+                          std::string(ui::kPercentSign));
+    }
+}
+
 void UILoading::OnInit() {
     defaultLoadTime = ui::kDefaultLoadTime;
     fastLoadSpeed = ui::kFastLoadSpeed;
@@ -74,13 +91,7 @@ void UILoading::OnUpdate() {
         progress = std::min(progress, 0.95f);
     }
     progress = std::min(progress, 1.0f);
-    if (fillImg != nullptr) {
-        fillImg->fillAmount = progress;
-    }
-    if (fillText != nullptr) {
-        fillText->SetText(std::to_string(static_cast<int>(std::lround(progress * 100.0f))) +
-                          std::string(ui::kPercentSign));
-    }
+    ShowProgress();
     if (progress < 1.0f) {
         return;
     }

@@ -18,6 +18,9 @@ class UILoading : public UIBase {
     std::string UIPath() const override { return "Portico/UILoading"; }
     shell::UILayer UILayer() const override { return shell::UILayer::Ground; }
     void BuildView(engine::Object& view) override;
+    // The loading screen as it first shows, its bar at the start, built alone below `view` (sized
+    // to the whole screen): what a start can show before the shell itself is set up.
+    static void BuildSplash(engine::Object& view);
     void OnInit() override;
     void OnShow() override;
     void OnUpdate() override;
@@ -37,6 +40,9 @@ class UILoading : public UIBase {
     bool isGetconfig = false;
     engine::Object* loadPanel = nullptr;
     std::function<void()> loadingCompleted;
+
+  private:
+    void ShowProgress();  // the bar and its percentage as `progress` stands
 };
 
 }  // namespace shell
