@@ -33,12 +33,9 @@ struct KitLook {
     std::string_view switchOn;       // the sprites of a switch's two states
     std::string_view switchOff;
     float switchFontSize = 0;
-    // The wall behind a screen: a pattern drawn tile by tile (`wallTile`, in virtual pixels),
-    // and over it a shading that changes only from top to bottom, drawn in strips this wide.
+    // The wall behind a screen: a picture drawn tile by tile (Picture::tileSize).
     std::string_view wall;
     Vector2 wallTile;
-    std::string_view wallShade;
-    float wallShadeStrip = 0;
 };
 
 // The widget shapes every screen is built from, whoever builds it: the game's scene (UiKit)
@@ -85,12 +82,11 @@ class WidgetKit {
         return p;
     }
 
-    // The wall behind a screen (KitLook::wall): each of its two pictures is rasterised at the
-    // size of one tile or strip, not at the size of the screen.
+    // The wall behind a screen (KitLook::wall), rasterised at the size of one tile, not at the
+    // size of the screen.
     static Picture& Wall(Object& parent, std::string name, Vector2 position, Vector2 size) {
         Picture& wall = Image(parent, std::move(name), position, size, L.wall);
         wall.tileSize = L.wallTile;
-        Image(wall.object(), "shade", {}, size, L.wallShade).tileSize = {L.wallShadeStrip, 0.0f};
         return wall;
     }
 

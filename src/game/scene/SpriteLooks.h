@@ -116,8 +116,7 @@ inline constexpr Look kLooks[] = {
     {"switch_off", Art::Backdrop, {0.63f, 0.57f, 0.52f, 1.0f}, 0.76f},
     {"switch_on", Art::Backdrop, {0.46f, 0.63f, 0.37f, 1.0f}, 0.76f},
     {"toast", Art::Backdrop, {0.39f, 0.25f, 0.14f, 1.0f}, 0.94f},
-    {"world_back", Art::Backdrop, {0.34f, 0.22f, 0.16f, 1.0f}, 1.00f},
-    {"world_shade", Art::Backdrop, {0.23f, 0.14f, 0.09f, 1.0f}, 0.25f},
+    {"world_back", Art::Backdrop, {0.31f, 0.20f, 0.14f, 1.0f}, 1.00f},
 };
 
 }  // namespace game::sprites

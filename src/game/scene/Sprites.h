@@ -104,9 +104,8 @@ inline constexpr std::string_view kSwitchOff = "switch_off";      // and off
 inline constexpr std::string_view kRateStars = "rate_stars";      // five stars on the rating prompt
 
 // --- Scene dressing ---------------------------------------------------------------------------
-inline constexpr std::string_view kHudBar = "hud_bar";          // the top bar's wooden board
-inline constexpr std::string_view kWorldBack = "world_back";    // a tile of the brick wall behind the world
-inline constexpr std::string_view kWorldShade = "world_shade";  // the shading over the wall
-inline constexpr std::string_view kPanelWide = "panel_wide";    // the body of a short, wide panel
+inline constexpr std::string_view kHudBar = "hud_bar";        // the top bar's wooden board
+inline constexpr std::string_view kWorldBack = "world_back";  // a column of the brick wall behind the world
+inline constexpr std::string_view kPanelWide = "panel_wide";  // the body of a short, wide panel
 
 }  // namespace game::sprites

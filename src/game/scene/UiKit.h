@@ -24,9 +24,8 @@ inline constexpr engine::ui::KitLook kGameLook{
     .switchOff = "switch_off",
     .switchFontSize = 24.0f,
     .wall = sprites::kWorldBack,
-    .wallTile = {72.0f, 68.0f},
-    .wallShade = sprites::kWorldShade,
-    .wallShadeStrip = 40.0f,
+    // One column of bricks, as tall as the wall: the wall repeats only from left to right.
+    .wallTile = {72.0f, 0.0f},
 };
 
 // The widget shapes every part of the game scene is built from (see engine::ui::WidgetKit),

@@ -22,9 +22,8 @@ inline constexpr engine::ui::KitLook kShellLook{
     .switchOff = ui::kSpriteSwitchOff,
     .switchFontSize = 24.0f,
     .wall = ui::kSpriteBack,
-    .wallTile = {72.0f, 68.0f},
-    .wallShade = ui::kSpriteBackShade,
-    .wallShadeStrip = 40.0f,
+    // One column of bricks, as tall as the wall: the wall repeats only from left to right.
+    .wallTile = {72.0f, 0.0f},
 };
 
 // The widget shapes of the shell's screens (see engine::ui::WidgetKit), in the shell's look.

@@ -21,8 +21,7 @@ inline constexpr engine::Color kError{0.75f, 0.15f, 0.1f, 1.0f};
 
 inline constexpr std::string_view kSpritePanel = "panel";
 inline constexpr std::string_view kSpritePanelWide = "panel_wide";
-inline constexpr std::string_view kSpriteBack = "world_back";        // a tile of the brick wall
-inline constexpr std::string_view kSpriteBackShade = "world_shade";  // the shading over it
+inline constexpr std::string_view kSpriteBack = "world_back";  // a column of the brick wall
 inline constexpr std::string_view kSpriteGreen = "button_green";
 inline constexpr std::string_view kSpriteBlue = "button_blue";
 inline constexpr std::string_view kSpriteGrey = "button_grey";

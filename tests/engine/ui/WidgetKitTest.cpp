@@ -25,8 +25,6 @@ constexpr KitLook kLook{
     .switchFontSize = 20.0f,
     .wall = "wall",
     .wallTile = {10.0f, 10.0f},
-    .wallShade = "shade",
-    .wallShadeStrip = 5.0f,
 };
 using Kit = WidgetKit<kLook>;
 
