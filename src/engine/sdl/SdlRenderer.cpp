@@ -445,7 +445,8 @@ bool SdlRenderer::DrawSprite(std::string_view name, SDL_Color tint, const Placem
         sprite = sprites_.Get(name, OutputPixels(at.box.w), OutputPixels(at.box.h));
     }
     if (sprite.texture == nullptr) {
-        if (sprites_.FirstMiss(name)) {
+        // Before the renderer exists (a prefetch) there are no textures at all: nothing is missing.
+        if (renderer_ != nullptr && sprites_.FirstMiss(name)) {
             std::string line = "no art for the sprite \"";
             line.append(name);
             line += "\" (art/";

@@ -295,8 +295,20 @@ TEST_F(SdlRendererTest, ATiledPictureRepeatsOneTileCutAtItsEdgesAndAZeroSideIsTh
 TEST_F(SdlRendererTest, PicturesRasterisedBeforeTheRendererExistsAreDrawnByIt) {
     AddPicture("sprite", {100, 100}, {100, 100}, "halves", kWhite);
     AddPicture("mirrored", {300, 100}, {100, 100}, "halves", kWhite).transform().localScale = {-1, 1};
+    // Cut by its fill: drawn from a size of the ladder, which only the renderer makes.
+    Picture& cut = AddPicture("cut", {500, 100}, {100, 100}, "halves", kWhite);
+    cut.fillMethod = FillMethod::Horizontal;
+    cut.fillAmount = 0.5f;
+    std::vector<std::string> warnings;
+    Log::Sink before = Log::Instance().SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Warning) {
+            warnings.emplace_back(line);
+        }
+    });
     SdlRenderer early(nullptr, assets(), kContent.sceneWidth, kContent.sceneHeight);
     early.Prefetch(app, 1.0f);
+    Log::Instance().SetSink(before);
+    EXPECT_TRUE(warnings.empty()) << "no art is missing before there is a renderer: " << warnings.front();
     EXPECT_EQ(early.sprites().TextureCount(), 0u) << "no textures without a renderer";
 
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kContent.sceneWidth, kContent.sceneHeight, 32,
@@ -308,7 +320,7 @@ TEST_F(SdlRendererTest, PicturesRasterisedBeforeTheRendererExistsAreDrawnByIt) {
     EXPECT_EQ(early.sprites().TextureCount(), 2u) << "what was rasterised meanwhile is taken in";
     early.Draw(app);
     SDL_RenderFlush(software);
-    EXPECT_EQ(early.sprites().TextureCount(), 2u) << "and not rasterised again";
+    EXPECT_EQ(early.sprites().TextureCount(), 3u) << "not rasterised again; the cut one at a size of the ladder";
     EXPECT_TRUE(early.drawList().DrewWhole());
     const auto pixel = [target](int x, int y) {
         Uint32 value = 0;
