@@ -12,7 +12,7 @@ STOCKPOT_WEB_PACKAGES=(emscripten dpkg-dev tcl autoconf automake libtool chromiu
 STOCKPOT_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-image libsdl2-mixer sqlite3 libsodium)
 
 # Bumped when a recipe below changes in a way its stamp does not show.
-STOCKPOT_WEB_RECIPE=1
+STOCKPOT_WEB_RECIPE=2
 
 web_cache_dir() {
     echo "${STOCKPOT_WEB_CACHE:-$STOCKPOT_ROOT/build/web/deps}"
@@ -96,9 +96,11 @@ web_build_lib() {
     echo "stockpot: building $(basename "$src") for the web (log: $log)"
     case "$pkg" in
     libsdl2)
-        # SDL's own threads are off: the page runs on the browser's main thread alone.
+        # SDL's own threads are off: the page runs on the browser's main thread alone. So is
+        # OpenGL: the game draws with SDL's software renderer, and the WebGL library that SDL's
+        # OpenGL renderer brings is a fifth of the page's script, read before the game starts.
         web_cmake_lib "$src" "$build" "$log" "$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-            -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+            -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL_OPENGL=OFF -DSDL_OPENGLES=OFF
         ;;
     freetype)
         web_cmake_lib "$src" "$build" "$log" "$prefix" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
