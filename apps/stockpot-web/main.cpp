@@ -1,6 +1,6 @@
-// stockpot-web: the game and Portico in the browser. The page (site/index.html, site/stockpot.js)
-// holds the one-tab lock, mounts the browser's storage at /data and reads it in, then starts
-// this program, which plays the shell and the game from the animation frames.
+// stockpot-web: the game and Portico in the browser. The page (site/index.html, site/page.js)
+// holds the one-tab lock, mounts the browser's storage at /data and starts reading it in, then
+// starts this program, which plays the shell and the game from the animation frames.
 
 #include <SDL.h>
 #include <emscripten.h>
@@ -210,8 +210,23 @@ int Start(Game& g) {
     }
     g.loop = std::make_unique<engine::web::WebLoop>(*g.backend, g.app);
     g.loop->beforeFrame = [&g] {
-        if (g.splash != nullptr && g.framesShown > 0) {
-            AfterFirstFrame(g);
+        if (g.splash == nullptr || g.framesShown == 0) {
+            return;
+        }
+        switch (engine::web::WebStorage::ReadIn()) {
+            case engine::web::WebStorage::Reading::Pending:
+                return;  // the splash stays until the saved data is in
+            case engine::web::WebStorage::Reading::Refused:
+                // Nothing is written: the player's saved game stays in the browser's storage as it is.
+                g.loop->Stop();
+                ShowFailure(
+                    "the browser did not let the game read its saved data; nothing was changed. Reload the "
+                    "page "
+                    "to try again");
+                return;
+            case engine::web::WebStorage::Reading::Done:
+                AfterFirstFrame(g);
+                return;
         }
     };
     g.loop->afterFrame = [&g] {

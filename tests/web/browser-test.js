@@ -349,6 +349,27 @@ const carrySaves = async (profile) => {
           "a page killed one second after a purchase keeps it (" + JSON.stringify(f) + ")");
     await shot(page, "07-after-kill");
 
+    // The browser refuses to read the saved data (the page's storage turned off, a broken
+    // database): the game says so and writes nothing over the saved game.
+    await page.close();
+    const refusing = await profileA.newPage();
+    await refusing.addInitScript(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException("refused by the test", "UnknownError"); };
+    });
+    await refusing.goto(base);
+    const told = await refusing.waitForFunction(() => {
+      const status = document.getElementById("status");
+      return !status.hidden && status.textContent.includes("saved data") && status.textContent;
+    }, null, { timeout: 20000 }).then((h) => h.jsonValue(), () => "");
+    await shot(refusing, "07-storage-refused");
+    await refusing.close();
+    page = await profileA.newPage();
+    await page.goto(base);
+    await enterGame(page);
+    f = figures(await saved(page));
+    check(told.includes("nothing was changed") && f.levels === levels + 1,
+          "storage that cannot be read is told and the saved game stays (" + told + ")");
+
     const second = await profileA.newPage();
     await second.goto(base);
     await second.waitForFunction(() => window.stockpotRefused === true, null, { timeout: 20000 })

@@ -9,21 +9,27 @@
     status.hidden = false;
   };
 
+  // A long press on the game is a tap held, not the browser's menu for a picture. (In page.js:
+  // the server's content security policy runs no script written in the page itself.)
+  document.getElementById("canvas").addEventListener("contextmenu", (event) => event.preventDefault());
+
   window.Module = {
     canvas: document.getElementById("canvas"),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    // The player's data folder lives in IndexedDB; it is read in before main starts.
+    // The player's data folder lives in IndexedDB. It is read in while the game draws its first
+    // frame, which needs none of it; the game opens its store once it is in (0 reading, 1 read,
+    // 2 the browser refused it).
     preRun: [() => {
       FS.mkdir("/data");
       FS.mount(IDBFS, {}, "/data");
-      addRunDependency("stockpot-storage");
+      Module.stockpotStorageRead = 0;
       FS.syncfs(true, (err) => {
         if (err) {
           console.warn("stockpot: the browser's storage could not be read: " + err);
-          Module.stockpotStorageError = String(err);
+          Module.stockpotStorageError = String((err && err.name) || err);
         }
-        removeRunDependency("stockpot-storage");
+        Module.stockpotStorageRead = err ? 2 : 1;
       });
     }],
     stockpotStarted: () => {

@@ -41,6 +41,12 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Whether the page has read the data folder in from IndexedDB: 0 not yet, 1 read (or nothing
+  // to read: a page that mounts no storage), 2 the browser refused it.
+  stockpot_web_storage_read: function () {
+    return Module.stockpotStorageRead === undefined ? 1 : Module.stockpotStorageRead;
+  },
+
   stockpot_web_storage_pending: function () {
     return Module.stockpotStorage ? Module.stockpotStorage.pending + (Module.stockpotStorage.again ? 1 : 0) : 0;
   },

@@ -6,6 +6,7 @@
 extern "C" {
 void stockpot_web_flush_storage();
 void stockpot_web_ask_persist();
+int stockpot_web_storage_read();
 int stockpot_web_storage_pending();
 }
 
@@ -17,6 +18,17 @@ namespace {
 int lastResult = 0;
 
 }  // namespace
+
+WebStorage::Reading WebStorage::ReadIn() {
+    switch (stockpot_web_storage_read()) {
+        case 0:
+            return Reading::Pending;
+        case 1:
+            return Reading::Done;
+        default:
+            return Reading::Refused;
+    }
+}
 
 void WebStorage::Flush() {
     stockpot_web_flush_storage();
