@@ -7,12 +7,11 @@
 #include <array>
 #include <atomic>
 #include <cstring>
-#include <locale>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <utility>
 
+#include "engine/platform/NumberText.h"
 #include "engine/platform/TextFile.h"
 #include "engine/platform/Threads.h"
 #include "engine/sdl/PixelLadder.h"
@@ -326,21 +325,42 @@ SDL_Surface* SpriteCache::RasteriseBand(const std::string& source, int width, in
     if (!numbers) {
         return nullptr;
     }
+    // Numbers read and written without streams or the locale: a stream costs the browser build
+    // a good part of its first frame, most of it the stream machinery compiled on its first call.
     std::array<double, 4> view{};
-    std::replace(numbers->begin(), numbers->end(), ',', ' ');
-    std::istringstream in(*numbers);
-    in.imbue(std::locale::classic());
-    if (!(in >> view[0] >> view[1] >> view[2] >> view[3]) || view[2] <= 0.0 || view[3] <= 0.0) {
+    const char* at = numbers->data();
+    const char* const end = at + numbers->size();
+    for (double& v : view) {
+        while (at != end && (*at == ' ' || *at == ',' || *at == '\t' || *at == '\n' || *at == '\r')) {
+            ++at;
+        }
+        const auto [next, failed] = FromChars(at, end, v);
+        if (failed != std::errc()) {
+            return nullptr;
+        }
+        at = next;
+    }
+    if (view[2] <= 0.0 || view[3] <= 0.0) {
         return nullptr;
     }
     const double unitsPerRow = view[3] / height;
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out.precision(17);
-    out << tag << " width=\"" << width << "\" height=\"" << rows << "\" viewBox=\"" << view[0] << ' '
-        << view[1] + unitsPerRow * top << ' ' << view[2] << ' ' << unitsPerRow * rows
-        << "\" preserveAspectRatio=\"none\"";
-    const std::string svg = source.substr(0, open) + out.str() + source.substr(close);
+    std::string out = tag;
+    const auto number = [&out](auto value) {
+        char text[32];
+        out.append(text, ToChars(text, text + sizeof text, value).ptr);
+    };
+    out += " width=\"";
+    number(width);
+    out += "\" height=\"";
+    number(rows);
+    out += "\" viewBox=\"";
+    for (const double v : {view[0], view[1] + unitsPerRow * top, view[2], unitsPerRow * rows}) {
+        number(v);
+        out += ' ';
+    }
+    out.back() = '"';
+    out += " preserveAspectRatio=\"none\"";
+    const std::string svg = source.substr(0, open) + out + source.substr(close);
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (rw == nullptr) {
         return nullptr;

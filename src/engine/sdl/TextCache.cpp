@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <fstream>
+#include <string>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/TextFile.h"
 #include "engine/ui/TextWrap.h"
 
 namespace engine::sdl {
@@ -14,19 +15,9 @@ namespace {
 
 constexpr std::uint64_t kSweepEvery = 15;
 
-std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in) {
-        return {};
-    }
-    std::vector<unsigned char> data(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
-    if (in.gcount() != static_cast<std::streamsize>(data.size())) {
-        return {};
-    }
-    return data;
+// A font file whole; empty when it cannot be read.
+std::string ReadFile(const std::filesystem::path& path) {
+    return TextFile::Read(path.string()).value_or(std::string());
 }
 
 std::size_t TextureBytes(const TextCache::Rendered& r) {
@@ -90,7 +81,7 @@ TTF_Font* TextCache::FontFor(int pixelSize, bool bold) {
             return f.font;
         }
     }
-    const std::vector<unsigned char>& data = bold ? bold_ : regular_;
+    const std::string& data = bold ? bold_ : regular_;
     SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
     TTF_Font* font = rw != nullptr ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (font == nullptr) {

@@ -85,8 +85,8 @@ class TextCache {
     void Release(const Rendered& rendered);
 
     SDL_Renderer* renderer_;
-    std::vector<unsigned char> regular_;
-    std::vector<unsigned char> bold_;
+    std::string regular_;  // the font files' bytes
+    std::string bold_;
     std::vector<Font> fonts_;
     std::unordered_map<std::string, Entry> entries_;
     std::string key_;  // reused to build lookup keys without a fresh allocation per text
