@@ -18,16 +18,24 @@ std::optional<std::string> TextFile::Read(const std::string& path) {
     if (fd < 0) {
         return std::nullopt;
     }
+    // Read straight into the text, at the size the file has and then in pieces for whatever it
+    // grew by since.
     std::string text;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        text.reserve(static_cast<std::size_t>(info.st_size));
+        text.resize(static_cast<std::size_t>(info.st_size));
     }
-    char chunk[64 * 1024];
+    std::size_t filled = 0;
+    char piece[16 * 1024];
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        const bool inPlace = filled < text.size();
+        const ssize_t got = inPlace ? ::read(fd, text.data() + filled, text.size() - filled)
+                                    : ::read(fd, piece, sizeof piece);
         if (got > 0) {
-            text.append(chunk, static_cast<std::size_t>(got));
+            if (!inPlace) {
+                text.append(piece, static_cast<std::size_t>(got));
+            }
+            filled += static_cast<std::size_t>(got);
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
@@ -36,6 +44,7 @@ std::optional<std::string> TextFile::Read(const std::string& path) {
         }
     }
     ::close(fd);
+    text.resize(filled);
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/platform/TextFile.h"
@@ -73,6 +74,26 @@ TEST_F(SmallFileTest, AFileTooLargeIsSetAsideWholeAndNeverOverAnEarlierOne) {
     EXPECT_EQ(again.aside, path + ".too-large-2");
     EXPECT_EQ(TextFile::Read(r.aside), first);
     EXPECT_EQ(TextFile::Read(again.aside), second);
+}
+
+TEST_F(SmallFileTest, TextFileReadsAFileWholeWhateverItsSizeSays) {
+    // Empty, smaller and larger than one read, with every byte value.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, std::size_t{3 << 20}}) {
+        std::string text(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) {
+            text[i] = static_cast<char>(i * 7);
+        }
+        const std::string path = File("bytes-" + std::to_string(size));
+        ASSERT_TRUE(TextFile::WriteAtomically(path, text));
+        EXPECT_EQ(TextFile::Read(path), text) << size;
+    }
+    // A file whose size says nothing (the system's own files say 0) is read to its end.
+    const std::optional<std::string> status = TextFile::Read("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_EQ(TextFile::Read(File("missing")), std::nullopt);
+    std::filesystem::create_directory(File("folder"));
+    EXPECT_EQ(TextFile::Read(File("folder")), std::nullopt);
 }
 
 }  // namespace
