@@ -13,6 +13,9 @@ namespace engine::sdl {
 
 namespace {
 
+// Fonts at least this many pixels high are drawn without hinting.
+constexpr int kUnhintedPixels = 24;
+
 constexpr std::uint64_t kSweepEvery = 15;
 
 // A font file whole; empty when it cannot be read.
@@ -86,6 +89,11 @@ TTF_Font* TextCache::FontFor(int pixelSize, bool bold) {
     TTF_Font* font = rw != nullptr ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
     if (font == nullptr) {
         return nullptr;
+    }
+    // Hinting fits small letters to the pixel grid by running the font's own program for each
+    // size; letters this large need none of it (a phone's screen draws most text this large).
+    if (pixelSize >= kUnhintedPixels) {
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     if (fonts_.size() >= kMaxFonts) {
         auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
