@@ -272,7 +272,8 @@ Game* theGame = nullptr;  // for the page's checks below
 }  // namespace
 
 // For the browser test, which taps the real buttons as a player does: where the shown object
-// `path` is on the canvas (its centre, in CSS pixels, into xy[0], xy[1]); 0 when none is shown.
+// `path` is on the page (its centre, in CSS pixels from the page's top left corner, into xy[0],
+// xy[1]); 0 when none is shown.
 // The path is a name, or names separated by '/', each looked for inside the one before
 // ("kitchen/tap").
 extern "C" EMSCRIPTEN_KEEPALIVE int stockpot_web_locate(const char* path, float* xy) {
@@ -296,8 +297,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE int stockpot_web_locate(const char* path, float*
             int wy = 0;
             SDL_RenderLogicalToWindow(SDL_GetRenderer(theGame->backend->window()), p.x, p.y, &wx, &wy);
             const auto ratio = static_cast<float>(EM_ASM_DOUBLE({ return window.devicePixelRatio || 1; }));
-            xy[0] = static_cast<float>(wx) / ratio;
-            xy[1] = static_cast<float>(wy) / ratio;
+            const auto left =
+                static_cast<float>(EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().left; }));
+            const auto top =
+                static_cast<float>(EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().top; }));
+            xy[0] = left + static_cast<float>(wx) / ratio;
+            xy[1] = top + static_cast<float>(wy) / ratio;
             return 1;
         }
     }

@@ -276,8 +276,9 @@ const carrySaves = async (profile) => {
     check(true, "the game loads");
     const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height,
                                               document.documentElement.scrollHeight]);
-    check(canvas[0] === 1170 && canvas[1] === 2532 && canvas[2] === 844,
-          "the canvas is the phone's pixels, with no page scroll (" + canvas + ")");
+    // The game's 720 x 1280 picture across the phone's width, at its pixel ratio.
+    check(canvas[0] === 1170 && canvas[1] === 2080 && canvas[2] === 844,
+          "the canvas is the game's picture in the phone's pixels, with no page scroll (" + canvas + ")");
     await waitFor(page, "play");
     await shot(page, "01-main");
 

@@ -44,7 +44,7 @@
 
   // The saved game carried to and from another device: the store's text, the same as the
   // desktop's data folder and --save file hold. The two buttons sit in the margin the game's
-  // 720 x 1280 picture leaves on the screen, and are not shown when there is none to hold them.
+  // picture (the canvas) leaves on the screen, and are not shown when there is none to hold them.
   const saves = document.getElementById("saves");
   const note = document.getElementById("saveNote");
   const importFile = document.getElementById("importFile");
@@ -60,18 +60,19 @@
   const placeSaves = () => {
     if (!savesShown) return;
     const r = Module.canvas.getBoundingClientRect();
-    const below = (r.height - Math.min(r.height, r.width * 1280 / 720)) / 2;
-    const beside = (r.width - Math.min(r.width, r.height * 720 / 1280)) / 2;
+    // The canvas is centred: the margin below it is as large as the one above.
+    const below = window.innerHeight - r.bottom;
+    const beside = r.left;
     saves.style.left = saves.style.right = saves.style.bottom = "";
     saves.style.flexDirection = "row";
     saves.style.justifyContent = "center";
     if (below >= 44) {
       saves.style.left = r.left + "px";
       saves.style.right = (window.innerWidth - r.right) + "px";
-      saves.style.bottom = (window.innerHeight - r.bottom + (below - 34) / 2) + "px";
+      saves.style.bottom = ((below - 34) / 2) + "px";
     } else if (beside >= 180) {
       saves.style.flexDirection = "column";
-      saves.style.left = (r.left + 12) + "px";
+      saves.style.left = "12px";
       saves.style.bottom = (window.innerHeight - r.bottom + 12) + "px";
     } else {
       saves.hidden = true;
