@@ -101,7 +101,11 @@ const waitFor = async (page, name, timeout = 20000) => {
 // Taps the object with a finger, as a player does.
 const tap = async (page, name) => {
   const at = await waitFor(page, name);
-  if (!at) throw new Error("nothing called " + name + " is shown");
+  if (!at) {
+    // What the page showed instead, for the one who reads the failure.
+    await page.screenshot({ path: path.join(shots, "missing-" + name.replace(/\//g, "-") + ".png") }).catch(() => {});
+    throw new Error("nothing called " + name + " is shown");
+  }
   await page.touchscreen.tap(at[0], at[1]);
   await page.waitForTimeout(400);
 };

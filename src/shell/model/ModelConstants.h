@@ -33,6 +33,10 @@ inline constexpr std::string_view kRateUsKey = "portico.rateus";
 // the digest of the last text known to equal the server's copy.
 inline constexpr std::string_view kStoreOwnerKey = "portico.store.owner";
 inline constexpr std::string_view kStoreSyncedKey = "portico.store.synced";
+// The digest of the last text sent to the server, whether or not its answer came: a server copy
+// with this digest is this device's own upload (the page closed, or the connection dropped,
+// before the answer arrived).
+inline constexpr std::string_view kStoreSentKey = "portico.store.sent";
 // The store that a log-in replaced (or the server copy that the player chose not to take).
 inline constexpr std::string_view kStoreBackupKey = "portico.store.backup";
 // The saved games kept aside on this device, one entry each: this prefix and a slot number.

@@ -215,6 +215,7 @@ void PlayerDataModel::Upload(std::function<void()> cb) {
     const std::string text = dataMgr->dataModel->SerializeData();
     const std::string owner = userID;
     const std::string digest = StoreText::Digest(StoreText::Canonical(text).value_or(text));
+    SetPref(model::kStoreSentKey, digest);
     uploadInFlight_ = true;
     HttpDataManager::instance().SetData(
         userID, userToken, text, [this, owner, digest](const ServerResult<putconfig_Json>& result) {
@@ -356,8 +357,10 @@ void PlayerDataModel::ReconcileStore(const std::string& serverText, std::functio
         done();
         return;
     }
-    if (sameOwner && StoreText::Digest(*server) == synced) {
-        // The server holds what this device last uploaded: the local copy simply went on.
+    const std::string serverDigest = StoreText::Digest(*server);
+    if (sameOwner && (serverDigest == synced || serverDigest == Pref(model::kStoreSentKey))) {
+        // The server holds what this device last uploaded (its answer may never have come): the
+        // local copy simply went on.
         KeepLocalCopy(*server);
         done();
         return;
@@ -454,6 +457,7 @@ void PlayerDataModel::UserRegister(const std::string& mail, const std::string& p
                 KeepAside(dataMgr->dataModel->SerializeData(), model::kWhyNewAccount);
                 ReplaceStore("{}");
                 SetPref(model::kStoreSyncedKey, "");
+                SetPref(model::kStoreSentKey, "");
                 OnStoreReplaced.Invoke();
             }
             OnNewData.Invoke(LoginType::Register);

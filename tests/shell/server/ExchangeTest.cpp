@@ -309,6 +309,22 @@ TEST_F(ConflictTest, KeepingTheLocalCopyUploadsIt) {
     EXPECT_EQ(devices.back()->store.dataModel->GetString("game", ""), "a guest's game");
 }
 
+TEST_F(ConflictTest, AnUploadWhoseAnswerNeverCameIsThisDevicesOwnAndNotAskedAbout) {
+    ASSERT_EQ(LogIn(), wire::kSuccess);  // the guest's game is replaced (asked once)
+    const std::string confirmed = guest->prefs->GetString(model::kStoreSyncedKey);
+    guest->store.dataModel->SetString("game", "the account's game, later");
+    bool uploaded = false;
+    PlayerDataModel::GetInstance().SaveData([&] { uploaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return uploaded; }));
+    // The page closed as the answer came: the device never learnt that the server took it.
+    guest->prefs->SetString(model::kStoreSyncedKey, confirmed);
+    guest->store.dataModel->SetString("game", "the account's game, later still");
+    PlayerDataModel::GetInstance().LogOutUserData();
+    ASSERT_EQ(LogIn(), wire::kSuccess);
+    EXPECT_EQ(conflicts.size(), 1U);
+    EXPECT_EQ(guest->store.dataModel->GetString("game", ""), "the account's game, later still");
+}
+
 TEST_F(ConflictTest, TheSameDeviceGoingOnFromWhatItUploadedIsNotAsked) {
     ASSERT_EQ(LogIn(), wire::kSuccess);  // the guest's game is replaced (asked once)
     guest->store.dataModel->SetString("game", "the account's game, later");
