@@ -8,10 +8,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/AppFaceMgr.h"
 #include "bridge/LocalStore.h"
@@ -30,6 +32,7 @@
 #include "game/rules/ConfigurationCheck.h"
 #include "game/scene/GameLayout.h"
 #include "game/scene/GameScene.h"
+#include "shell/model/PlayerDataModel.h"
 #include "shell/net/HttpDataManager.h"
 #include "shell/ui/Portico_Loading.h"
 #include "shell/ui/ShellKit.h"
@@ -91,6 +94,8 @@ struct Game {
     double nextCheck = 0.0;
     double nextFlush = 0.0;
     int framesShown = 0;
+    // Uploads waiting for the browser's storage to hold what they carry.
+    std::vector<std::function<void()>> keptSends;
     engine::Object* splash = nullptr;  // the first frame's picture, until the shell starts
 };
 
@@ -101,6 +106,14 @@ void Flush(Game& g) {
 }
 
 void AfterFrame(Game& g) {
+    // Every write to the browser's storage begun when they were queued has ended.
+    if (!g.keptSends.empty() && engine::web::WebStorage::Pending() == 0) {
+        auto sends = std::move(g.keptSends);
+        g.keptSends.clear();
+        for (auto& send : sends) {
+            send();
+        }
+    }
     const double now = emscripten_get_now() / 1000.0;
     if (now < g.nextCheck) {
         return;
@@ -154,6 +167,13 @@ void AfterFirstFrame(Game& g) {
     face.userPrivacyUrl = origin;
     face.Setup(g.store->link(), g.store->prefs(), *g.credentials);
     shell::HttpDataManager::UrlHost = origin;
+    // An upload goes once the browser's storage holds the game it carries: a page closed in
+    // between must not leave the server with a game this device has lost (the next start would
+    // ask which one to keep, between two that look the same).
+    shell::PlayerDataModel::GetInstance().whenKept = [&g](std::function<void()> send) {
+        g.keptSends.push_back(std::move(send));
+        Flush(g);
+    };
 
     std::string error;
     const std::string configPath = engine::Platform::AssetPath("configuration.json").string();

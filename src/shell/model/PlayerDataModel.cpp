@@ -217,6 +217,22 @@ void PlayerDataModel::Upload(std::function<void()> cb) {
     const std::string digest = StoreText::Digest(StoreText::Canonical(text).value_or(text));
     SetPref(model::kStoreSentKey, digest);
     uploadInFlight_ = true;
+    auto send = [this, owner, digest, text] {
+        if (!IsLogin() || sessionTaken_ || userID != owner) {
+            uploadInFlight_ = false;  // logged out (or taken over) while the copy was being kept
+            return;
+        }
+        SendUpload(owner, digest, text);
+    };
+    if (whenKept) {
+        whenKept(std::move(send));
+    } else {
+        send();
+    }
+}
+
+void PlayerDataModel::SendUpload(const std::string& owner, const std::string& digest,
+                                 const std::string& text) {
     HttpDataManager::instance().SetData(
         userID, userToken, text, [this, owner, digest](const ServerResult<putconfig_Json>& result) {
             uploadInFlight_ = false;

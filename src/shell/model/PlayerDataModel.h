@@ -164,6 +164,10 @@ class PlayerDataModel {
     // Whether the last log-in put the server's copy of the saved data in place of the local one
     // (whoever runs on the old data must read it again).
     bool StoreReplacedAtLogin() const { return storeReplacedAtLogin; }
+    // Runs `send` once this device's own copy of what an upload carries is kept for good, so
+    // that the server never holds a game the device lost: unset, at once (a save is on disk when
+    // it is written); the web page sends once the browser's storage has it.
+    std::function<void(std::function<void()> send)> whenKept;
     // Whether an upload is on its way, and whether a newer copy waits to be sent.
     bool Uploading() const { return uploadInFlight_; }
     bool UploadOwed() const { return uploadOwed_; }
@@ -201,6 +205,7 @@ class PlayerDataModel {
     void AfterLogin(const login_Json& answer, std::function<void()> cb);
     // Sends the store's current text, or marks it owed while an upload is on its way.
     void Upload(std::function<void()> cb);
+    void SendUpload(const std::string& owner, const std::string& digest, const std::string& text);
     void OnUploadAnswered(bool ok, const std::string& owner, const std::string& digest);
     void TakeSession();
     void WatchConnection();

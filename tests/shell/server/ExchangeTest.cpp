@@ -3,6 +3,10 @@
 
 #include <wire/Wire.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/platform/TextFile.h"
 #include "shell/model/ModelConstants.h"
 #include "shell/model/StoreText.h"
@@ -76,6 +80,32 @@ TEST_F(ExchangeTest, ProgressRegisteredOnOneDeviceIsThereAfterLogInOnAnother) {
     EXPECT_FALSE(model.LastLoginAnswer().config.empty());
     EXPECT_TRUE(model.LastLoginAnswer().token.empty());
     ExpectNoSecretsAnywhere();
+}
+
+TEST_F(ExchangeTest, AnUploadWaitsUntilTheDevicesOwnCopyIsKeptAndNotAfterALogOut) {
+    Device& device = NewDevice("a");
+    ASSERT_TRUE(Register());
+    PlayerDataModel& model = PlayerDataModel::GetInstance();
+    std::vector<std::function<void()>> waiting;
+    model.whenKept = [&](std::function<void()> send) { waiting.push_back(std::move(send)); };
+    const std::string before = device.prefs->GetString(model::kStoreSyncedKey);
+
+    device.store.dataModel->SetString("game", "kept first");
+    model.SaveData();
+    EXPECT_EQ(HttpDataManager::instance().Pending(), 0) << "nothing is sent before the copy is kept";
+    ASSERT_EQ(waiting.size(), 1U);
+    std::exchange(waiting, {}).front()();
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(device.prefs->GetString(model::kStoreSyncedKey), before) << "sent once kept";
+
+    device.store.dataModel->SetString("game", "kept after a log-out");
+    model.SaveData();
+    ASSERT_EQ(waiting.size(), 1U);
+    model.LogOut();
+    std::exchange(waiting, {}).front()();
+    EXPECT_EQ(HttpDataManager::instance().Pending(), 0) << "a logged-out device sends nothing";
+    EXPECT_FALSE(model.Uploading());
+    model.whenKept = nullptr;
 }
 
 TEST_F(ExchangeTest, TheServersRefusalsReachTheCallerAsTheTablesSentences) {
