@@ -320,7 +320,8 @@ TEST_F(SdlRendererTest, PicturesRasterisedBeforeTheRendererExistsAreDrawnByIt) {
     EXPECT_EQ(early.sprites().TextureCount(), 2u) << "what was rasterised meanwhile is taken in";
     early.Draw(app);
     SDL_RenderFlush(software);
-    EXPECT_EQ(early.sprites().TextureCount(), 3u) << "not rasterised again; the cut one at a size of the ladder";
+    EXPECT_EQ(early.sprites().TextureCount(), 3u)
+        << "not rasterised again; the cut one at a size of the ladder";
     EXPECT_TRUE(early.drawList().DrewWhole());
     const auto pixel = [target](int x, int y) {
         Uint32 value = 0;
