@@ -93,7 +93,7 @@ struct Game {
     std::string storageError;  // the browser's refusal, as told to the player
     double nextCheck = 0.0;
     double nextFlush = 0.0;
-    int framesShown = 0;
+    bool firstFrameShown = false;
     // Uploads waiting for the browser's storage to hold what they carry.
     std::vector<std::function<void()>> keptSends;
     engine::Object* splash = nullptr;  // the first frame's picture, until the shell starts
@@ -230,7 +230,7 @@ int Start(Game& g) {
     }
     g.loop = std::make_unique<engine::web::WebLoop>(*g.backend, g.app);
     g.loop->beforeFrame = [&g] {
-        if (g.splash == nullptr || g.framesShown == 0) {
+        if (g.splash == nullptr || !g.firstFrameShown) {
             return;
         }
         switch (engine::web::WebStorage::ReadIn()) {
@@ -240,9 +240,8 @@ int Start(Game& g) {
                 // Nothing is written: the player's saved game stays in the browser's storage as it is.
                 g.loop->Stop();
                 ShowFailure(
-                    "the browser did not let the game read its saved data; nothing was changed. Reload the "
-                    "page "
-                    "to try again");
+                    "the browser did not let the game read its saved data; nothing was changed. "
+                    "Reload the page to try again");
                 return;
             case engine::web::WebStorage::Reading::Done:
                 AfterFirstFrame(g);
@@ -250,7 +249,7 @@ int Start(Game& g) {
         }
     };
     g.loop->afterFrame = [&g] {
-        ++g.framesShown;
+        g.firstFrameShown = true;
         if (g.store != nullptr) {
             AfterFrame(g);
         }

@@ -25,10 +25,7 @@
       FS.mount(IDBFS, {}, "/data");
       Module.stockpotStorageRead = 0;
       FS.syncfs(true, (err) => {
-        if (err) {
-          console.warn("stockpot: the browser's storage could not be read: " + err);
-          Module.stockpotStorageError = String((err && err.name) || err);
-        }
+        if (err) console.warn("stockpot: the browser's storage could not be read: " + err);
         Module.stockpotStorageRead = err ? 2 : 1;
       });
     }],

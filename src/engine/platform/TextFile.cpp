@@ -12,14 +12,13 @@
 namespace engine {
 
 std::optional<std::string> TextFile::Read(const std::string& path) {
-    // Plain reads in large pieces: a stream's buffer copy costs the browser build a good part of
-    // its first frame, most of it the stream machinery compiled on its first call.
+    // Plain reads straight into the text, at the size the file has and then in pieces for whatever
+    // it grew by since: a stream's buffer copy cost the browser build a good part of its first
+    // frame, most of it the stream machinery compiled on its first call.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return std::nullopt;
     }
-    // Read straight into the text, at the size the file has and then in pieces for whatever it
-    // grew by since.
     std::string text;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {

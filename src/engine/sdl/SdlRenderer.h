@@ -114,18 +114,18 @@ class SdlRenderer : public Renderer {
     void Record(const App& app);
     void DrawObject(const Object& object, const World* parent, const App& app);
     void DrawPicture(const ui::Picture& picture, const Placement& at);
-    // Draws a sprite; false (after logging it once) when it has no art.
     // A picture with a tile size, drawn tile by tile; false when it is drawn whole instead.
     bool DrawTiles(const ui::Picture& picture, SDL_Color tint, const Placement& at);
+    // Draws a sprite; false (after logging it once) when it has no art.
     bool DrawSprite(std::string_view name, SDL_Color tint, const Placement& at, ui::FillMethod method,
                     float fill);
     void DrawCut(SDL_Texture* texture, std::uint64_t id, int texW, int texH, SDL_Color tint,
                  const Placement& at, ui::FillMethod method, float fill,
                  SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     void DrawRadial(SDL_Texture* texture, std::uint64_t id, SDL_Color tint, const Placement& at, float fill);
-    // Record one drawing command of the component being drawn.
     // Adds a copy already in output pixels, as this widget's next part.
     void AddCopy(DrawList::Command c);
+    // Record one drawing command of the component being drawn.
     void EmitCopy(SDL_Texture* texture, std::uint64_t id, const SDL_Rect& src, const SDL_FRect& dst,
                   double angle, SDL_FPoint pivot, SDL_RendererFlip flip, SDL_Color mod, SDL_BlendMode blend);
     void EmitFill(const SDL_FRect& box, SDL_Color color);
